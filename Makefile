@@ -1,0 +1,34 @@
+SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.hpp')
+JOBS ?= $(shell nproc)
+
+.PHONY: run build test soak bench format check-format packages
+
+run: build
+	build/release/kavozel
+
+build: build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target kavozel drive
+
+test: build/sanitized/build.ninja
+	cmake --build build/sanitized -j $(JOBS) --target kavozel drive all_tests
+	ctest --test-dir build/sanitized -j $(JOBS) --output-on-failure --no-tests=error
+
+soak: build/sanitized/build.ninja
+	cmake --build build/sanitized -j $(JOBS) --target all_tests
+	WALK_STEPS=4000 ctest --test-dir build/sanitized -j $(JOBS) --output-on-failure -R RandomWalk
+
+bench: build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target kavozel bench
+	build/release/bench
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+packages:
+	@scripts/install-packages
+
+build/%/build.ninja: | packages
+	cmake --preset $*

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/geometry.hpp"
+#include "display/theme.hpp"
+
+namespace kavozel {
+
+class Element;
+
+enum class Event {
+    press,    // on the element
+    click,    // a press and its release on the element
+    change,   // of an editable field's text
+    move,     // anywhere
+    release,  // anywhere
+    frame,
+};
+
+struct Pointer {
+    Point at;
+    const Element* target = nullptr;
+};
+
+enum class Takes { nothing, click, drag, type };
+
+using Listener = std::function<void(const Pointer&)>;
+using Stroke = std::vector<Point>;
+
+// A node of the display tree. It is plain data: nothing needs telling when a member changes,
+// because the screen is compared with its last picture (see Damage).
+class Element {
+public:
+    Element() = default;
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+    virtual ~Element() = default;
+
+    std::string name;
+    std::string className;  // panels only
+
+    Rect rect;     // within the parent
+    double x = 0;  // how far it has slid from there: a thumb's position on its track
+    bool visible = true;
+    double opacity = 1;
+    const Style* style = &theme::none;
+    const Style* secondPageStyle = nullptr;
+    std::string text;  // may hold <br> and <b>
+    std::vector<Stroke> strokes;
+
+    Takes takes = Takes::nothing;
+    bool solid = false;   // keeps the pointer from what lies beneath
+    bool enabled = true;  // otherwise it is faded and, with its children, deaf to the pointer
+    bool over = false;
+    bool pressed = false;
+
+    // Editable fields
+    std::string accepts;
+    std::size_t maxLength = 0;
+    std::size_t caret = 0;
+    bool focused = false;
+
+    // The tree. An unnamed element only groups or decorates, and paths pass through it.
+    Element& add(Rect where = {}, const Style& look = theme::none, std::string words = {});
+    Element& add(Rect, Style&&, std::string = {}) = delete;
+    template <class Child>
+    Child& adopt(std::unique_ptr<Child> child) {
+        Child& adopted = *child;
+        attach(std::move(child));
+        return adopted;
+    }
+    Element& named(std::string newName);
+    void remove(const Element& child);
+    void clear() { children_.clear(); }
+    Element* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
+    Element* find(std::string_view path);
+    Element& child(std::string_view path);  // throws for an unknown name
+    std::string path() const;
+    bool shown() const;
+    bool within(const Element& ancestor) const;
+    Rect canvasRect() const;
+
+    // Calls visitor on this element and everything below it, in painting order.
+    template <class Visitor>
+    void visit(const Visitor& visitor) {
+        visitor(*this);
+        for (const auto& next : children_) next->visit(visitor);
+    }
+
+    // Pages, counted from 1. A child tied to one of them is visible on that page alone.
+    std::vector<std::string> pageLabels;
+    int page() const { return page_; }
+    std::string pageLabel() const;
+    void showPage(int number);
+    void showPage(std::string_view label);
+    Element& onlyOnPage(int number);
+    const Style& look() const { return page_ == 2 && secondPageStyle ? *secondPageStyle : *style; }
+
+    // A listener is known by its handler's name, so wiring it twice adds nothing.
+    void listen(Event event, std::string handler, Listener listener);
+    void unlisten(Event event, std::string_view handler);
+    Element& onClick(std::string handler, std::function<void()> action);
+    bool hears(Event event) const;
+    void notify(Event event, const Pointer& pointer);
+
+private:
+    struct Wire {
+        Event event;
+        std::string handler;
+        Listener listener;
+    };
+
+    void attach(std::unique_ptr<Element> child);
+    Element* findNamed(std::string_view wanted);
+
+    Element* parent_ = nullptr;
+    std::vector<std::unique_ptr<Element>> children_;
+    std::vector<Wire> wires_;
+    int page_ = 1;
+    int homePage_ = 0;
+};
+
+}  // namespace kavozel

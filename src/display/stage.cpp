@@ -1,0 +1,140 @@
+#include "display/stage.hpp"
+
+namespace kavozel {
+namespace {
+
+Element* topmost(Element& element, Point at) {
+    if (!element.visible || !element.enabled) return nullptr;
+    const Rect box = element.rect.moved(element.x, 0);
+    const Point local{at.x - box.x, at.y - box.y};
+    for (auto next = element.children().rbegin(); next != element.children().rend(); ++next) {
+        if (Element* found = topmost(**next, local)) return found;
+    }
+    return element.solid && box.contains(at) ? &element : nullptr;
+}
+
+}  // namespace
+
+void Stage::show(Element& page) {
+    page_ = &page;
+    page.visit([](Element& element) { element.pressed = element.over = element.focused = false; });
+}
+
+Element* Stage::hit(Point at) const { return topmost(*page_, at); }
+
+void Stage::press(Point at) {
+    letGo();
+    pointer_ = at;
+    held_ = true;
+    Element* target = hit(at);
+    hover(target);
+    focusOn(target && target->takes == Takes::type ? target : nullptr);
+    if (!target) return;
+    target->pressed = true;
+    const bool heard = target->hears(Event::press);
+    target->notify(Event::press, {at, target});
+    finish(heard);
+}
+
+void Stage::move(Point at) {
+    pointer_ = at;
+    const Element* target = hit(at);
+    hover(target);
+    finish(broadcast(Event::move, {at, target}));
+}
+
+void Stage::release(Point at) {
+    pointer_ = at;
+    held_ = false;
+    Element* target = hit(at);
+    const bool clicked = target && target->pressed;
+    page_->visit([](Element& element) { element.pressed = false; });
+    broadcast(Event::release, {at, target});
+    if (clicked) target->notify(Event::click, {at, target});
+    finish(true);
+    hover(hit(at));
+}
+
+void Stage::letGo() {
+    if (held_) release(nowhere);
+}
+
+void Stage::frame() { finish(broadcast(Event::frame, {pointer_})); }
+
+void Stage::type(std::string_view characters) {
+    Element* field = focus();
+    if (!field) return;
+    const std::size_t before = field->text.size();
+    field->caret = std::min(field->caret, before);
+    for (const char character : characters) {
+        if (field->text.size() >= field->maxLength) break;
+        if (field->accepts.find(character) != std::string::npos)
+            field->text.insert(field->caret++, 1, character);
+    }
+    const bool changed = field->text.size() != before;
+    if (changed) field->notify(Event::change, {pointer_});
+    finish(changed);
+}
+
+void Stage::key(Key key) {
+    if (key == Key::tab || key == Key::backTab) return focusNext(key == Key::tab ? 1 : -1);
+    Element* field = focus();
+    if (!field) return;
+    const std::size_t before = field->text.size();
+    std::size_t& caret = field->caret = std::min(field->caret, before);
+    if (key == Key::backspace && caret > 0) field->text.erase(--caret, 1);
+    if (key == Key::erase) field->text.erase(caret, 1);
+    if (key == Key::left && caret > 0) --caret;
+    if (key == Key::right && caret < before) ++caret;
+    if (key == Key::home) caret = 0;
+    if (key == Key::end) caret = before;
+    const bool changed = field->text.size() != before;
+    if (changed) field->notify(Event::change, {pointer_});
+    finish(changed);
+}
+
+Element* Stage::focus() const {
+    Element* found = nullptr;
+    page_->visit([&](Element& element) {
+        if (element.focused && element.shown()) found = &element;
+    });
+    return found;
+}
+
+bool Stage::broadcast(Event event, const Pointer& pointer) {
+    std::vector<Element*> listeners;
+    page_->visit([&](Element& element) {
+        if (element.hears(event)) listeners.push_back(&element);
+    });
+    for (Element* listener : listeners) listener->notify(event, pointer);
+    return !listeners.empty();
+}
+
+void Stage::hover(const Element* target) {
+    page_->visit([&](Element& element) { element.over = &element == target; });
+}
+
+void Stage::focusOn(const Element* field) {
+    page_->visit([&](Element& element) {
+        element.focused = &element == field;
+        if (element.focused) element.caret = element.text.size();
+    });
+}
+
+void Stage::focusNext(int step) {
+    std::vector<const Element*> fields;
+    page_->visit([&](const Element& element) {
+        if (element.takes == Takes::type && element.shown()) fields.push_back(&element);
+    });
+    if (fields.empty()) return;
+    if (step < 0) std::reverse(fields.begin(), fields.end());
+    auto next = std::find(fields.begin(), fields.end(), focus());
+    if (next != fields.end()) ++next;
+    focusOn(next == fields.end() ? fields.front() : *next);
+}
+
+void Stage::finish(bool heard) const {
+    if (heard && afterEvent) afterEvent();
+}
+
+}  // namespace kavozel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "display/element.hpp"
+
+namespace kavozel {
+
+inline constexpr Point nowhere{-1, -1};
+
+enum class Key { backspace, erase, left, right, home, end, tab, backTab };
+
+// Hands pointer, key and frame input to the elements of the page on show. Which element is hovered,
+// pressed or focused is kept in the elements, so none can be destroyed behind the stage's back.
+class Stage {
+public:
+    // Runs when an event that somebody heard has ended.
+    std::function<void()> afterEvent;
+
+    void show(Element& page);
+    Element& page() const { return *page_; }
+
+    // The topmost solid element at a point, or null.
+    Element* hit(Point at) const;
+
+    void press(Point at);
+    void move(Point at);
+    void release(Point at);
+    // Ends a press without a click, as when the window loses the focus.
+    void letGo();
+    bool held() const { return held_; }
+    void frame();
+
+    void type(std::string_view characters);
+    void key(Key key);
+    Element* focus() const;
+
+private:
+    bool broadcast(Event event, const Pointer& pointer);
+    void hover(const Element* target);
+    void focusOn(const Element* field);
+    void focusNext(int step);
+    void finish(bool heard) const;
+
+    Element* page_ = nullptr;
+    Point pointer_;
+    bool held_ = false;
+};
+
+}  // namespace kavozel
