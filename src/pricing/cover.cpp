@@ -1,0 +1,54 @@
+#include "pricing/cover.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kavozel {
+namespace {
+
+template <class SumInYear>
+double premiumForClaims(basis::ClaimRate rate, int age, int payingTerm, int years, SumInYear sumInYear) {
+    double claims = 0;
+    double discount = 1;
+    double chance =
+        rate.perThousand / 1000 * std::pow(1 + rate.growth, std::max(0, age - basis::claimRateAge));
+    for (int year = 1; year <= years; ++year) {
+        discount /= 1 + basis::interest;
+        claims += discount * survival(age, year - 1) * chance * sumInYear(year);
+        if (age + year > basis::claimRateAge) chance *= 1 + rate.growth;
+    }
+    return levelPremium(claims, age, payingTerm, basis::coverExpenses);
+}
+
+}  // namespace
+
+CoverPolicy price(const Cover& cover) {
+    Flows flows(cover.policyTerm, {.onDeath = cover.sum});
+    const double benefits = presentValues(flows, cover.lives).benefits;
+    double premium = levelPremium(benefits, cover.lives, cover.payingTerm, basis::coverExpenses);
+    if (cover.returnsPremiums)
+        premium = withReturnOfPremium(premium, cover.lives, cover.payingTerm, cover.policyTerm);
+    // What is charged is whole rupees, so that totals are sums of what the customer sees.
+    premium = std::round(premium);
+    addPremium(flows, premium, cover.payingTerm);
+    if (cover.returnsPremiums) flows.back().onSurvival = premium * cover.payingTerm;
+    return {cover, premium, flows};
+}
+
+double withReturnOfPremium(double premium, const Lives& lives, int payingTerm, int policyTerm) {
+    const double endowment = lives.inForce(policyTerm) * std::pow(1 + basis::interest, -policyTerm);
+    return premium / (1 - payingTerm * endowment / annuityDue(lives, payingTerm));
+}
+
+double riderPremium(basis::ClaimRate rate, double sum, int age, int payingTerm, int policyTerm) {
+    return premiumForClaims(rate, age, payingTerm, policyTerm, [sum](int) { return sum; });
+}
+
+double waiverPremium(basis::ClaimRate rate, double premium, int age, int payingTerm) {
+    const auto stillToPay = [=](int year) {
+        return premium * annuityCertain(payingTerm - year) * (1 + basis::interest);
+    };
+    return premiumForClaims(rate, age, payingTerm, payingTerm, stillToPay);
+}
+
+}  // namespace kavozel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "pricing/flows.hpp"
+
+namespace kavozel {
+
+// An income, paid at the end of each of its policy years.
+struct Income {
+    int firstYear = 0;
+    int years = 0;
+    double growth = 0;     // of the first payment, added each year
+    bool forLife = false;  // otherwise, once the policy term has ended, it is paid whatever happens
+
+    int lastYear() const { return firstYear + years - 1; }
+};
+
+// A maturity sum, an income or both. Their size, "the benefit", is what pricing finds.
+struct Savings {
+    Lives lives;
+    int payingTerm;
+    int policyTerm;
+    Income income;                // of one benefit a year
+    double maturity = 0;          // in benefits, at the end of the policy term
+    double premiumsReturned = 0;  // a share of all the premiums, with the last payment
+    bool participating = false;
+};
+
+struct SavingsPolicy {
+    Savings terms;
+    double premium;
+    double benefit;
+    Flows flows;                 // what is guaranteed
+    std::vector<double> values;  // what the policy has built up by the end of each year
+
+    double maturitySum() const { return benefit * terms.maturity; }
+    double lifeCover() const { return flows.front().onDeath; }
+};
+
+SavingsPolicy savingsFromPremium(const Savings& savings, double premium);
+SavingsPolicy savingsFromBenefit(const Savings& savings, double benefit);
+
+// What earning this rate adds to a participating policy in each year: paid out as it arises, or
+// else left to grow and paid with the last payment.
+std::vector<double> bonuses(const SavingsPolicy& policy, double rate, bool accumulated);
+
+// What everything still to be paid to a survivor is worth, so many years into the policy.
+double commutedValue(const SavingsPolicy& policy, double yearsElapsed);
+
+}  // namespace kavozel
