@@ -1,0 +1,78 @@
+#include "host/app.hpp"
+
+#include <stdexcept>
+#include <utility>
+
+#include "host/kit/form.hpp"
+#include "host/routes.hpp"
+
+namespace kavozel {
+namespace {
+
+// Nothing of one plan may leak into the next, so only what is known of the customer is kept.
+void forgetPlan() {
+    const Record before = std::exchange(MyGlobals, Record());
+    const auto keep = [&before](auto... fields) { ((MyGlobals.*fields = before.*fields), ...); };
+    keep(&Record::ChannelName, &Record::CurrentAge);
+    keep(&Record::Education_UW, &Record::Occupation_UW, &Record::Income_UW, &Record::Income_Brac_UW);
+    keep(&Record::HLV_Annualised_Income, &Record::BasicExpense, &Record::Existing_Loan,
+         &Record::Existing_Loan_EMI, &Record::InsuranceCover, &Record::QD_AgeCover,
+         &Record::Recommended_Sum_Assured);
+}
+
+}  // namespace
+
+App::App() {
+    MyGlobals = Record();
+    stage_.afterEvent = [this] { settle(); };
+    enter(route("Home"));
+}
+
+const Routes& App::routes() const { return allRoutes(); }
+
+const Route& App::route(std::string_view label) const {
+    const auto found = std::ranges::find(routes(), label, &Route::label);
+    if (found == routes().end()) throw std::logic_error("no page labelled " + std::string(label));
+    return *found;
+}
+
+void App::open(std::string_view label) {
+    const Route& target = route(label);
+    stage_.letGo();
+    target.extends ? go(target) : enter(target);
+}
+
+void App::settle() {
+    page().settle();
+    if (const auto label = std::exchange(pending_, std::nullopt)) go(route(*label));
+}
+
+void App::go(const Route& target) {
+    const auto kept = std::ranges::find(pages_, &target, [](const auto& each) { return &each->route(); });
+    if (kept == pages_.end()) return enter(target);
+    pages_.erase(kept + 1, pages_.end());
+    page().settle();
+    stage_.show(page().root());
+}
+
+void App::enter(const Route& target) {
+    if (target.extends) {
+        const std::string plan = target.extends(pages_.front().get());
+        if (plan != pages_.front()->route().label) enter(route(plan));
+    } else {
+        pages_.clear();
+        if (target.form) forgetPlan();
+    }
+    Page* beneath = pages_.empty() ? nullptr : &page();
+    if (target.form) {
+        pages_.push_back(std::make_unique<Form>(*this, target, beneath));
+        target.form(static_cast<Form&>(page()));
+    } else {
+        pages_.push_back(std::make_unique<Page>(*this, target, beneath));
+        target.page(page());
+    }
+    page().settle();
+    stage_.show(page().root());
+}
+
+}  // namespace kavozel

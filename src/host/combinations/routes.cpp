@@ -1,0 +1,7 @@
+#include "host/routes.hpp"
+
+namespace kavozel {
+
+Routes combinationRoutes() { return {}; }
+
+}  // namespace kavozel

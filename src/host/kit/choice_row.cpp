@@ -1,0 +1,150 @@
+#include "host/kit/choice_row.hpp"
+
+#include "host/kit/form.hpp"
+#include "record/my_globals.hpp"
+#include "widgets/artwork.hpp"
+
+namespace kavozel {
+namespace {
+
+// "IncomeAge_mc.IncomeAge_txt" gives "IncomeAge".
+std::string stemOf(const std::string& path) {
+    const std::string field = path.substr(path.rfind('.') + 1);
+    return field.substr(0, field.rfind('_'));
+}
+
+}  // namespace
+
+ChoiceRow::ChoiceRow(Form& form, Phrase label, const std::vector<Variant<Choice>>& variants)
+    : Row(form, std::move(label)) {
+    for (const auto& [choice, when] : variants) {
+        form.field(choice.text);
+        if (!choice.messageField.empty()) form.notice(choice.messageField);
+        Popup& popup = form.place([&form, choice = choice] { return create(choice, form); },
+                                  {.dims = false, .dismissible = true});
+        auto* list = static_cast<ChoicePopup*>(popup.panel());
+        list->onChoice = [this](const Option& option, bool accepted) { heard(option, accepted); };
+        variants_.push_back({list, when});
+        popups_[list] = &popup;
+    }
+    list_ = variants_.front().panel;
+    box_ = &addButton(control_, "Choose" + stemOf(choice().text) + "_BTN", {}, "", theme::select);
+    box_->onClick("Click", [this] { popups_[list_]->open(); });
+    drawIcon(box_->add({0, 0, targetSize, targetSize}, theme::small), Icon::down);
+}
+
+void ChoiceRow::heard(const Option& option, bool accepted) {
+    popups_[list_]->close();
+    refused_ = accepted ? nullptr : &option;
+    if (!accepted) return;
+    chosen_ = &option;
+    wish_ = option.shown();
+    wishedButton_ = option.button;
+    remember();
+}
+
+void ChoiceRow::notice() {
+    const Element& field = form_.element(choice().text);
+    if (field.text != seenText_ && owns(field)) {
+        wish_ = field.text;
+    } else if (!seenStored_.sameAs(choice().value.get())) {
+        wish_ = choice().value.get();
+    } else {
+        return;
+    }
+    chosen_ = nullptr;
+    wishedButton_.clear();
+}
+
+// The options in the order in which the adviser would want them: the one chosen, its like in this
+// variant, the opening one, and then any.
+std::vector<const Option*> ChoiceRow::candidates() const {
+    std::vector<const Option*> order;
+    const auto prefer = [&](const auto& wanted) {
+        for (const Option& option : choice().options) {
+            if (!option.withheld && wanted(option)) order.push_back(&option);
+        }
+    };
+    const auto named = [](const Value& name) {
+        return [text = name.text()](const Option& option) {
+            return option.shown().text() == text || option.storedValue().text() == text ||
+                   option.button == text;
+        };
+    };
+    prefer([this](const Option& option) { return &option == chosen_; });
+    if (wish_) prefer(named(*wish_));
+    prefer([this](const Option& option) { return option.button == wishedButton_; });
+    prefer(named(opening_));
+    if (prompt_.empty()) prefer([](const Option&) { return true; });
+    return order;
+}
+
+bool ChoiceRow::tryOut(const Option& option) { return list_->choose(option) && (!suits_ || suits_(option)); }
+
+void ChoiceRow::offerWhatSuits() {
+    const Record before = MyGlobals;
+    for (const Option& option : choice().options) {
+        // An option that its guard refuses stays on offer, so that the adviser learns why.
+        list_->button(option).visible = !option.withheld && (option.refused() || tryOut(option));
+        MyGlobals = before;
+    }
+    form_.clearNotices();
+}
+
+void ChoiceRow::replay() {
+    if (ChoicePopup* list = fitting(variants_); list != list_) {
+        popups_[list_]->close();
+        list_ = list;
+        chosen_ = refused_ = nullptr;
+    }
+    if (popups_[list_]->isOpen() && suits_) offerWhatSuits();
+    if (chosen_ && chosen_->refused()) refused_ = chosen_;
+    if (!chosen_ || chosen_->refused() || !tryOut(*chosen_)) {
+        for (const Option* candidate : candidates()) {
+            if (candidate->refused()) continue;
+            chosen_ = candidate;
+            if (tryOut(*candidate)) break;
+        }
+    }
+    if (!chosen_) return form_.write(choice().text, "");
+    wish_ = chosen_->shown();
+    wishedButton_ = chosen_->button;
+    if (into_) into_.set(chosen_->storedValue());
+}
+
+void ChoiceRow::remark() {
+    if (refused_ && !refused_->refused()) refused_ = nullptr;
+    if (refused_) form_.write(choice().messageField, refused_->refusal());
+}
+
+Rect ChoiceRow::arrangeControl(const Slot& slot) {
+    const Rect& box = box_->rect = slot.control;
+    box_->text = chosen_ ? "" : prompt_;
+    box_->children().front()->rect.x = box.width - targetSize - 2;
+    Element& field = form_.element(choice().text);
+    claim(field, {box.x + 15, box.y, box.width - 15 - targetSize, box.height}, theme::choiceValue);
+    if (live() && chosen_) field.text = wish_->text();
+
+    if (popups_[list_]->isOpen()) {
+        Rect& list = list_->rect;
+        list.x = box.x;
+        list.width = box.width;
+        list_->arrange();
+        const bool fitsBelow = box.bottom() + 4 + list.height <= canvas.bottom() - 8;
+        list.y = fitsBelow ? box.bottom() + 4 : box.y - 4 - list.height;
+    }
+    return slot.aside;
+}
+
+void ChoiceRow::remember() {
+    seenText_ = form_.element(choice().text).text;
+    seenStored_ = choice().value.get();
+}
+
+Choice choiceOf(const std::string& text, FieldRef value, const std::vector<std::string>& options) {
+    Choice choice{.placedAs = stemOf(text) + "_List_MC", .marks = true, .text = text, .value = value};
+    for (const std::string& option : options) choice.options.push_back({buttonName(option), "Click", option});
+    return choice;
+}
+
+}  // namespace kavozel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "host/kit/row.hpp"
+
+namespace kavozel {
+
+// A box that shows the present choice, and opens the list of options below itself.
+class ChoiceRow : public Row {
+public:
+    ChoiceRow(Form& form, Phrase label, const std::vector<Variant<Choice>>& variants);
+
+    double value() const override {
+        return chosen_ ? static_cast<double>(chosen_->storedValue()) : notANumber;
+    }
+    const Choice& choice() const { return list_->description(); }
+    const Option* chosen() const { return chosen_; }
+    const Element& box() const { return *box_; }
+
+private:
+    void notice() override;
+    void replay() override;
+    void remark() override;
+    Rect arrangeControl(const Slot& slot) override;
+    void remember() override;
+
+    void heard(const Option& option, bool accepted);
+    std::vector<const Option*> candidates() const;
+    bool tryOut(const Option& option);
+    void offerWhatSuits();
+
+    std::vector<Variant<ChoicePopup*>> variants_;
+    std::map<const ChoicePopup*, Popup*> popups_;
+    ChoicePopup* list_;
+    Element* box_;
+    const Option* chosen_ = nullptr;
+    const Option* refused_ = nullptr;
+    // The wish outlasts a change of variant, so it is held by text and button.
+    std::optional<Value> wish_;
+    std::string wishedButton_;
+    std::string seenText_;
+    Value seenStored_;
+};
+
+// A choice of the host's own between a few texts, which it shows in `text` and stores in `value`.
+Choice choiceOf(const std::string& text, FieldRef value, const std::vector<std::string>& options);
+
+}  // namespace kavozel

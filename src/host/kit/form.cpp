@@ -1,0 +1,199 @@
+#include "host/kit/form.hpp"
+
+#include <cmath>
+#include <utility>
+
+#include "widgets/artwork.hpp"
+
+namespace kavozel {
+namespace {
+
+Slot usualSlot(int index) {
+    const Rect control = controlRect.moved(0, 68 * index);
+    return {{48, control.y, 198, targetSize}, control, {730, control.y, 110, targetSize}};
+}
+
+}  // namespace
+
+Form::Form(Navigator& navigator, const Route& route, Page* beneath)
+    : Page(navigator, route, beneath), slots_(usualSlot) {
+    card_ = &body().add({bodyRect.x, bodyRect.y, 824, bodyRect.height}, theme::card);
+    rowLayer_ = &body().add();
+    fieldLayer_ = &body().add();
+    notice("errorMsg_txt");
+}
+
+Row& Form::slider(Phrase label, Slider panel) {
+    return slider(std::move(label), std::vector<Variant<Slider>>{{std::move(panel)}});
+}
+
+Row& Form::slider(Phrase label, const std::vector<Variant<Slider>>& variants) {
+    return add(std::make_unique<SliderRow>(*this, std::move(label), variants));
+}
+
+Row& Form::stepper(Phrase label, Stepper panel) {
+    return stepper(std::move(label), std::vector<Variant<Stepper>>{{std::move(panel)}});
+}
+
+Row& Form::stepper(Phrase label, const std::vector<Variant<Stepper>>& variants) {
+    return add(std::make_unique<StepperRow>(*this, std::move(label), variants));
+}
+
+Row& Form::choice(Phrase label, Choice panel) {
+    return choice(std::move(label), std::vector<Variant<Choice>>{{std::move(panel)}});
+}
+
+Row& Form::choice(Phrase label, const std::vector<Variant<Choice>>& variants) {
+    return add(std::make_unique<ChoiceRow>(*this, std::move(label), variants));
+}
+
+Row& Form::readout(Phrase label, const std::string& field, Phrase text) {
+    return add(std::make_unique<ReadoutRow>(*this, std::move(label), field, std::move(text)));
+}
+
+Row& Form::button(Phrase label, std::string name, Phrase caption, std::function<void()> action) {
+    return add(std::make_unique<ButtonRow>(*this, std::move(label), std::move(name), std::move(caption),
+                                           std::move(action)));
+}
+
+Row& Form::rule(std::function<void()> step) { return add(std::make_unique<RuleRow>(*this, std::move(step))); }
+
+Row& Form::add(std::unique_ptr<Row> row) {
+    if (tabs_) {
+        row->tab_ = tabs_->count() - 1;
+        row->when([this, tab = row->tab_] { return tabs_->offered(tab); });
+    }
+    return *rows_.emplace_back(std::move(row));
+}
+
+void Form::tab(const std::string& caption, Condition offered) {
+    if (!tabs_) tabs_ = static_cast<TabRow*>(&add(std::make_unique<TabRow>(*this)));
+    tabs_->add(caption, std::move(offered));
+}
+
+Element& Form::field(const std::string& path) {
+    if (Element* known = fieldLayer_->find(path)) return *known;
+    const std::size_t dot = path.find('.');
+    Element& holder = dot == std::string::npos ? *fieldLayer_ : state(path.substr(0, dot));
+    return *fields_.emplace_back(&holder.add().named(path.substr(dot + 1)));
+}
+
+Element& Form::state(const std::string& name) {
+    Element* known = fieldLayer_->find(name);
+    return known ? *known : fieldLayer_->add().named(name);
+}
+
+void Form::notice(const std::string& name) {
+    if (!fieldLayer_->find(name)) notices_.push_back(&state(name));
+}
+
+void Form::clearNotices() {
+    for (Element* line : notices_) line->text.clear();
+}
+
+void Form::footnote(const std::string& name) {
+    Element& line = state(name);
+    line.rect = {bodyRect.x + 4, bodyRect.bottom() + 2, bodyRect.width - 8, 20};
+    line.style = &theme::small;
+}
+
+void Form::price(std::function<Quote()> pricing) {
+    pricing_ = std::move(pricing);
+    result_ = &body().adopt(std::make_unique<ResultCard>());
+}
+
+void Form::leadsTo(std::string caption, const std::string& label) {
+    Element& way = leadTo(result_->way(), label);
+    way.text = std::move(caption);
+    way.visible = true;
+}
+
+void Form::sell(std::function<Quote()> pricing) {
+    price(std::move(pricing));
+    leadsTo("View illustration", "Illustration");
+}
+
+void Form::layOut(const Rect& card, std::function<Slot(int)> slots) {
+    card_->rect = card;
+    slots_ = std::move(slots);
+}
+
+void Form::settle() {
+    if (std::exchange(opened_, true)) {
+        for (const auto& row : rows_) row->notice();
+    }
+    replay();
+    if (pricing_) {
+        quote_ = pricing_();
+        if (!std::isnan(quote_.sale.premium)) MyGlobals.Premium = nearest(quote_.sale.premium);
+        result_->show(quote_);
+    }
+    arrangeRows();
+    arrangeNotices();
+    for (const auto& row : rows_) row->remember();
+    Page::settle();
+}
+
+void Form::replay() {
+    // Many panels clear the message lines, so each row's messages are set aside from the next.
+    std::vector<std::string> messages(notices_.size());
+    for (const auto& row : rows_) {
+        row->decide();
+        if (!row->live_) continue;
+        clearNotices();
+        row->replay();
+        for (std::size_t i = 0; i < notices_.size(); ++i) {
+            if (!notices_[i]->text.empty()) messages[i] = notices_[i]->text;
+        }
+    }
+    for (std::size_t i = 0; i < notices_.size(); ++i) notices_[i]->text = std::move(messages[i]);
+    for (const auto& row : rows_) {
+        if (row->live_) row->remark();
+    }
+}
+
+void Form::arrangeRows() {
+    for (Element* each : fields_) each->visible = false;
+    int index = 0;
+    for (const auto& row : rows_) {
+        if (row->panel_) row->panel_->visible = row->offered_;
+        if (row->cover_) row->cover_->visible = row->covered_();
+        row->group_.visible =
+            row->offered_ && row->slotsNeeded() > 0 && (row->tab_ < 0 || row->tab_ == currentTab());
+        if (!row->displayed()) continue;
+        row->arrange(slots_(index));
+        index += row->slotsNeeded();
+    }
+}
+
+void Form::arrangeNotices() {
+    const auto count =
+        std::ranges::count_if(notices_, [](const Element* line) { return !line->text.empty(); });
+    const Rect& card = card_->rect;
+    const bool alone = count < 2;
+    Rect place{card.x + 24, card.bottom() - (alone ? 68 : 42), card.width - 48, alone ? 48.0 : 34.0};
+    for (Element* line : notices_) {
+        line->visible = !line->text.empty();
+        line->style = alone ? &theme::notice : &theme::smallNotice;
+        line->rect = place;
+        if (line->visible) place.y -= place.height + 3;
+    }
+}
+
+double customerAge(double otherwise) {
+    return MyGlobals.CurrentAge.isNumber() ? static_cast<double>(MyGlobals.CurrentAge) : otherwise;
+}
+
+Condition is(const Value& field, std::string text) {
+    return [&field, text = std::move(text)] { return field == text; };
+}
+
+Condition isNot(const Value& field, std::string text) { return std::not_fn(is(field, std::move(text))); }
+
+Condition ageUpTo(int age) {
+    return [age] { return MyGlobals.CurrentAge <= age; };
+}
+
+Condition channelIs(std::string channel) { return is(MyGlobals.ChannelName, std::move(channel)); }
+
+}  // namespace kavozel

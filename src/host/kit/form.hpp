@@ -1,0 +1,88 @@
+#pragma once
+
+#include "host/kit/choice_row.hpp"
+#include "host/kit/plain_rows.hpp"
+#include "host/kit/result_card.hpp"
+#include "host/kit/slider_row.hpp"
+#include "host/kit/stepper_row.hpp"
+#include "record/my_globals.hpp"
+
+namespace kavozel {
+
+// A page of input rows with a live result.
+//
+// Panels write and move on, so after every input the form settles. Each row first notices what the
+// input changed. Then, from the top down, each row replays its value through its own panel, which
+// redoes the bounds of the rows below, and these take the nearest value that still fits. So rows
+// stand in the order in which they depend on each other, and operations must bear repeating.
+class Form : public Page {
+public:
+    Form(Navigator& navigator, const Route& route, Page* beneath);
+
+    Row& slider(Phrase label, Slider panel);
+    Row& slider(Phrase label, const std::vector<Variant<Slider>>& variants);
+    Row& stepper(Phrase label, Stepper panel);
+    Row& stepper(Phrase label, const std::vector<Variant<Stepper>>& variants);
+    Row& choice(Phrase label, Choice panel);
+    Row& choice(Phrase label, const std::vector<Variant<Choice>>& variants);
+    Row& readout(Phrase label, const std::string& field, Phrase text = {});
+    Row& button(Phrase label, std::string name, Phrase caption, std::function<void()> action);
+    Row& rule(std::function<void()> step);
+    Row& add(std::unique_ptr<Row> row);
+
+    // The rows that follow go on a tab. Those before the first tab are always on show.
+    void tab(const std::string& caption, Condition offered = {});
+    int currentTab() const { return tabs_->current(); }
+
+    // Host elements that panels write: a text field, shown if a row claims it; an element that only
+    // holds a page or a visibility; a message line; and the line below the cards.
+    Element& field(const std::string& path);
+    Element& state(const std::string& name);
+    // Messages are written afresh by each settling, so one lasts exactly as long as it applies.
+    void notice(const std::string& name);
+    void clearNotices();
+    void footnote(const std::string& name);
+
+    // How the inputs become a result, and where the button below it leads.
+    void price(std::function<Quote()> pricing);
+    void leadsTo(std::string caption, const std::string& label);
+    // Both, for a plan: the result is a policy, with its illustration.
+    void sell(std::function<Quote()> pricing);
+
+    // For a page whose rows do not stand in the usual card.
+    void layOut(const Rect& card, std::function<Slot(int index)> slots);
+
+    void settle() override;
+
+    Element& rowLayer() { return *rowLayer_; }
+    const Element& card() const { return *card_; }
+    const std::vector<std::unique_ptr<Row>>& rows() const { return rows_; }
+
+private:
+    void replay();
+    void arrangeRows();
+    void arrangeNotices();
+
+    Element* card_;
+    Element* rowLayer_;
+    Element* fieldLayer_;
+    ResultCard* result_ = nullptr;
+    TabRow* tabs_ = nullptr;
+    std::vector<std::unique_ptr<Row>> rows_;
+    std::vector<Element*> fields_;
+    std::vector<Element*> notices_;
+    std::function<Slot(int)> slots_;
+    std::function<Quote()> pricing_;
+    bool opened_ = false;
+};
+
+// The age that the customer had on the last page, or else this one.
+double customerAge(double otherwise = 35);
+
+// Conditions that pages often need.
+Condition is(const Value& field, std::string text);
+Condition isNot(const Value& field, std::string text);
+Condition ageUpTo(int age);
+Condition channelIs(std::string channel);
+
+}  // namespace kavozel

@@ -1,0 +1,144 @@
+#include "host/kit/page.hpp"
+
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+
+#include "record/my_globals.hpp"
+#include "widgets/artwork.hpp"
+
+namespace kavozel {
+
+Page::Page(Navigator& navigator, const Route& route, Page* beneath)
+    : navigator_(navigator), route_(route), beneath_(beneath) {
+    root_.rect = canvas;
+    root_.style = &theme::ground;
+    body_ = &root_.add();
+    outside_ = &root_.add(canvas).named("Outside_MC");
+    outside_->solid = true;
+    outside_->listen(Event::press, "OutsidePress", [this](const Pointer&) {
+        if (Popup* open = openPopup(); open && open->manner().dismissible) open->close();
+    });
+    popupLayer_ = &root_.add();
+    addBar();
+    addHeading();
+}
+
+void Page::addBar() {
+    body_->add({0, 0, canvas.width, 64}, theme::bar);
+    body_->add({route_.menu ? 64.0 : 24.0, 0, 400, 64}, theme::brand, "Kavo Zel Life Insurance");
+    if (!route_.menu) return;
+    channel_ = &body_->add({0, 16, 0, 32}, theme::chip);
+    Popup& menu = place([this] { return create(route_.menu(), *this); }, {.dismissible = true, .anew = true});
+    menu.recreate();
+    addIconButton(*body_, "Menu_BTN", {12, 10, targetSize, targetSize}, Icon::menu, theme::barButton)
+        .onClick("MenuClick", [&menu] { menu.open(); });
+}
+
+void Page::addHeading() {
+    double left = bodyRect.x;
+    if (!route_.parent.empty() || beneath_) {
+        const Route& above = beneath_ ? beneath_->route() : navigator_.route(route_.parent);
+        addIconButton(*body_, "Back_BTN", {left, 80, targetSize, targetSize}, Icon::back)
+            .onClick("BackClick", [this, &above] { jump(above.label); });
+        left += 58;
+        const Route& planRoute = plan().route();
+        const std::string trail =
+            navigator_.route(planRoute.parent).title + (beneath_ ? " · " + planRoute.title : "");
+        body_->add({left, 77, 520, 18}, theme::small, trail);
+    }
+    if (route_.menu) body_->add({left, 94, 520, 32}, theme::title, route_.title);
+}
+
+Element& Page::element(std::string_view path) {
+    // Variants of a pop-up can share a name; it is the open one that is meant.
+    const Popup* open = openPopup();
+    return open && open->panel()->name == path ? *open->panel() : root_.child(path);
+}
+
+void Page::call(Operation operation) {
+    const auto bound = operations_.find(operation);
+    if (bound == operations_.end()) {
+        throw std::logic_error(std::string(nameOf(operation)) + " is not bound on " + route_.label);
+    }
+    if (observer) observer(operation);
+    bound->second();
+}
+
+void Page::settle() {
+    if (channel_) {
+        channel_->text = "Channel: " + MyGlobals.ChannelName.text();
+        channel_->visible = !MyGlobals.ChannelName.text().empty();
+        channel_->rect.width = std::round(roughWidth(channel_->text, theme::chip.size)) + 38;
+        channel_->rect.x = bodyRect.right() - channel_->rect.width;
+    }
+    double right = bodyRect.right();
+    for (auto next = headerButtons_.rbegin(); next != headerButtons_.rend(); ++next) {
+        Element& button = next->button;
+        button.visible = !next->offered || next->offered();
+        if (!button.visible) continue;
+        button.rect.x = right - button.rect.width;
+        right = button.rect.x - 8;
+    }
+    const Popup* open = openPopup();
+    outside_->visible = open != nullptr;
+    outside_->style = open && open->manner().dims ? &theme::shade : &theme::none;
+}
+
+Popup& Page::place(Popup::Factory factory, Popup::Manner manner) {
+    return popups_.emplace_back(*popupLayer_, std::move(factory), manner);
+}
+
+Popup& Page::place(Info info, Writer writer) {
+    Popup& popup = place([this, info = std::move(info)] { return create(info, *this); }, {});
+    popup.onOpen = [writer = std::move(writer)](Element& panel) {
+        static_cast<InfoPanel&>(panel).fill(writer());
+    };
+    return popup;
+}
+
+Popup& Page::place(Dialog dialog, Popup::Manner manner) {
+    return place([this, dialog = std::move(dialog)] { return create(dialog, *this); }, manner);
+}
+
+Popup* Page::openPopup() {
+    const auto open = std::ranges::find_if(popups_, &Popup::isOpen);
+    return open == popups_.end() ? nullptr : &*open;
+}
+
+HeaderButton& Page::header(const std::string& name, std::string caption, std::function<void()> action) {
+    const double width = std::max(80.0, std::round(roughWidth(caption, theme::button.size)) + 26);
+    Element& button = addButton(*body_, name, {0, 80, width, targetSize}, std::move(caption));
+    button.onClick("Click", std::move(action));
+    return headerButtons_.emplace_back(HeaderButton{button});
+}
+
+HeaderButton& Page::header(std::string caption, Popup& popup) {
+    const std::string name = buttonName(caption);
+    return header(name, std::move(caption), [&popup] { popup.open(); });
+}
+
+HeaderButton& Page::info(std::string caption, Info info, Writer writer) {
+    return header(std::move(caption), place(std::move(info), std::move(writer)));
+}
+
+HeaderButton& Page::link(std::string caption, const std::string& label) {
+    return header(linkName(label), std::move(caption), [this, label] { jump(label); });
+}
+
+Element& Page::leadTo(Element& control, const std::string& label) {
+    return control.named(linkName(label)).onClick("Click", [this, label] { jump(label); });
+}
+
+std::string buttonName(std::string_view caption) {
+    std::string name;
+    bool startsWord = true;
+    for (const unsigned char character : caption) {
+        const bool kept = std::isalnum(character) != 0;
+        if (kept) name += static_cast<char>(startsWord ? std::toupper(character) : character);
+        startsWord = !kept;
+    }
+    return name + "_BTN";
+}
+
+}  // namespace kavozel

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <list>
+#include <map>
+
+#include "host/kit/popup.hpp"
+#include "host/kit/quote.hpp"
+#include "host/kit/route.hpp"
+#include "record/live.hpp"
+#include "widgets/dialog.hpp"
+#include "widgets/info.hpp"
+
+namespace kavozel {
+
+// The area below the bar and the heading.
+inline constexpr Rect bodyRect{24, 140, 1232, 636};
+
+// Wording is written when its pop-up opens, so it can speak of the policy on screen.
+using Writer = std::function<Article()>;
+
+// A button at the top right of a page.
+struct HeaderButton {
+    Element& button;
+    Condition offered;
+
+    void when(Condition condition) { offered = std::move(condition); }
+};
+
+// One page of the host screen: the frame, the pop-ups and the operations of the panels on it.
+class Page : public HostScreen {
+public:
+    // `beneath` is the page that this one extends, if any.
+    Page(Navigator& navigator, const Route& route, Page* beneath);
+
+    Element& element(std::string_view path) override;
+    void call(Operation operation) override;
+    void jump(std::string_view label) override { navigator_.jump(label); }
+    std::string numberToString(double number) const override { return lakhGrouped(number); }
+
+    // Makes the screen true again. Runs after every input.
+    virtual void settle();
+
+    const Route& route() const { return route_; }
+    const Navigator& navigator() const { return navigator_; }
+    Page* beneath() const { return beneath_; }
+    // The plan's own page: this one, or the lowest beneath it.
+    Page& plan() { return beneath_ ? beneath_->plan() : *this; }
+    const Quote& quote() const { return quote_; }
+
+    Element& root() { return root_; }
+    Element& body() { return *body_; }
+
+    void on(Operation operation, std::function<void()> work) { operations_[operation] = std::move(work); }
+    // Told of each operation that is called on any page.
+    static inline std::function<void(Operation)> observer;
+
+    // State that lives as long as the page.
+    template <class State>
+    State& keep(State state = {}) {
+        auto kept = std::make_shared<State>(std::move(state));
+        kept_.push_back(kept);
+        return *kept;
+    }
+
+    Popup& place(Popup::Factory factory, Popup::Manner manner);
+    Popup& place(Info info, Writer writer);
+    Popup& place(Dialog dialog, Popup::Manner manner = {.anew = true});
+    Popup* openPopup();
+
+    HeaderButton& header(const std::string& name, std::string caption, std::function<void()> action);
+    HeaderButton& header(std::string caption, Popup& popup);
+    HeaderButton& info(std::string caption, Info info, Writer writer);
+    HeaderButton& link(std::string caption, const std::string& label);
+
+    // Makes a control lead to a page, and names it after that page.
+    Element& leadTo(Element& control, const std::string& label);
+    static std::string linkName(std::string_view label) { return "GoTo_" + std::string(label) + "_BTN"; }
+
+protected:
+    Quote quote_;
+
+private:
+    void addBar();
+    void addHeading();
+
+    Navigator& navigator_;
+    const Route& route_;
+    Page* beneath_;
+    Element root_;
+    Element* body_;
+    Element* outside_;
+    Element* popupLayer_;
+    Element* channel_ = nullptr;
+    std::list<Popup> popups_;
+    std::list<HeaderButton> headerButtons_;
+    std::map<Operation, std::function<void()>> operations_;
+    std::vector<std::shared_ptr<void>> kept_;
+};
+
+// A name for the button with this caption: "Key features" gives "KeyFeatures_BTN".
+std::string buttonName(std::string_view caption);
+
+}  // namespace kavozel

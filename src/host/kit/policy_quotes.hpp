@@ -1,0 +1,46 @@
+#pragma once
+
+#include "host/kit/quote.hpp"
+#include "pricing/cover.hpp"
+#include "pricing/savings.hpp"
+
+// The results and illustrations of the policy shapes that many plans share.
+namespace kavozel {
+
+// What a plan's riders add to it: their premiums, year by year.
+struct Riders {
+    Flows flows;
+    std::vector<Line> lines;
+
+    void add(double premium, int payingTerm);
+    double premium() const { return flows.empty() ? 0 : flows.front().premium; }
+};
+
+Quote coverQuote(const CoverPolicy& policy, const Riders& riders = {});
+
+struct SavingsView {
+    bool fromGoal = false;  // the adviser entered the benefit, so the premium is the headline
+    bool accumulatesBonus = false;
+    Riders riders;
+};
+
+Quote savingsQuote(const SavingsPolicy& policy, const SavingsView& view = {});
+
+// The building blocks of an illustration.
+std::vector<double> yearly(const Flows& flows, double Year::*flow);
+std::vector<double> runningTotal(std::vector<double> values);
+std::vector<Column> premiumColumns(const Flows& flows, const Riders& riders = {});
+Curve premiumsPaid(Flows flows, const Riders& riders = {});
+
+// The two illustration rates, which always go together.
+struct AssumedRate {
+    double rate;
+    Tone tone;
+
+    std::string note() const;     // "at 4% a year"
+    std::string heading() const;  // "At 4%, not guaranteed"
+};
+inline constexpr AssumedRate assumedRates[] = {{basis::lowRate, Tone::blue}, {basis::highRate, Tone::green}};
+std::string assumedRatesFootnote();
+
+}  // namespace kavozel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "display/element.hpp"
+
+namespace kavozel {
+
+// A panel that lies over its page while it is open.
+class Popup {
+public:
+    using Factory = std::function<std::unique_ptr<Element>()>;
+
+    struct Manner {
+        bool dims = true;          // the page beneath
+        bool dismissible = false;  // by a press outside
+        bool anew = false;         // is created each time it opens, because it fills itself from the record
+    };
+
+    Popup(Element& layer, Factory factory, Manner manner);
+
+    // Runs each time it opens, before it shows.
+    std::function<void(Element& panel)> onOpen;
+
+    void open();
+    void close();
+    bool isOpen() const { return panel_ && panel_->visible; }
+    // Replaces the panel with a new, hidden one.
+    void recreate();
+
+    Element* panel() const { return panel_; }
+    const Manner& manner() const { return manner_; }
+
+private:
+    Element& layer_;
+    Factory factory_;
+    Manner manner_;
+    Element* panel_ = nullptr;
+};
+
+}  // namespace kavozel

@@ -1,0 +1,90 @@
+#include "host/kit/result_card.hpp"
+
+#include <cmath>
+
+#include "host/kit/wording.hpp"
+#include "widgets/artwork.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr double margin = 24;
+constexpr double width = 340;
+constexpr double linesTop = 150;
+constexpr double linesHeight = 350;
+constexpr std::size_t mostLines = 10;
+
+}  // namespace
+
+Element& addFigures(Element& parent, const Rect& rect) {
+    Element& figures = parent.add(rect);
+    for (const char* name : {"Result_txt", "SecondResult_txt"}) {
+        figures.add().named(name);
+        figures.add();
+    }
+    return figures;
+}
+
+void showFigures(Element& figures, const std::vector<Figure>& values) {
+    const bool alone = values.size() == 1;
+    const double half = figures.rect.width / 2;
+    for (std::size_t i = 0; i < 2; ++i) {
+        Element& amount = *figures.children()[2 * i];
+        Element& note = *figures.children()[2 * i + 1];
+        amount.visible = note.visible = i < values.size();
+        if (!amount.visible) continue;
+        const Figure& figure = values[i];
+        amount.text = figure.rupees ? rupees(figure.amount) : lakhGrouped(figure.amount);
+        amount.style = alone                       ? &theme::headline
+                       : figure.tone == Tone::blue ? &theme::blueFigure
+                                                   : &theme::figure;
+        amount.rect = alone ? Rect{0, 0, 2 * half, 54} : Rect{i == 0 ? 0 : half + 4, 8, half - 6, 36};
+        note.text = figure.note;
+        note.style = alone ? &theme::muted : &theme::blurb;
+        note.rect = {amount.rect.x, amount.rect.bottom() + 1, amount.rect.width, alone ? 24.0 : 42.0};
+    }
+}
+
+ResultCard::ResultCard() {
+    rect = {868, 140, 388, 636};
+    style = &theme::card;
+    caption_ = &add({margin, 24, width, 24}, theme::muted);
+    figures_ = &addFigures(*this, {margin, 50, width, 88});
+    obstacle_ = &add({margin, 60, width, 72}, theme::notice).named("Obstacle_txt");
+    for (std::size_t i = 0; i < mostLines; ++i) {
+        lines_.push_back({&add({}, theme::rule), &add({}, theme::muted), &add({}, theme::amount)});
+    }
+    add({margin, 506, width, 42}, theme::small,
+        std::string(sampleBasisNote) + "<br>Not a quotation or an offer of insurance.");
+    way_ = &addButton(*this, "", {margin, 564, width, 52}, "", theme::primaryButton);
+    way_->visible = false;
+}
+
+void ResultCard::show(const Quote& quote) {
+    caption_->text = quote.caption;
+    showFigures(*figures_, quote.figures);
+    obstacle_->text = quote.obstacle;
+    obstacle_->visible = !quote.obstacle.empty();
+    way_->enabled = quote.obstacle.empty();
+
+    for (const LineParts& parts : lines_)
+        parts.rule->visible = parts.label->visible = parts.text->visible = false;
+    const double pitch = std::min(52.0, std::floor(linesHeight / static_cast<double>(quote.lines.size())));
+    double y = linesTop;
+    for (std::size_t i = 0; i < quote.lines.size(); ++i, y += pitch) {
+        const auto& [rule, label, text] = lines_.at(i);
+        rule->visible = label->visible = text->visible = true;
+        label->text = quote.lines[i].label;
+        text->text = quote.lines[i].text;
+        // The two share the line in proportion to their lengths, in steps so that it seldom shifts.
+        const double share = static_cast<double>(label->text.size()) /
+                             static_cast<double>(label->text.size() + text->text.size());
+        const double split = std::clamp(34 * std::round(10 * share), 102.0, width - 102);
+        const double top = y + std::floor(pitch / 2) - 11;
+        rule->rect = {margin, y, width, 1};
+        label->rect = {margin, top, split - 6, 22};
+        text->rect = {margin + split, top, width - split, 22};
+    }
+}
+
+}  // namespace kavozel

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <optional>
+
+#include "host/kit/page.hpp"
+#include "widgets/choice.hpp"
+
+namespace kavozel {
+
+class Form;
+
+// The places of a row's three parts on the canvas.
+struct Slot {
+    Rect label;
+    Rect control;
+    Rect aside;
+};
+
+// One of the panels that can serve a row. The first whose condition holds is the one in use.
+template <class Panel>
+struct Variant {
+    Panel panel;
+    Condition when;
+};
+
+// One line of a form. Settling (see Form) takes it through notice, replay, arrange and remember.
+class Row {
+public:
+    Row(Form& form, Phrase label);
+    virtual ~Row() = default;
+
+    // Its value when the page opens; for a choice, an option's shown text, stored value or button.
+    Row& opens(Value opening);
+    // It is offered only while this holds; several conditions must all hold.
+    Row& when(Condition offered);
+    // While the condition holds the row keeps its place, under a cover of that name if one is given.
+    Row& coveredBy(const std::string& name, Condition covered);
+    // A host element that is visible while the row is offered.
+    Row& inPanel(const std::string& name);
+    // Words beside the control: a unit such as "years", or a host text field that its panel writes.
+    Row& unit(Phrase words);
+    Row& aside(const std::string& field);
+    // A small button beside the label: one that explains the row, or one that does something.
+    Row& tip(Popup& popup);
+    Row& button(const std::string& name, Phrase caption, std::function<void()> action);
+    // Also stores its value here, for a panel that keeps it only in a text field.
+    Row& into(FieldRef field);
+
+    // Sliders: the value in the slider's own units, where the record holds it in another form.
+    Row& reads(Quantity value);
+    // Steppers: the largest amount that the plan takes.
+    Row& atMost(Quantity most);
+    // Choices: an option is offered only if this holds once the option has been applied.
+    Row& offers(std::function<bool(const Option&)> suits);
+    Row& provided(Condition holds);
+    // Choices: nothing is chosen until the adviser chooses.
+    Row& optional(std::string prompt);
+
+    // The settled value; for a slider that awaits its snap, as it will snap.
+    virtual double value() const { return notANumber; }
+    // Offered and not covered: it plays a part in the result.
+    bool live() const { return live_; }
+    bool displayed() const { return group_.visible; }
+    std::string label() const { return label_().text(); }
+
+protected:
+    friend class Form;
+
+    // Takes up whatever the last event changed.
+    virtual void notice() {}
+    // Applies the row's value again, through its own panel, as near as the rows above allow.
+    virtual void replay() {}
+    // Writes the message of a refusal that still applies.
+    virtual void remark() {}
+    // Returns the room that is left beside the control.
+    virtual Rect arrangeControl(const Slot& slot) = 0;
+    virtual void remember() {}
+    virtual int slotsNeeded() const { return 1; }
+
+    // Whether a change of this text field is meant for this row, and not for another that shows it.
+    bool owns(const Element& field) const { return displayed() || !field.visible; }
+    // Shows a host text field as part of this row.
+    void claim(Element& field, const Rect& rect, const Style& style) const;
+
+    template <class Panel>
+    static Panel* fitting(const std::vector<Variant<Panel*>>& variants) {
+        for (const auto& variant : variants) {
+            if (!variant.when || variant.when()) return variant.panel;
+        }
+        return variants.back().panel;
+    }
+
+    Form& form_;
+    Element& group_;
+    Element& control_;
+    Value opening_ = notANumber;
+    Phrase unit_;
+    FieldRef into_;
+    std::optional<Quantity> reads_;
+    std::optional<Quantity> most_;
+    std::function<bool(const Option&)> suits_;
+    std::string prompt_;
+
+private:
+    void decide();
+    void arrange(const Slot& slot);
+    Element& addSmallButton(std::string name, double width);
+
+    Phrase label_;
+    Element& labelText_;
+    Element& unitText_;
+    std::vector<Condition> conditions_;
+    Condition covered_;
+    Element* cover_ = nullptr;
+    Element* panel_ = nullptr;
+    Element* aside_ = nullptr;
+    Element* smallButton_ = nullptr;
+    Phrase smallCaption_;
+    int tab_ = -1;
+    bool offered_ = false;
+    bool live_ = false;
+};
+
+}  // namespace kavozel

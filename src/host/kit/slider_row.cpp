@@ -1,0 +1,68 @@
+#include "host/kit/slider_row.hpp"
+
+#include <cmath>
+
+#include "host/kit/form.hpp"
+#include "widgets/artwork.hpp"
+
+namespace kavozel {
+
+SliderRow::SliderRow(Form& form, Phrase label, const std::vector<Variant<Slider>>& variants)
+    : Row(form, std::move(label)) {
+    for (const auto& [slider, when] : variants) {
+        if (!slider.text.empty()) form.field(slider.text);
+        variants_.push_back({&control_.adopt(create(slider, form)), when});
+    }
+    slider_ = variants_.front().panel;
+    unit_ = [this] { return wish_ == 1 ? "year" : "years"; };
+}
+
+double SliderRow::stored() const {
+    const Slider& slider = slider_->description();
+    if (reads_) return (*reads_)();
+    return slider.value ? static_cast<double>(slider.value.get()) : form_.number(slider.text);
+}
+
+void SliderRow::notice() {
+    // Taken now, because replaying the rows above may send the thumb to its left end.
+    thumb_ = slider_->thumbX();
+    if (!seen_.sameAs(stored())) wish_ = stored();
+}
+
+void SliderRow::replay() {
+    slider_ = fitting(variants_);
+    const Slider& slider = slider_->description();
+    if (std::isnan(wish_)) wish_ = opening_;
+    if (!slider_->dragging()) {
+        wish_ = slider.snapped(slider.valueAt(slider.positionOf(wish_)));
+        if (slider.valueAt(thumb_) != wish_) thumb_ = slider.positionOf(wish_);
+    }
+    wish_ = slider.valueAt(thumb_);
+    slider_->showRange();
+    // A range of one value leaves nothing to choose.
+    slider_->enabled = slider.valueAt(0) != slider.valueAt(slider.track);
+    slider_->moveTo(thumb_);
+    into_.set(value());
+}
+
+// A track too long for its slot goes on a line of its own, below the label.
+int SliderRow::slotsNeeded() const { return slider_->description().track > controlRect.width ? 2 : 1; }
+
+Rect SliderRow::arrangeControl(const Slot& slot) {
+    for (const auto& variant : variants_) variant.panel->visible = variant.panel == slider_;
+    const bool ownLine = slotsNeeded() > 1;
+    slider_->rect.x = ownLine ? slot.label.x : slot.control.x - DragSlider::overhang;
+    slider_->rect.y = slot.control.y + (ownLine ? 52 : 0);
+
+    const Slider& slider = slider_->description();
+    if (slider.text.empty()) return slot.aside;
+    constexpr double figureWidth = 50;
+    Rect figure = slot.aside;
+    figure.width = unit_().text().empty() ? slot.aside.width - 12 : figureWidth;
+    Element& field = form_.element(slider.text);
+    claim(field, figure, theme::sliderValue);
+    if (live()) field.text = slider.format(wish_);
+    return {figure.right() + 6, figure.y + 3, slot.aside.width - figure.width - 6, figure.height};
+}
+
+}  // namespace kavozel

@@ -1,0 +1,66 @@
+#include "host/kit/stepper_row.hpp"
+
+#include <cmath>
+
+#include "host/kit/form.hpp"
+#include "host/kit/wording.hpp"
+
+namespace kavozel {
+namespace {
+
+// 100 crore. Most steppers have no ceiling, and an amount must still fit its field.
+constexpr double largestAmount = 1e9;
+
+}  // namespace
+
+StepperRow::StepperRow(Form& form, Phrase label, const std::vector<Variant<Stepper>>& variants)
+    : Row(form, std::move(label)) {
+    for (const auto& [stepper, when] : variants) {
+        form.field(stepper.text);
+        variants_.push_back({&control_.adopt(create(stepper, form)), when});
+    }
+    stepper_ = variants_.front().panel;
+    unit_ = [this] { return inWords(wish_); };
+}
+
+void StepperRow::notice() {
+    const Element& field = form_.element(stepper().text);
+    if (field.text != seenText_ && owns(field)) {
+        wish_ = toNumber(field.text);
+    } else if (!seenStored_.sameAs(stored())) {
+        wish_ = stored();
+    }
+}
+
+void StepperRow::replay() {
+    stepper_ = fitting(variants_);
+    const Stepper& rules = stepper();
+    if (std::isnan(wish_)) wish_ = opening_;
+    double most = most_ ? (*most_)() : largestAmount;
+    if (rules.ceiling) most = std::fmin(most, (*rules.ceiling)());
+    wish_ = std::fmax(rules.floor(), smaller(nearest(wish_), most));
+    form_.write(rules.text, wish_);
+    rules.mirror.set(wish_);
+    into_.set(wish_);
+}
+
+Rect StepperRow::arrangeControl(const Slot& slot) {
+    for (const auto& variant : variants_) variant.panel->visible = variant.panel == stepper_;
+    stepper_->rect = slot.control;
+    Element& field = form_.element(stepper().text);
+    claim(field, StepperPanel::amountRect.moved(slot.control.x, slot.control.y), theme::stepperValue);
+    if (live()) field.text = plainText(wish_);
+    return slot.aside;
+}
+
+void StepperRow::remember() {
+    seenText_ = form_.element(stepper().text).text;
+    seenStored_ = stored();
+}
+
+double onStepGrid(const Stepper& stepper, double limit) {
+    const double steps = std::floor((limit - stepper.floor()) / stepper.step());
+    return stepper.floor() + std::max(0.0, steps) * stepper.step();
+}
+
+}  // namespace kavozel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "host/kit/row.hpp"
+#include "widgets/stepper.hpp"
+
+namespace kavozel {
+
+class StepperRow : public Row {
+public:
+    StepperRow(Form& form, Phrase label, const std::vector<Variant<Stepper>>& variants);
+
+    double value() const override { return wish_; }
+    const Stepper& stepper() const { return stepper_->description(); }
+    const StepperPanel& panel() const { return *stepper_; }
+
+private:
+    void notice() override;
+    void replay() override;
+    Rect arrangeControl(const Slot& slot) override;
+    void remember() override;
+    Value stored() const { return (stepper().mirror ? stepper().mirror : into_).get(); }
+
+    std::vector<Variant<StepperPanel*>> variants_;
+    StepperPanel* stepper_;
+    double wish_ = notANumber;
+    std::string seenText_;
+    Value seenStored_;
+};
+
+// The largest amount not above `limit` that whole steps from the floor reach; at least the floor.
+double onStepGrid(const Stepper& stepper, double limit);
+
+}  // namespace kavozel

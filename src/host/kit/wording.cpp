@@ -1,0 +1,41 @@
+#include "host/kit/wording.hpp"
+
+#include "record/numbers.hpp"
+
+namespace kavozel {
+namespace {
+
+std::string toHundredths(double value) { return plainText(nearest(value * 100) / 100); }
+
+}  // namespace
+
+std::string rupees(double amount) { return "₹ " + lakhGrouped(amount); }
+
+std::string rupeesOrNone(double amount) { return amount > 0 ? rupees(amount) : "None"; }
+
+std::string inWords(double amount) {
+    if (amount >= 1e7) return "₹ " + toHundredths(amount / 1e7) + " crore";
+    if (amount >= 1e5) return "₹ " + toHundredths(amount / 1e5) + " lakh";
+    return rupees(amount);
+}
+
+std::string years(double count) { return plainText(count) + (count == 1 ? " year" : " years"); }
+
+std::string percent(double fraction) { return toHundredths(fraction * 100) + "%"; }
+
+std::string ageText(double age) { return "age " + plainText(age); }
+
+std::string listOf(const std::vector<std::string>& items, const std::string& lastJoint) {
+    std::string list;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) list += i + 1 == items.size() ? " " + lastJoint + " " : ", ";
+        list += items[i];
+    }
+    return list;
+}
+
+std::string premiumCaption(int payingTerm) { return payingTerm == 1 ? "Single premium" : "Annual premium"; }
+
+std::string paidFor(int payingTerm) { return payingTerm == 1 ? "paid once" : "for " + years(payingTerm); }
+
+}  // namespace kavozel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Amounts and terms as the customer reads them.
+namespace kavozel {
+
+std::string rupees(double amount);        // "₹ 1,00,000"
+std::string rupeesOrNone(double amount);  // "None" for 0
+std::string inWords(double amount);       // "₹ 1.5 crore"
+std::string years(double count);          // "1 year", "10 years"
+std::string percent(double fraction);     // "1.2%"
+std::string ageText(double age);          // "age 60"
+
+// "a, b or c"
+std::string listOf(const std::vector<std::string>& items, const std::string& lastJoint = "or");
+
+// "Single premium" or "Annual premium", and "paid once" or "for 10 years".
+std::string premiumCaption(int payingTerm);
+std::string paidFor(int payingTerm);
+
+}  // namespace kavozel

@@ -1,0 +1,62 @@
+#include "host/protection/addl_rider.hpp"
+
+#include "host/kit/wording.hpp"
+#include "widgets/rider_pick.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr int lastAge = 70;
+constexpr double largestSum = 10000000;
+constexpr double openingSum = 1000000;
+
+bool taken() { return MyGlobals.RiderWhich == accidentalRider; }
+
+}  // namespace
+
+void addAddlRider(Form& form, const AddlRider& rider) {
+    form.notice("ADDL_70yrMax_txt");
+    form.footnote("RiderFull_txt");
+    form.choice("Rider", rider.pick).opens(noRider);
+    form.stepper("Rider sum assured", rider.amount)
+        .opens(openingSum)
+        .atMost(rider.ceiling)
+        .into(MyGlobals.ADDL_RSA)
+        .when(taken);
+
+    form.on(rider.operations.size,
+            [rider] { rider.ceiling.set(onStepGrid(rider.amount, smaller(rider.baseSum(), largestSum))); });
+    form.on(rider.operations.select, [] { MyGlobals.RiderSelect_YN = taken() ? "Yes" : "No"; });
+    form.on(rider.operations.checkAge, [&form, term = rider.policyTerm] {
+        const bool endsEarly = taken() && MyGlobals.CurrentAge + term() > lastAge;
+        form.write(
+            "ADDL_70yrMax_txt",
+            endsEarly ? "The rider's cover ends at " + ageText(lastAge) + ", before the policy does." : "");
+    });
+    form.on(rider.drop, [&form] {
+        MyGlobals.RiderWhich = noRider;
+        form.write("RiderWhich_txt", noRider);
+    });
+}
+
+Riders addlRiderOn(const Cover& cover) {
+    Riders riders;
+    if (taken()) {
+        const int term = std::min(cover.policyTerm, lastAge - cover.lives.age());
+        const int payingTerm = std::min(cover.payingTerm, term);
+        riders.add(
+            riderPremium(basis::accidentalRider, MyGlobals.ADDL_RSA, cover.lives.age(), payingTerm, term),
+            payingTerm);
+        riders.lines = {{"Accident cover", rupees(MyGlobals.ADDL_RSA)}};
+    }
+    MyGlobals.ADDL_RP = riders.premium();
+    return riders;
+}
+
+Section addlRiderFeature() {
+    return {"Accidental rider",
+            "For entry ages 18 to 65. It pays a further sum on accidental death or dismemberment up to " +
+                ageText(lastAge) + ", of no more than the life cover or " + inWords(largestSum) + "."};
+}
+
+}  // namespace kavozel

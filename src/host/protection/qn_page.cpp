@@ -1,0 +1,94 @@
+#include "host/kit/articles.hpp"
+#include "host/protection/addl_rider.hpp"
+#include "host/protection/pages.hpp"
+#include "protection/qn.hpp"
+#include "widgets/age_slider.hpp"
+
+namespace kavozel {
+namespace {
+
+// The plan's own slider ends here; a second one takes the later ages.
+constexpr int lastUsualAge = 50;
+
+bool coversTo85() { return MyGlobals.QN_WhichOption == "Option 3" || MyGlobals.QN_WhichOption == "Option 4"; }
+bool returnsPremiums() {
+    return MyGlobals.QN_WhichOption == "Option 2" || MyGlobals.QN_WhichOption == "Option 4";
+}
+
+Article keyFeatures() {
+    return {"Key features",
+            {{"Level life cover",
+              "A sum assured of ₹ 50 lakh or more, paid on death within the policy term. Entry ages are 18 "
+              "to 70, and cover can last up to age 85."},
+             {"Four options",
+              "Option 1 is plain cover. Option 2 also returns the base premiums at the end of the term. "
+              "Option 3 is plain "
+              "cover up to age 85, and Option 4 the same with the premiums returned. Options 3 and 4 are for "
+              "entry ages up to 65."},
+             {"Paying",
+              "For 5, 10 or 12 years, until age 60, or throughout the term. The choice narrows after ages 50 "
+              "and 65."},
+             addlRiderFeature()}};
+}
+
+Article faq() {
+    return questions(
+        {{"What does the plan pay?", "The sum assured, if the life assured dies within the policy term."},
+         {"Is anything paid on survival?",
+          "Under Options 2 and 4, all the base premiums are paid back at the end of the term. Under Options "
+          "1 and 3 nothing is."},
+         {"How long can cover last?",
+          "From 10 to 67 years, but not beyond age 85. It lasts at least 15 years when premiums are paid for "
+          "10 or 12 years or until age 60."},
+         {"Why was the rider removed?",
+          "A new option, paying term or sum assured changes the policy on which the rider rests, so it has "
+          "to be chosen again."}});
+}
+
+Quote result() {
+    const Cover cover{.lives = whole(MyGlobals.CurrentAge),
+                      .payingTerm = whole(MyGlobals.QN_PPT2),
+                      .policyTerm = whole(MyGlobals.QN_PolicyTerm),
+                      .sum = MyGlobals.QN_SumAssured,
+                      .returnsPremiums = returnsPremiums()};
+    return coverQuote(price(cover), addlRiderOn(cover));
+}
+
+}  // namespace
+
+void qnPage(Form& form) {
+    form.info("Key features", QN_KeyFeaturesPop_MC_288(), keyFeatures);
+    form.info("Disclaimer", Tovra_DisclaimerPop_MC_333(), disclaimer);
+    form.info("FAQ", QN_FaqPop_MC_289(), faq);
+    form.state("Whole_Life_YN_mc");
+
+    MyGlobals.CurrentAge = customerAge();
+    const Condition usualAge = ageUpTo(lastUsualAge);
+    form.slider("Entry age",
+                {{SliderInsuredAgeQN_QN_mc_297(), usualAge}, {hostAgeSlider(lastUsualAge + 1, 70)}})
+        .opens(MyGlobals.CurrentAge)
+        .button(
+            "AgeBand_BTN", [usualAge] { return usualAge() ? "Over 50" : "Up to 50"; },
+            [usualAge] { MyGlobals.CurrentAge = usualAge() ? lastUsualAge + 1 : lastUsualAge; });
+    form.choice("Plan option", {{QN_PopUpOptions_mc_303(), ageUpTo(65)}, {QN_PopUpOptions2_mc_305()}});
+    form.choice("Premium-paying term", {{PopUpTovra51012PPT_mc_311(), coversTo85},
+                                        {PopUpTovraAge50PPT_mc_308(), usualAge},
+                                        {PopUpTovraAge65PPT_mc_309(), ageUpTo(65)},
+                                        {PopUpTovraAge70PPT_mc_310()}})
+        .opens("10 Pay");
+    form.slider("Policy term", TovraSliderPolicyTerm_MC_313()).opens(25).inPanel("TovraPolicyTerm_mc");
+    form.rule([] { MyGlobals.QN_PPT2 = MyGlobals.QN_PolicyTerm; }).when(is(MyGlobals.QN_PPT, "Regular"));
+    form.stepper("Sum assured", Stepper_TovraSumAssured01_MC_299())
+        .opens(10000000)
+        .into(MyGlobals.QN_SumAssured);
+    addAddlRider(form, {.pick = QN_PopUpRider_mc_316(),
+                        .amount = Stepper_TovraRiderSumAssured02_MC_319(),
+                        .operations = {Operation::Cal_RSA, Operation::selectADDL, Operation::Chk_ADDL_Age},
+                        .drop = Operation::deSelectADDL,
+                        .ceiling = MyGlobals.QN_Rider_SAMax,
+                        .baseSum = MyGlobals.QN_SumAssured,
+                        .policyTerm = MyGlobals.QN_PolicyTerm});
+    form.sell(result);
+}
+
+}  // namespace kavozel

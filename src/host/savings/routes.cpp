@@ -1,0 +1,7 @@
+#include "host/routes.hpp"
+
+namespace kavozel {
+
+Routes savingsRoutes() { return {}; }
+
+}  // namespace kavozel

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "support/adviser.hpp"
+
+namespace kavozel {
+namespace {
+
+TEST(App, GoesOnOnlyWithAChannelWhoseGateTheTilesObey) {
+    Adviser adviser("Home", "");
+    EXPECT_THROW(adviser.click("GoTo_Master02_BTN"), std::runtime_error);
+    adviser.choose("Your selling channel", "Lomer Bank");
+    adviser.click("GoTo_Master02_BTN");
+    EXPECT_THROW(adviser.click("GoTo_Medova_BTN"), std::runtime_error);
+    EXPECT_FALSE(adviser.shown("GoTo_EC00_BTN"));
+    adviser.click("GoTo_POS_BTN");
+    EXPECT_EQ(adviser.page(), "POS");
+}
+
+TEST(App, CarriesTheCustomerFromPageToPageButNotThePlan) {
+    Adviser adviser("Master02");
+    adviser.choose("Occupation", "Student");
+    adviser.app().open("QN");
+    adviser.slide("Entry age", 44);
+    adviser.choose("Rider", "ADDL ##");
+    adviser.app().open("HLV");
+    EXPECT_EQ(adviser.text("CurrentAge_txt"), "44");
+    EXPECT_EQ(MyGlobals.RiderWhich.text(), "");
+    adviser.click("Back_BTN");
+    EXPECT_EQ(adviser.text("Occupation_UW_txt"), "Student");
+}
+
+TEST(App, APressOutsideAListOnlyClosesIt) {
+    Adviser adviser("QN");
+    const Point back = Robot::grip(adviser.find("Back_BTN"));
+    adviser.click("ChooseQN_PPT_BTN");
+    adviser.down(back);
+    adviser.release();
+    EXPECT_EQ(adviser.page(), "QN");
+    EXPECT_EQ(adviser.app().page().openPopup(), nullptr);
+}
+
+TEST(App, UnknownNamesAreErrors) {
+    Adviser adviser("QN");
+    EXPECT_THROW(adviser.app().page().write("Nothing_txt", 1), std::logic_error);
+    EXPECT_THROW(adviser.app().page().call(Operation::CommutCal), std::logic_error);
+}
+
+}  // namespace
+}  // namespace kavozel

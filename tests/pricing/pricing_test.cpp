@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "pricing/cover.hpp"
+#include "pricing/needs.hpp"
+#include "pricing/savings.hpp"
+
+namespace kavozel {
+namespace {
+
+TEST(Pricing, MatchesTheStandardUltimateLifeTable) {
+    const struct {
+        int age;
+        double lives, annuity, assurance, endowment;
+    } table[] = {{20, 100000.0, 19.9664, 0.04922, 0.61224},
+                 {40, 99338.3, 18.4578, 0.12106, 0.60920},
+                 {60, 96634.1, 14.9041, 0.29028, 0.57864},
+                 {80, 75657.2, 8.5484, 0.59293, 0.33952}};
+    Flows endowment(10);
+    endowment.back().onSurvival = 1;
+    for (const auto& row : table) {
+        EXPECT_NEAR(100000 * survival(20, row.age - 20), row.lives, 0.05);
+        EXPECT_NEAR(annuityDue(row.age, 130), row.annuity, 5e-5);
+        EXPECT_NEAR(presentValues(Flows(130, {.onDeath = 1}), row.age).benefits, row.assurance, 5e-6);
+        EXPECT_NEAR(presentValues(endowment, row.age).benefits, row.endowment, 5e-6);
+    }
+}
+
+TEST(Pricing, CoverAndItsReturnOfPremium) {
+    EXPECT_EQ(price({34, 10, 25, 1e7}).premium, 18859);
+    // The extra premium, free of expenses, is worth exactly what is paid back.
+    const CoverPolicy returning = price({34, 10, 25, 1e7, true});
+    Flows extra(25);
+    addPremium(extra, returning.premium - 18859, 10);
+    extra.back().onSurvival = 10 * returning.premium;
+    const PresentValues values = presentValues(extra, 34);
+    EXPECT_NEAR(values.premiums, values.benefits, 10);
+}
+
+TEST(Pricing, SavingsBalanceInBothDirections) {
+    const Savings endowment{.lives = 35, .payingTerm = 10, .policyTerm = 20, .maturity = 1};
+    EXPECT_NEAR(savingsFromPremium(endowment, 100000).maturitySum(), 2039683, 0.5);
+    EXPECT_NEAR(savingsFromBenefit(endowment, 2039683).premium, 100000, 0.5);
+
+    const SavingsPolicy income = savingsFromPremium({50, 8, 30, {.firstYear = 2, .years = 29}, 0, 1}, 100000);
+    const PresentValues values = presentValues(income.flows, 50);
+    EXPECT_NEAR(0.95 * values.premiums, values.benefits, 0.01);
+}
+
+TEST(Pricing, AtHighAgesTheCoverGivesWayBeforeTheSavings) {
+    const SavingsPolicy policy = savingsFromPremium(
+        {.lives = 75, .payingTerm = 5, .policyTerm = 10, .maturity = 1, .participating = true}, 100000);
+    EXPECT_NEAR(policy.maturitySum(), 500000, 50);
+    EXPECT_LT(policy.lifeCover(), 1000000);
+}
+
+TEST(Pricing, BonusesAreWhatAHigherRateAdds) {
+    const SavingsPolicy policy = savingsFromPremium(
+        {.lives = 20, .payingTerm = 1, .policyTerm = 10, .maturity = 1, .participating = true}, 100000);
+    EXPECT_NEAR(bonuses(policy, 0.08, false).front(), 95000 * 0.05, 0.01);
+    EXPECT_NEAR(policy.maturitySum() + bonuses(policy, 0.08, true).back(), 95000 * 2.158925, 100);
+}
+
+TEST(Pricing, Needs) {
+    EXPECT_NEAR(humanLifeValue(1000, 59), 1000 * survival(59, 1) / 1.05, 1e-9);
+    EXPECT_EQ(
+        protectionGap({.age = 50, .coverAge = 40, .annualExpenses = 1e6, .loan = 300, .existingCover = 100}),
+        200);
+    EXPECT_EQ(
+        protectionGap({.age = 30, .coverAge = 60, .annualExpenses = 10, .loan = 0, .existingCover = 1e6}), 0);
+}
+
+}  // namespace
+}  // namespace kavozel

@@ -1,0 +1,73 @@
+#include "support/adviser.hpp"
+
+#include <stdexcept>
+
+namespace kavozel {
+
+Adviser::Adviser(std::string_view page, const char* channel) : Adviser(std::make_unique<App>()) {
+    MyGlobals.ChannelName = channel;
+    app_->open(page);
+}
+
+std::string Adviser::line(std::string_view label) {
+    const auto found = std::ranges::find(quote().lines, label, &Line::label);
+    return found == quote().lines.end() ? "" : found->text;
+}
+
+Row* Adviser::row(std::string_view label) {
+    for (const auto& each : dynamic_cast<Form&>(app_->page()).rows()) {
+        if (each->displayed() && each->label() == label) return each.get();
+    }
+    return nullptr;
+}
+
+template <class Kind>
+Kind& Adviser::rowOfKind(std::string_view label) {
+    auto* found = dynamic_cast<Kind*>(row(label));
+    if (!found || !found->live()) throw std::runtime_error("no such row to work: " + std::string(label));
+    return *found;
+}
+
+void Adviser::slide(std::string_view label, double value) {
+    const DragSlider& slider = rowOfKind<SliderRow>(label).slider();
+    drag(slider.path(), slider.description().positionOf(value));
+}
+
+ChoicePopup& Adviser::openList(std::string_view label) {
+    click(rowOfKind<ChoiceRow>(label).box().path());
+    return static_cast<ChoicePopup&>(*app_->page().openPopup()->panel());
+}
+
+void Adviser::choose(std::string_view label, std::string_view option) {
+    ChoicePopup& list = openList(label);
+    for (const Option& each : list.description().options) {
+        if (each.shown().text() == option || each.labelText() == option)
+            return click(list.button(each).path());
+    }
+    throw std::runtime_error("no option " + std::string(option));
+}
+
+std::vector<std::string> Adviser::options(std::string_view label) {
+    ChoicePopup& list = openList(label);
+    std::vector<std::string> offered;
+    for (const Option& each : list.description().options) {
+        if (list.button(each).visible) offered.push_back(each.shown().text());
+    }
+    tap({2, 2});
+    return offered;
+}
+
+void Adviser::step(std::string_view label, int count) {
+    const std::string button =
+        rowOfKind<StepperRow>(label).panel().path() + (count > 0 ? ".Add_MC" : ".Subtract_MC");
+    for (int taps = 0; taps < std::abs(count); ++taps) tap(grip(find(button)));
+}
+
+// As in the window, a frame follows the press at once.
+void Adviser::tap(Point at) {
+    down(at);
+    frames(1);
+    release();
+}
+
+}  // namespace kavozel

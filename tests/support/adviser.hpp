@@ -1,0 +1,41 @@
+#pragma once
+
+#include "host/app.hpp"
+#include "host/kit/form.hpp"
+#include "support/robot.hpp"
+
+namespace kavozel {
+
+// A new run on a real page, worked by pointer as an adviser would: by the labels of its rows.
+class Adviser : public Robot {
+public:
+    explicit Adviser(std::string_view page, const char* channel = "Agency");
+
+    App& app() { return *app_; }
+    const std::string& page() { return app_->page().route().label; }
+    const Quote& quote() { return app_->page().quote(); }
+    double headline() { return quote().figures.at(0).amount; }
+    // The text of a line of the result.
+    std::string line(std::string_view label);
+
+    // The row with this label on the tab on show, or null.
+    Row* row(std::string_view label);
+    void slide(std::string_view label, double value);
+    // Clicks the option that shows, or is labelled with, this text.
+    void choose(std::string_view label, std::string_view option);
+    // The shown texts of the options on offer.
+    std::vector<std::string> options(std::string_view label);
+    // Taps a stepper's add button, or with a negative count its subtract button.
+    void step(std::string_view label, int count);
+
+private:
+    Adviser(std::unique_ptr<App> app) : Robot(app->stage()), app_(std::move(app)) {}
+    template <class Kind>
+    Kind& rowOfKind(std::string_view label);
+    ChoicePopup& openList(std::string_view label);
+    void tap(Point at);
+
+    std::unique_ptr<App> app_;
+};
+
+}  // namespace kavozel

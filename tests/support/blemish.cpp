@@ -1,0 +1,82 @@
+#include <cctype>
+#include <set>
+
+#include "host/kit/form.hpp"
+#include "support/offscreen.hpp"
+#include "support/promise.hpp"
+
+namespace kavozel {
+namespace {
+
+bool unfitToRead(const std::string& text) {
+    for (const char* sign : {"NaN", "Infinity", "_", "e+", "₹ –", "₹ -"}) {
+        if (text.find(sign) != std::string::npos) return true;
+    }
+    for (std::size_t at = 0; (at = text.find('-', at)) != std::string::npos; ++at) {
+        if ((at == 0 || text[at - 1] == ' ') && std::isdigit(static_cast<unsigned char>(text[at + 1])))
+            return true;
+    }
+    return false;
+}
+
+// Texts and controls on one layer, the page or its open pop-up, must keep clear of each other.
+std::string blemishOfLayer(const Scene& scene, const Element& layer) {
+    std::vector<std::pair<const Element*, Rect>> inked;
+    for (const Shape& shape : scene) {
+        const Element& element = *shape.element;
+        if (element.text.empty() || !shape.style->ink || !element.within(layer)) continue;
+        if (unfitToRead(element.text)) return "unfit to read: " + element.text;
+        const Setting& setting = offscreenPainter().typesetter().set(element.text, *shape.style, shape.rect);
+        const Rect extent = setting.extent.moved(shape.rect.x, shape.rect.y).grown(-1);
+        if (!setting.fits || !canvas.contains(extent)) return "cut off: " + element.text;
+        for (const auto& [other, place] : inked) {
+            if (place.overlaps(extent)) return "\"" + element.text + "\" overlaps \"" + other->text + "\"";
+        }
+        inked.emplace_back(&element, extent);
+    }
+    return "";
+}
+
+std::string blemishOfControls(Element& layer, const Element* card) {
+    std::string found;
+    std::vector<std::pair<const Element*, Rect>> controls;
+    layer.visit([&](const Element& element) {
+        if (element.takes == Takes::nothing || !element.shown()) return;
+        const Rect rect = element.canvasRect();
+        if (element.name.empty()) found = "a control has no name";
+        if (rect.width < targetSize || rect.height < targetSize)
+            found = element.path() + " is too small to hit";
+        if (!canvas.contains(rect) || (card && !card->canvasRect().contains(rect)))
+            found = element.path() + " is out of its card";
+        for (const auto& [other, place] : controls) {
+            if (place.overlaps(rect)) found = element.path() + " overlaps " + other->path();
+        }
+        controls.emplace_back(&element, rect);
+    });
+    return found;
+}
+
+std::string sharedPath(Element& root) {
+    std::set<std::string> paths;
+    std::string found;
+    root.visit([&](const Element& element) {
+        if (!element.name.empty() && element.shown() && !paths.insert(element.path()).second)
+            found = "two are named " + element.path();
+    });
+    return found;
+}
+
+}  // namespace
+
+std::string blemish(App& app) {
+    Page& page = app.page();
+    const Popup* popup = page.openPopup();
+    Element& layer = popup ? *popup->panel() : page.body();
+    std::string found = blemishOfLayer(sceneOf(page.root()), layer);
+    if (found.empty()) found = blemishOfControls(layer, popup ? &layer : nullptr);
+    if (auto* form = dynamic_cast<Form*>(&page); form && found.empty())
+        found = blemishOfControls(form->rowLayer(), &form->card());
+    return found.empty() ? sharedPath(page.root()) : found;
+}
+
+}  // namespace kavozel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "host/app.hpp"
+
+namespace kavozel {
+
+// What is shown is what is stored is what is priced, and it is a policy that the plan's rules allow.
+// Returns how the page on show breaks that promise, or the empty text.
+std::string brokenPromise(App& app);
+
+// What on the page is cut off, overlapping, too small to hit or unfit to read, or the empty text.
+std::string blemish(App& app);
+
+// Whether the environment's PAGES, a list of labels between commas, has this page; without it, all do.
+bool pageWanted(const std::string& label);
+
+}  // namespace kavozel

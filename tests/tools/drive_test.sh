@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Each line below is a command for the drive tool, then a pattern that its answer must match.
+set -euo pipefail
+coproc drive { env -u DISPLAY "$1"; }
+
+while IFS='|' read -r command expected; do
+    echo "$command" >&"${drive[1]}"
+    read -r answer <&"${drive[0]}"
+    [[ $answer =~ $expected ]] || { echo "$command gave $answer"; exit 1; }
+done <<'SCRIPT'
+["blank"]|^\{\}$
+["set", {"CurrentAge": 46}]|^\{\}$
+["place", "PopUpTovraAge50PPT_mc_308"]|^\{\}$
+["click", "PopUpTovraAge50PPT_mc_308.TovraPPT_TA60Pay_MC"]|^\{\}$
+["state"]|"name":"deSelectADDL","record":\{"CurrentAge":46,"PT_Max":39,.*"QN_PolicyTerm":15\}\}
+["state"]|"calls":\[\].*"page":2,"path":"PopUpTovraAge50PPT_mc_308.TovraPPT_TA60Pay_MC"[^}]*"takes":"click"
+["place", "TovraSliderPolicyTerm_MC_313"]|^\{\}$
+["drag", "TovraSliderPolicyTerm_MC_313", 123.45]|^\{\}$
+["state"]|"QN_PolicyTermThumbX":123.45[,}]
+["click", "QN_PPT_txt"]|"error"
+["set", {"NoSuchField": 1}]|"error"
+["frames"]|"error"
+not json|"error"
+["open", "QN"]|^\{\}$
+["set", {"CurrentAge": 34}]|^\{\}$
+["state"]|"page":"QN".*"Premium":18859
+SCRIPT
