@@ -36,6 +36,14 @@ inline constexpr ClaimRate accidentalRider{accidentalDeath.perThousand + disabil
 inline constexpr ClaimRate criticalIllness{0.74, 0.06};
 inline constexpr ClaimRate hospitalCare{0.58, 0.04};
 
+// What a borrower pays on a loan, a year. The dearer the loan, the more slowly its balance falls.
+inline constexpr double homeLoanInterest = 0.085;
+inline constexpr double carLoanInterest = 0.095;
+inline constexpr double homeEquityInterest = 0.105;
+inline constexpr double twoWheelerInterest = 0.12;
+inline constexpr double businessLoanInterest = 0.14;
+inline constexpr double personalLoanInterest = 0.16;
+
 // Needs analysis
 inline constexpr int retirementAge = 60;
 

@@ -22,8 +22,13 @@ double premiumForClaims(basis::ClaimRate rate, int age, int payingTerm, int year
 
 }  // namespace
 
+double Loan::owed(int year) const {
+    return annuityCertain(std::max(0, term - year + 1), interest) / annuityCertain(term, interest);
+}
+
 CoverPolicy price(const Cover& cover) {
-    Flows flows(cover.policyTerm, {.onDeath = cover.sum});
+    Flows flows(cover.policyTerm);
+    for (int year = 1; year <= cover.policyTerm; ++year) flows[year - 1].onDeath = cover.sumInYear(year);
     const double benefits = presentValues(flows, cover.lives).benefits;
     double premium = levelPremium(benefits, cover.lives, cover.payingTerm, basis::coverExpenses);
     if (cover.returnsPremiums)
@@ -42,6 +47,11 @@ double withReturnOfPremium(double premium, const Lives& lives, int payingTerm, i
 
 double riderPremium(basis::ClaimRate rate, double sum, int age, int payingTerm, int policyTerm) {
     return premiumForClaims(rate, age, payingTerm, policyTerm, [sum](int) { return sum; });
+}
+
+double riderPremium(basis::ClaimRate rate, const Cover& cover) {
+    return premiumForClaims(rate, cover.lives.age(), cover.payingTerm, cover.policyTerm,
+                            [&cover](int year) { return cover.sumInYear(year); });
 }
 
 double waiverPremium(basis::ClaimRate rate, double premium, int age, int payingTerm) {

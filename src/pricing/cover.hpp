@@ -1,8 +1,19 @@
 #pragma once
 
+#include <optional>
+
 #include "pricing/flows.hpp"
 
 namespace kavozel {
+
+// A loan that is repaid in level yearly instalments.
+struct Loan {
+    int term;
+    double interest;
+
+    // The share of it that is still owed at the start of this year, counted from 1.
+    double owed(int year) const;
+};
 
 // Life cover: a sum that is paid on death within the term.
 struct Cover {
@@ -11,6 +22,9 @@ struct Cover {
     int policyTerm;
     double sum;
     bool returnsPremiums = false;
+    std::optional<Loan> fallsWith;  // otherwise the sum stays level
+
+    double sumInYear(int year) const { return fallsWith ? sum * fallsWith->owed(year) : sum; }
 };
 
 struct CoverPolicy {
@@ -26,6 +40,9 @@ double withReturnOfPremium(double premium, const Lives& lives, int payingTerm, i
 
 // The level premium for a sum that is paid on an accident, an illness or a stay in hospital.
 double riderPremium(basis::ClaimRate rate, double sum, int age, int payingTerm, int policyTerm);
+
+// The same for the sums and terms of a life cover, level or falling, on its first life.
+double riderPremium(basis::ClaimRate rate, const Cover& cover);
 
 // The level premium for having the rest of the premiums paid after a claim.
 double waiverPremium(basis::ClaimRate rate, double premium, int age, int payingTerm);

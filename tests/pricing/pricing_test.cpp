@@ -36,6 +36,15 @@ TEST(Pricing, CoverAndItsReturnOfPremium) {
     EXPECT_NEAR(values.premiums, values.benefits, 10);
 }
 
+TEST(Pricing, CoverFallsWithTheBalanceOfALoan) {
+    const CoverPolicy policy =
+        price({.lives = 40, .payingTerm = 1, .policyTerm = 15, .sum = 5e6, .fallsWith = Loan{20, 0.085}});
+    // Worked separately, from a repayment schedule.
+    EXPECT_EQ(policy.premium, 45512);
+    EXPECT_EQ(policy.flows.front().onDeath, 5e6);
+    EXPECT_EQ((Loan{20, 0.085}.owed(22)), 0);
+}
+
 TEST(Pricing, SavingsBalanceInBothDirections) {
     const Savings endowment{.lives = 35, .payingTerm = 10, .policyTerm = 20, .maturity = 1};
     EXPECT_NEAR(savingsFromPremium(endowment, 100000).maturitySum(), 2039683, 0.5);
