@@ -85,6 +85,9 @@ inline constexpr Style tile{.fill = colour::paper, .overFill = colour::tint, .pr
 inline constexpr Style track{.fill = colour::track, .radius = 3};
 inline constexpr Style filledTrack{.fill = colour::accent, .radius = 3};
 inline constexpr Style thumb{.fill = colour::paper, .overFill = colour::tint, .pressedFill = colour::tintPressed, .border = colour::accent, .borderWidth = 3, .radius = 14};
+inline constexpr Style toggleOn{.fill = colour::accent, .radius = 14};
+inline constexpr Style toggleOff{.fill = colour::outline, .radius = 14};
+inline constexpr Style knob{.fill = colour::paper, .radius = 11};
 inline constexpr Style accentInk{.ink = colour::accent};
 
 // Charts, and the table headings that go with their curves

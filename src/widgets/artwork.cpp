@@ -44,6 +44,14 @@ Element& addTab(Element& parent, std::string name, Rect rect, std::string label)
     return tab;
 }
 
+Element& addToggle(Element& parent, std::string name, Rect rect) {
+    Element& toggle = addButton(parent, std::move(name), rect, "", theme::overlayButton);
+    const Rect groove{(rect.width - 48) / 2, (rect.height - 28) / 2, 48, 28};
+    toggle.add(groove, theme::toggleOn).onlyOnPage(1).add({23, 3, 22, 22}, theme::knob);
+    toggle.add(groove, theme::toggleOff).onlyOnPage(2).add({3, 3, 22, 22}, theme::knob);
+    return toggle;
+}
+
 Element& addEntry(Element& parent, std::string name, Rect rect, std::string accepts, std::size_t maxLength) {
     Element& entry = parent.add(rect, theme::entry).named(std::move(name));
     entry.takes = Takes::type;

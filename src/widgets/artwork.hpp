@@ -24,6 +24,11 @@ Element& addIconButton(Element& parent, std::string name, Rect rect, Icon icon,
 // A tab looks chosen on its page 2.
 Element& addTab(Element& parent, std::string name, Rect rect, std::string label);
 
+// A switch in the middle of its rectangle. It is on on page 1, where it starts, and off on page 2.
+Element& addToggle(Element& parent, std::string name, Rect rect);
+inline void showToggle(Element& toggle, bool on) { toggle.showPage(on ? 1 : 2); }
+inline constexpr double toggleWidth = 64;
+
 // A field that takes up to maxLength of the given characters.
 Element& addEntry(Element& parent, std::string name, Rect rect, std::string accepts, std::size_t maxLength);
 
