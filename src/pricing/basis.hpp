@@ -19,6 +19,9 @@ inline constexpr double highRate = 0.08;
 inline constexpr double coverExpenses = 0.20;
 inline constexpr double savingsExpenses = 0.05;
 
+// The yearly charge of a fund that names none of its own
+inline constexpr double fundCharge = 0.012;
+
 // The least that a savings policy pays on death, in premiums
 inline constexpr double annualPremiumCover = 10;
 inline constexpr double singlePremiumCover = 1.25;
