@@ -47,6 +47,9 @@ inline constexpr double twoWheelerInterest = 0.12;
 inline constexpr double businessLoanInterest = 0.14;
 inline constexpr double personalLoanInterest = 0.16;
 
+// A term rider that is taken as an income pays its sum in so many yearly instalments
+inline constexpr int termRiderInstalments = 10;
+
 // Needs analysis
 inline constexpr int retirementAge = 60;
 

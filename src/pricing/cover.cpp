@@ -61,4 +61,12 @@ double waiverPremium(basis::ClaimRate rate, double premium, int age, int payingT
     return premiumForClaims(rate, age, payingTerm, payingTerm, stillToPay);
 }
 
+double payersWaiverPremium(double premium, int age, int payingTerm) {
+    Flows waived;
+    for (int left = payingTerm - 1; left > 0; --left)
+        waived.push_back({.onDeath = premium * annuityCertain(left) * (1 + basis::interest)});
+    return levelPremium(presentValues(waived, age).benefits, age, payingTerm, basis::coverExpenses) +
+           waiverPremium(basis::disability, premium, age, payingTerm);
+}
+
 }  // namespace kavozel

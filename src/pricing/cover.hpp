@@ -47,4 +47,7 @@ double riderPremium(basis::ClaimRate rate, const Cover& cover);
 // The level premium for having the rest of the premiums paid after a claim.
 double waiverPremium(basis::ClaimRate rate, double premium, int age, int payingTerm);
 
+// The same where the claim is the death or disability of whoever pays, who is of this age.
+double payersWaiverPremium(double premium, int age, int payingTerm);
+
 }  // namespace kavozel

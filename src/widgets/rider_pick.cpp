@@ -23,6 +23,16 @@ std::string addlAgeRefusal() {
     return refused ? "ADDL Rider is not allowed for age " + MyGlobals.CurrentAge.text() : "";
 }
 
+bool termRiderTaken() {
+    return MyGlobals.RiderWhich == termIncomeRider || MyGlobals.RiderWhich == termLumpSumRider;
+}
+
+void warnOfTermRider(HostScreen& host, double policyTerm) {
+    if (termRiderTaken() && MyGlobals.CurrentAge + policyTerm > lastTermRiderAge)
+        host.write("TermRiderAgeMsg_txt",
+                   "Term rider coverage will cease at age " + plainText(lastTermRiderAge));
+}
+
 Option RiderPickPopup::addl(Action then) const {
     return {.button = "RegIn_ADDL_MC",
             .handler = "ADDLClick",

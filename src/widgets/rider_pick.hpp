@@ -8,6 +8,8 @@ namespace kavozel {
 inline constexpr const char* accidentalRider = "ADDL ##";
 inline constexpr const char* waiverRider = "WOPP **";
 inline constexpr const char* noRider = "No Rider";
+inline constexpr const char* termIncomeRider = "Term Rider - Income";
+inline constexpr const char* termLumpSumRider = "Term Rider - Lumpsum";
 
 // The accidental rider's full title, for the footnote, in its two forms.
 inline constexpr const char* spacedAddlTitle =
@@ -19,6 +21,11 @@ inline constexpr const char* bracketedAddlTitle =
 
 // The refusal for a customer outside the accidental rider's ages of 18 to 65, or the empty text.
 std::string addlAgeRefusal();
+
+inline constexpr int lastTermRiderAge = 75;
+bool termRiderTaken();
+// Writes the warning that a term rider ends before a policy of this term does, if that is so.
+void warnOfTermRider(HostScreen& host, double policyTerm);
 
 // The family of pop-ups that add one rider to a plan, or none. A member sets what is peculiar to
 // it, then lists the options that it offers, each with whatever follows the family's own steps.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "host/kit/form.hpp"
+#include "pricing/savings.hpp"
+
+// A plan that works both ways: from a premium to its benefit, and from a goal to its premium.
+namespace kavozel {
+
+// Adds the row that switches between the two. The page opens from a premium.
+Row& addDirection(Form& form);
+
+// Conditions for the rows of either way. A page without the switch is always from a premium.
+bool fromGoal();
+bool fromPremium();
+
+// Prices from whichever of the two amounts the adviser enters.
+SavingsPolicy savingsEitherWay(const Savings& savings, double premium, double goal);
+
+}  // namespace kavozel

@@ -1,0 +1,134 @@
+#include "host/kit/picked_rider.hpp"
+
+#include "host/kit/wording.hpp"
+#include "widgets/rider_pick.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr int lastAccidentAge = 85;
+constexpr int lastWaiverAge = 65;
+constexpr int openingProposerAge = 35;
+constexpr double largestSum = 10000000;
+constexpr double openingSum = 500000;
+
+bool accidentTaken() { return MyGlobals.RiderWhich == accidentalRider; }
+bool waiverTaken() { return MyGlobals.RiderWhich == waiverRider; }
+
+Slider hostProposerSlider(const Quantity& payingTerm) {
+    return {.placedAs = "SliderProposerAge_mc",
+            .range = between(youngestProposer, [payingTerm] { return oldestProposer(payingTerm()); }),
+            .text = "ProposerAge_txt",
+            .value = MyGlobals.ProposerAge,
+            .thumbX = MyGlobals.ProposerAgeThumbX};
+}
+
+void addSum(Form& form, const PickedRider& rider, const std::optional<Stepper>& stepper, FieldRef sum,
+            const Condition& taken) {
+    const auto most = [cover = rider.lifeCover] { return smaller(nearest(cover()), largestSum); };
+    if (stepper) {
+        form.rule([stepper, most, ceiling = rider.ceiling] { ceiling.set(onStepGrid(*stepper, most())); })
+            .when(taken);
+        form.stepper("Rider sum assured", *stepper).opens(openingSum).into(sum).when(taken);
+    } else {
+        form.rule([sum, most] { sum.set(most()); }).when(taken);
+    }
+}
+
+// The terms of a rider whose cover ends at an age, or with the policy if that is sooner.
+Cover upTo(int lastAge, const Savings& base, double sum) {
+    const int term = std::min(base.policyTerm, lastAge - base.lives.age());
+    return {base.lives.age(), std::min(base.payingTerm, term), term, sum};
+}
+
+Riders accidentOn(const Savings& base) {
+    const Cover cover = upTo(lastAccidentAge, base, MyGlobals.ADDL_RSA);
+    Riders riders{.lines = {{"Accident cover", rupees(cover.sum)}}};
+    riders.add(riderPremium(basis::accidentalRider, cover.sum, cover.lives.age(), cover.payingTerm,
+                            cover.policyTerm),
+               cover.payingTerm);
+    return riders;
+}
+
+Riders termRiderOn(const Savings& base) {
+    constexpr int instalments = basis::termRiderInstalments;
+    const double sum = MyGlobals.TermRiderSumAssured;
+    const bool asIncome = MyGlobals.RiderWhich == termIncomeRider;
+    const double worth = asIncome ? sum / instalments * (1 + annuityCertain(instalments - 1)) : sum;
+    const Cover cover = upTo(lastTermRiderAge, base, worth);
+    Riders riders{.lines = {asIncome ? Line{"Rider's yearly income", rupees(sum / instalments)}
+                                     : Line{"Term rider cover", rupees(sum)}}};
+    riders.add(price(cover).premium, cover.payingTerm);
+    return riders;
+}
+
+}  // namespace
+
+void addPickedRider(Form& form, const PickedRider& rider) {
+    for (const char* line : {"ErrorMsg_Text", "TermRiderAgeMsg_txt", "ADDL_70yrMax_txt"}) form.notice(line);
+    form.footnote(rider.footnote);
+    form.choice("Rider", rider.picks).opens(noRider).provided([payingTerm = rider.payingTerm] {
+        // A single premium leaves nothing to waive, and not every pick tests the age itself.
+        return waiverTaken() ? payingTerm() > 1 : !accidentTaken() || addlAgeRefusal().empty();
+    });
+    form.slider("Proposer's age", rider.proposerAge.value_or(hostProposerSlider(rider.payingTerm)))
+        .opens(openingProposerAge)
+        .when(waiverTaken);
+    addSum(form, rider, rider.accidentSum, MyGlobals.ADDL_RSA, accidentTaken);
+    addSum(form, rider, rider.termSum, MyGlobals.TermRiderSumAssured, termRiderTaken);
+    form.rule([&form, policyTerm = rider.policyTerm] {
+        warnOfTermRider(form, policyTerm());
+        if (accidentTaken() && MyGlobals.CurrentAge + policyTerm() > lastAccidentAge)
+            form.write("ADDL_70yrMax_txt",
+                       "ADDL rider coverage is available only up to " + ageText(lastAccidentAge));
+    });
+}
+
+Riders pickedRiderOn(const SavingsPolicy& policy) {
+    if (accidentTaken()) return accidentOn(policy.terms);
+    if (termRiderTaken()) return termRiderOn(policy.terms);
+    return pickedWaiverOn(policy.premium, policy.terms.payingTerm);
+}
+
+Riders pickedWaiverOn(double premium, int payingTerm) {
+    if (!waiverTaken()) return {};
+    const int age = whole(MyGlobals.ProposerAge);
+    Riders riders{.lines = {{"Waiver on", "the proposer, " + ageText(age)}}};
+    riders.add(payersWaiverPremium(premium, age, payingTerm), payingTerm);
+    return riders;
+}
+
+Choice pickWithTermRider() {
+    const RiderPickPopup pick{.addlTitle = bracketedAddlTitle};
+    const auto term = [&pick](const char* rider, const char* label) {
+        Option option = pick.none();
+        option.button = buttonName(rider);
+        option.shown = rider;
+        option.label = label;
+        return option;
+    };
+    Choice choice =
+        pick.offering({pick.wopp(), pick.addl(), term(termLumpSumRider, "Term rider, as a lump sum"),
+                       term(termIncomeRider, "Term rider, as an income"), pick.none()});
+    choice.placedAs = "Rider_List_MC";
+    return choice;
+}
+
+double oldestProposer(double payingTerm) { return larger(youngestProposer, lastWaiverAge - payingTerm); }
+
+Section pickedRiderFeature() {
+    return {"One rider",
+            "The waiver pays the remaining premiums if the proposer dies or is disabled. The accidental "
+            "rider, for entry ages 18 to 65, pays a further sum on accidental death or dismemberment up to " +
+                ageText(lastAccidentAge) + ", of no more than the life cover or " + inWords(largestSum) +
+                "."};
+}
+
+Section termRiderFeature() {
+    return {"Or the term rider", "For adults. It pays a further " + inWords(openingSum) +
+                                     " or more on death up to " + ageText(lastTermRiderAge) +
+                                     ", at once or in " + plainText(basis::termRiderInstalments) +
+                                     " yearly instalments."};
+}
+
+}  // namespace kavozel

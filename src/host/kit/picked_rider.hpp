@@ -1,0 +1,40 @@
+#pragma once
+
+#include "host/kit/form.hpp"
+#include "host/kit/policy_quotes.hpp"
+
+// The one rider that a savings plan can carry: accidental, waiver of premium, or term.
+namespace kavozel {
+
+struct PickedRider {
+    std::vector<Variant<Choice>> picks;
+    Quantity payingTerm = MyGlobals.PPT;
+    Quantity policyTerm = MyGlobals.PolicyTerm;
+    Quantity lifeCover;                  // the most that a rider may add; the waiver does not need it
+    std::optional<Slider> proposerAge;   // without one, the host's own runs up to oldestProposer
+    std::optional<Stepper> accidentSum;  // without one, the accident cover is as large as it may be
+    std::optional<Stepper> termSum;      // for a pick that offers the term rider
+    FieldRef ceiling;                    // of the stepper
+    std::string footnote = "RiderFull_txt";
+};
+
+// Adds the pick below the base plan's rows, and beneath it one row for the rider that is picked.
+void addPickedRider(Form& form, const PickedRider& rider);
+
+// What the rider on screen adds to this policy.
+Riders pickedRiderOn(const SavingsPolicy& policy);
+// What the waiver, if it is on screen, adds to any premium.
+Riders pickedWaiverOn(double premium, int payingTerm);
+
+// The host's own pick, for adults: the usual options, and the term rider in its two forms.
+Choice pickWithTermRider();
+
+inline constexpr int youngestProposer = 18;
+// The waiver ends by age 65.
+double oldestProposer(double payingTerm);
+
+// For the key features of a plan with the accidental rider and the waiver, and with the term rider.
+Section pickedRiderFeature();
+Section termRiderFeature();
+
+}  // namespace kavozel
