@@ -19,7 +19,7 @@ soak: build/sanitized/build.ninja
 
 bench: build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target kavozel bench
-	build/release/bench
+	xvfb-run -a -s "-screen 0 1280x800x24" build/release/bench
 
 format: packages
 	@clang-format -i $(SOURCES)

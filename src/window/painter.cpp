@@ -37,6 +37,16 @@ void paintBox(QPainter& painter, const Shape& shape, const Rect& area) {
         return;
     }
     if (style.shadow) paintShadow(painter, shape);
+    if (style.borderWidth > 1 && shape.opacity == 1) {
+        // Two fills are several times quicker than one thick outline.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(toQt(style.border));
+        painter.drawRoundedRect(toQt(shape.rect), style.radius, style.radius);
+        painter.setBrush(toQt(shape.fill));
+        const double inner = style.radius - style.borderWidth;
+        painter.drawRoundedRect(toQt(shape.rect.grown(-style.borderWidth)), inner, inner);
+        return;
+    }
     const double inset = style.border ? style.borderWidth / 2 : 0;
     painter.setPen(style.border ? QPen(toQt(style.border), style.borderWidth) : QPen(Qt::NoPen));
     painter.setBrush(toQt(shape.fill));

@@ -1,6 +1,5 @@
 #include "window/typesetter.hpp"
 
-#include <QFontMetricsF>
 #include <QTextLayout>
 #include <cmath>
 
@@ -31,29 +30,65 @@ double offsetFor(Align align, double spare) {
     return align == Align::left ? 0 : align == Align::centre ? spare / 2 : spare;
 }
 
+// Capitals, which stand 0.73 of the type size high, are centred in their line.
+double baselineAt(double middle, double size) { return std::round(middle + 0.365 * size); }
+
+bool isFigure(const std::string& text, const Style& style) {
+    return style.flow != Flow::paragraph && text.find_first_not_of("0123456789,.% ₹") == std::string::npos;
+}
+
 }  // namespace
 
-const QFont& Typesetter::font(double size, Weight weight) {
-    const auto [entry, isNew] = fonts_.try_emplace({size, weight});
-    if (isNew) {
-        entry->second = QFont("Inter");
-        entry->second.setPixelSize(static_cast<int>(size));
-        entry->second.setWeight(static_cast<QFont::Weight>(weight));
-        // Unhinted, a text keeps its width at every scale.
-        entry->second.setHintingPreference(QFont::PreferNoHinting);
-        entry->second.setStyleStrategy(QFont::NoSubpixelAntialias);
+const Typesetter::Face& Typesetter::face(double size, Weight weight) {
+    if (const auto known = faces_.find({size, weight}); known != faces_.end()) return known->second;
+    QFont font("Inter");
+    font.setPixelSize(static_cast<int>(size));
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    // Unhinted, a text keeps its width at every scale.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    const QRawFont raw = QRawFont::fromFont(font);
+    const double digitWidth =
+        raw.advancesForGlyphIndexes(raw.glyphIndexesForString("5"), QRawFont::UseDesignMetrics).value(0).x();
+    return faces_[{size, weight}] = {font, raw, digitWidth};
+}
+
+// Figures need no shaping, and their digits get one width, so that they line up and do not jitter.
+Setting Typesetter::layOutFigure(const Key& key, double size) {
+    const Style& style = *key.style;
+    const Face& type = face(size, style.weight);
+    const QString text = QString::fromStdString(key.text);
+    const QList<quint32> glyphs = type.raw.glyphIndexesForString(text);
+    QList<QPointF> places = type.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    double width = 0;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const double own = places[i].x();
+        const double cell = text[i].isDigit() ? type.digitWidth : own;
+        places[i] = {width + (cell - own) / 2, baselineAt(key.height / 2, size)};
+        width += cell;
     }
-    return entry->second;
+    const double room = key.width - 2 * style.padding;
+    const double height = size * lineSpacing;
+    const Rect extent{style.padding + offsetFor(style.align, room - width), (key.height - height) / 2, width,
+                      height};
+    for (QPointF& place : places) place.rx() += extent.x;
+
+    QGlyphRun run;
+    run.setRawFont(type.raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(places);
+    return {{run}, extent, size, width <= room + 0.5 && height <= key.height + 0.5};
 }
 
 Setting Typesetter::layOut(const Key& key, double size) {
     const Style& style = *key.style;
+    if (isFigure(key.text, style)) return layOutFigure(key, size);
     const double room = key.width - 2 * style.padding;
     const bool wraps = style.flow == Flow::wrapped || style.flow == Flow::paragraph;
     const double pitch = size * (style.flow == Flow::paragraph ? paragraphSpacing : lineSpacing);
 
     QList<QTextLayout::FormatRange> bold;
-    QTextLayout layout(parse(key.text, bold), font(size, style.weight));
+    QTextLayout layout(parse(key.text, bold), face(size, style.weight).font);
     QTextOption option;
     option.setWrapMode(wraps ? QTextOption::WordWrap : QTextOption::ManualWrap);
     option.setUseDesignMetrics(true);
@@ -71,8 +106,7 @@ Setting Typesetter::layOut(const Key& key, double size) {
     for (int i = 0; i < layout.lineCount(); ++i) {
         QTextLine line = layout.lineAt(i);
         widest = std::max(widest, line.naturalTextWidth());
-        // Capitals, which stand 0.73 of the type size high, are centred in their line.
-        const double baseline = std::round(top + (i + 0.5) * pitch + 0.365 * size);
+        const double baseline = baselineAt(top + (i + 0.5) * pitch, size);
         line.setPosition({style.padding + offsetFor(style.align, room - line.naturalTextWidth()),
                           baseline - line.ascent()});
     }
@@ -83,7 +117,7 @@ Setting Typesetter::layOut(const Key& key, double size) {
 const Setting& Typesetter::set(const std::string& text, const Style& style, const Rect& rect) {
     Key key{text, &style, rect.width, rect.height};
     if (const auto known = settings_.find(key); known != settings_.end()) return known->second;
-    if (settings_.size() >= mostRemembered) settings_.clear();
+    if (settings_.size() >= mostRemembered) forget();
 
     Setting setting = layOut(key, style.size);
     while (!setting.fits && style.flow == Flow::shrinking && setting.size > smallestType) {
@@ -97,9 +131,9 @@ const Setting& Typesetter::set(const std::string& text, const Style& style, cons
 double Typesetter::caretOffset(const Shape& field) {
     const Element& element = *field.element;
     const Setting& setting = set(element.text, *field.style, field.rect);
-    const QString before = QString::fromStdString(element.text.substr(0, element.caret));
-    return setting.extent.x +
-           QFontMetricsF(font(setting.size, field.style->weight)).horizontalAdvance(before);
+    const QList<QPointF> places = setting.glyphs.value(0).positions();
+    const auto next = static_cast<qsizetype>(element.caret);
+    return next < places.size() ? places[next].x() - 1 : setting.extent.right();
 }
 
 }  // namespace kavozel

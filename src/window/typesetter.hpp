@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
+#include <QRawFont>
 #include <map>
 #include <unordered_map>
 
@@ -24,6 +25,7 @@ public:
     // Valid until the next call.
     const Setting& set(const std::string& text, const Style& style, const Rect& rect);
     double caretOffset(const Shape& field);
+    void forget() { settings_.clear(); }
 
 private:
     struct Key {
@@ -37,10 +39,17 @@ private:
         std::size_t operator()(const Key& key) const { return std::hash<std::string>{}(key.text); }
     };
 
-    const QFont& font(double size, Weight weight);
-    Setting layOut(const Key& key, double size);
+    struct Face {
+        QFont font;
+        QRawFont raw;
+        double digitWidth;
+    };
 
-    std::map<std::pair<double, Weight>, QFont> fonts_;
+    const Face& face(double size, Weight weight);
+    Setting layOut(const Key& key, double size);
+    Setting layOutFigure(const Key& key, double size);
+
+    std::map<std::pair<double, Weight>, Face> faces_;
     std::unordered_map<Key, Setting, KeyHash> settings_;
 };
 

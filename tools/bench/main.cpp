@@ -1,1 +1,149 @@
-int main() {}
+// Measures the speed that the program promises, as ratios within one run. Needs an empty X screen.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "launch.hpp"
+#include "support/adviser.hpp"
+#include "window/painter.hpp"
+
+namespace kavozel {
+namespace {
+
+struct Subject {
+    std::string page;
+    std::string slider;
+    std::function<void(Adviser&)> prepare = [](Adviser&) {};
+};
+
+const Subject subjects[] = {
+    {"QN", "SliderInsuredAgeQN_QN_mc"},
+};
+
+// A page in front of a screen that is repainted as the window's is.
+class Desk {
+public:
+    explicit Desk(const Subject& subject) : adviser(subject.page) {
+        subject.prepare(adviser);
+        repaintChanges();
+    }
+
+    void repaintAll() { paint(sceneOf(adviser.stage().page()), {canvas}); }
+    void repaintChanges() {
+        const Scene scene = sceneOf(adviser.stage().page());
+        paint(scene, damage_.since(scene));
+    }
+    // So that the texts to come must be laid out, as they must the first time round.
+    void forgetTexts() { painter_.typesetter().forget(); }
+
+    Adviser adviser;
+
+private:
+    void paint(const Scene& scene, const std::vector<Rect>& areas) {
+        QPainter painter(&screen_);
+        for (const Rect& area : areas)
+            painter_.paint(painter, scene, Painter::pixelsOf(area, {}) & screen_.rect());
+    }
+
+    QImage screen_{1280, 800, QImage::Format_RGB32};
+    Painter painter_;
+    Damage damage_;
+};
+
+void wholeRepaint(benchmark::State& state, const Subject& subject) {
+    Desk desk(subject);
+    while (state.KeepRunning()) desk.repaintAll();
+}
+
+// Sweeps the track in long strides, so that every move brings new figures.
+void dragMove(benchmark::State& state, const Subject& subject, bool repaints) {
+    constexpr int strides = 20;
+    Desk desk(subject);
+    desk.adviser.drag(subject.slider, 0);
+    const Point start = Robot::grip(desk.adviser.find(subject.slider));
+    desk.adviser.down(start);
+    for (int move = 0; state.KeepRunning(); ++move) {
+        const int stride = strides - std::abs(move % (2 * strides) - strides);
+        if (repaints && move % strides == 0) {
+            state.PauseTiming();
+            desk.forgetTexts();
+            desk.repaintAll();
+            state.ResumeTiming();
+        }
+        desk.adviser.move({start.x + 440.0L * stride / strides, start.y});
+        if (repaints) desk.repaintChanges();
+    }
+}
+
+void openPage(benchmark::State& state, const Subject& subject) {
+    Desk desk(subject);
+    while (state.KeepRunning()) {
+        state.PauseTiming();
+        desk.adviser.app().open("Master02");
+        desk.forgetTexts();
+        desk.repaintChanges();
+        state.ResumeTiming();
+        desk.adviser.app().open(subject.page);
+        desk.repaintChanges();
+    }
+}
+
+class Times : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) of[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    }
+    std::map<std::string, double> of;
+};
+
+bool report(const std::string& what, double ratio, double limit) {
+    std::printf("%-58s %6.3f  (at most %.2f)%s\n", what.c_str(), ratio, limit,
+                ratio <= limit ? "" : "  MISSED");
+    return ratio <= limit;
+}
+
+bool measurePages() {
+    for (const Subject& subject : subjects) {
+        benchmark::RegisterBenchmark((subject.page + "/repaint").c_str(), wholeRepaint, subject);
+        benchmark::RegisterBenchmark((subject.page + "/move").c_str(), dragMove, subject, true);
+        benchmark::RegisterBenchmark((subject.page + "/settle").c_str(), dragMove, subject, false);
+        benchmark::RegisterBenchmark((subject.page + "/open").c_str(), openPage, subject);
+    }
+    Times times;
+    benchmark::RunSpecifiedBenchmarks(&times);
+    bool met = true;
+    for (const Subject& subject : subjects) {
+        const auto inRepaints = [&](const char* name) {
+            return times.of[subject.page + name] / times.of[subject.page + "/repaint"];
+        };
+        met &= report(subject.page + ": drag move, in whole repaints", inRepaints("/move"), 1.0 / 5);
+        met &= report(subject.page + ": the same without repainting", inRepaints("/settle"), 1.0 / 25);
+        met &= report(subject.page + ": opening the page", inRepaints("/open"), 2);
+    }
+    return met;
+}
+
+bool measureStart() {
+    const QString folder = QGuiApplication::applicationDirPath();
+    const Launch plain = measureLaunch(folder + "/plain_form");
+    const Launch ours = measureLaunch(folder + "/kavozel");
+    std::printf("first picture %.3f s and %.1f MB; a plain form %.3f s and %.1f MB\n", ours.secondsToPicture,
+                ours.peakMegabytes, plain.secondsToPicture, plain.peakMegabytes);
+    bool met = report("time to the first picture, against a plain form",
+                      ours.secondsToPicture / plain.secondsToPicture, 1.25);
+    met &= report("peak memory, against a plain form", ours.peakMegabytes / plain.peakMegabytes, 1.25);
+    return report("share of a processor while idle", ours.idleProcessorShare, 0.01) && met;
+}
+
+}  // namespace
+}  // namespace kavozel
+
+int main(int argc, char** argv) {
+    QGuiApplication::setDesktopSettingsAware(false);
+    const QGuiApplication qt(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    const bool pagesMet = kavozel::measurePages();
+    return kavozel::measureStart() && pagesMet ? 0 : 1;
+}
