@@ -10,6 +10,13 @@ double guaranteedRate(const Savings& savings) {
     return savings.participating ? basis::participatingInterest : basis::interest;
 }
 
+double investedShare(const Savings& savings) { return 1 - basis::savingsExpenses - savings.charge; }
+
+double wantedCover(const Savings& savings) {
+    if (savings.coverMultiple > 0) return savings.coverMultiple;
+    return savings.payingTerm == 1 ? basis::singlePremiumCover : basis::annualPremiumCover;
+}
+
 // Lays out the flows for the policy's premium and benefit, and follows its value through them.
 // Returns what is left at the end, which is nothing when the benefit is right.
 double project(SavingsPolicy& policy, double coverMultiple) {
@@ -31,7 +38,7 @@ double project(SavingsPolicy& policy, double coverMultiple) {
         if (number == terms.policyTerm) year.onSurvival += policy.maturitySum();
         if (number == years) year.onSurvival += terms.premiumsReturned * paid;
 
-        value = (value + year.premium * (1 - basis::savingsExpenses)) * (1 + guaranteedRate(terms));
+        value = (value + year.premium * investedShare(terms)) * (1 + guaranteedRate(terms));
         const bool covered = number <= terms.policyTerm;
         if (covered)
             year.onDeath = std::max({coverMultiple * policy.premium, basis::paidPremiumCover * paid, value});
@@ -69,7 +76,7 @@ bool repays(const SavingsPolicy& policy) {
 
 SavingsPolicy savingsFromPremium(const Savings& savings, double premium) {
     SavingsPolicy policy{savings, premium};
-    double tooMuch = savings.payingTerm == 1 ? basis::singlePremiumCover : basis::annualPremiumCover;
+    double tooMuch = wantedCover(savings);
     solveBenefit(policy, tooMuch);
     if (repays(policy)) return policy;
 
@@ -88,15 +95,24 @@ SavingsPolicy savingsFromBenefit(const Savings& savings, double benefit) {
     return savingsFromPremium(savings, benefit / savingsFromPremium(savings, 1).benefit);
 }
 
+SavingsPolicy withIncomeEarly(SavingsPolicy policy, double years) {
+    const Income& income = policy.terms.income;
+    const double discount = policy.benefit * (1 - std::pow(1 + guaranteedRate(policy.terms), -years));
+    for (int year = income.firstYear; year <= income.lastYear(); ++year)
+        policy.flows[year - 1].onSurvival -= discount;
+    policy.benefit -= discount;
+    return policy;
+}
+
 std::vector<double> bonuses(const SavingsPolicy& policy, double rate, bool accumulated) {
     std::vector<double> paid(policy.flows.size());
     double pot = 0;
     for (std::size_t i = 0; i < paid.size(); ++i) {
         const double invested =
-            (i > 0 ? policy.values[i - 1] : 0) + policy.flows[i].premium * (1 - basis::savingsExpenses);
+            (i > 0 ? policy.values[i - 1] : 0) + policy.flows[i].premium * investedShare(policy.terms);
         const double bonus = std::max(0.0, invested) * (rate - guaranteedRate(policy.terms));
         pot = pot * (1 + rate) + bonus;
-        if (!accumulated) paid[i] = bonus;
+        if (!accumulated) paid[i] = bonus * std::pow(1 + rate, -policy.terms.bonusEarly);
     }
     if (accumulated) paid.back() = pot;
     return paid;

@@ -23,6 +23,9 @@ struct Savings {
     double maturity = 0;          // in benefits, at the end of the policy term
     double premiumsReturned = 0;  // a share of all the premiums, with the last payment
     bool participating = false;
+    double coverMultiple = 0;  // the life cover in premiums, where it is not the usual one
+    double charge = 0;         // a share of each premium that pays for some further cover
+    double bonusEarly = 0;     // years by which a bonus that is paid out comes before the anniversary
 };
 
 struct SavingsPolicy {
@@ -38,6 +41,9 @@ struct SavingsPolicy {
 
 SavingsPolicy savingsFromPremium(const Savings& savings, double premium);
 SavingsPolicy savingsFromBenefit(const Savings& savings, double benefit);
+
+// The policy with its level income paid so many years before each anniversary, and so discounted.
+SavingsPolicy withIncomeEarly(SavingsPolicy policy, double years);
 
 // What earning this rate adds to a participating policy in each year: paid out as it arises, or
 // else left to grow and paid with the last payment.
