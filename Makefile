@@ -1,7 +1,7 @@
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.hpp')
 JOBS ?= $(shell nproc)
 
-.PHONY: run build test soak bench format check-format packages
+.PHONY: run build test soak bench tidy format check-format packages
 
 run: build
 	build/release/kavozel
@@ -20,6 +20,9 @@ soak: build/sanitized/build.ninja
 bench: build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target kavozel bench
 	xvfb-run -a -s "-screen 0 1280x800x24" build/release/bench
+
+tidy: build/release/build.ninja
+	find src -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy --quiet -p build/release
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -1,5 +1,7 @@
 #include "window/painter.hpp"
 
+#include <QtMath>
+
 namespace kavozel {
 namespace {
 
@@ -78,7 +80,9 @@ void Painter::paint(QPainter& painter, const Scene& scene, const QRect& pixels) 
     // Where the device is not of the canvas's shape, the margins stay dark.
     if (!canvas.contains(area)) {
         painter.setOpacity(1);
-        const QRect onCanvas = toDevice.mapRect(toQt(canvas)).toRect() & pixels;
+        const QRectF mappedCanvas = toDevice.mapRect(toQt(canvas));
+        const QSize wholePixels(qFloor(mappedCanvas.width() + 0.01), qFloor(mappedCanvas.height() + 0.01));
+        const QRect onCanvas = QRect(mappedCanvas.topLeft().toPoint(), wholePixels) & pixels;
         for (const QRect& margin : QRegion(pixels) - onCanvas)
             painter.fillRect(margin, toQt(theme::colour::bar));
         painter.setClipRect(onCanvas);

@@ -20,15 +20,6 @@ void xdotool(Point at, const QString& button) {
     ASSERT_EQ(QProcess::execute("xdotool", arguments), 0);
 }
 
-bool alike(const QImage& a, const QImage& b) {
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 48) return false;
-        }
-    }
-    return true;
-}
-
 bool screenComesToShow(App& app) {
     const QImage expected = offscreenPainter().picture(sceneOf(app.page().root()));
     for (int tries = 0; tries < 150; ++tries, QThread::msleep(100)) {

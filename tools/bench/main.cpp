@@ -1,5 +1,6 @@
 // Measures the speed that the program promises, as ratios within one run. Needs an empty X screen.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -91,6 +92,7 @@ void openPage(benchmark::State& state, const Subject& subject) {
 
 class Times : public benchmark::ConsoleReporter {
 public:
+    Times() : ConsoleReporter(OO_None) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) of[run.benchmark_name()] = run.GetAdjustedCPUTime();
@@ -125,6 +127,22 @@ bool measurePages() {
     return met;
 }
 
+bool measureMemory() {
+    Desk desk(subjects[0]);
+    const auto heapAfter = [&desk](int changes) {
+        const Routes& routes = desk.adviser.app().routes();
+        for (int change = 0; change < changes; ++change) {
+            desk.adviser.app().open(routes[change % routes.size()].label);
+            desk.repaintChanges();
+        }
+        desk.adviser.app().open("Home");
+        desk.forgetTexts();
+        return static_cast<double>(mallinfo2().uordblks);
+    };
+    const double warm = heapAfter(500);
+    return report("heap after 10000 more page changes, against before", heapAfter(10000) / warm, 1.02);
+}
+
 bool measureStart() {
     const QString folder = QGuiApplication::applicationDirPath();
     const Launch plain = measureLaunch(folder + "/plain_form");
@@ -145,5 +163,6 @@ int main(int argc, char** argv) {
     const QGuiApplication qt(argc, argv);
     benchmark::Initialize(&argc, argv);
     const bool pagesMet = kavozel::measurePages();
-    return kavozel::measureStart() && pagesMet ? 0 : 1;
+    const bool memoryMet = kavozel::measureMemory();
+    return kavozel::measureStart() && pagesMet && memoryMet ? 0 : 1;
 }
