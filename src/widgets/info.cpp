@@ -47,6 +47,7 @@ InfoPanel::InfoPanel(const Info& info, HostScreen& host, double width, double he
     name = info.hides.empty() ? instanceName(className) : info.hides;
     title_ = &drawDialog(*this, width, height, "");
     wireClose(*this, info.close, host, name);
+    if (info.artwork) info.artwork(*this);
 }
 
 InfoPopup::InfoPopup(const Info& info, HostScreen& host) : InfoPanel(info, host, plainWidth, 240) {
@@ -80,7 +81,10 @@ PagedInfoPopup::PagedInfoPopup(const Info& info, HostScreen& host)
         const Rect where{dialogMargin - 8, dialogTop + (number - 1) * buttonPitch, buttonWidth,
                          buttonPitch - 4};
         Element& button = addButton(*this, page.button, where, plainText(number), theme::option);
-        button.onClick(page.handler, [this, number] { turnTo(number); });
+        button.onClick(page.handler, [this, number, onShow = page.onShow] {
+            turnTo(number);
+            if (onShow) onShow(*this);
+        });
         leaves_.push_back(
             {&button, &add({left, dialogTop, width, targetSize}, theme::heading).onlyOnPage(number),
              &add({left, dialogTop + 52, width, height - 52}, theme::prose).onlyOnPage(number)});

@@ -19,6 +19,7 @@ struct PageButton {
     std::string button;
     std::string handler;
     std::string label;
+    std::function<void(Element& panel)> onShow;  // each time the button shows its page
 };
 
 // With page buttons it is a PagedInfoPopup, and without them an InfoPopup.
@@ -27,6 +28,7 @@ struct Info {
     std::string close;
     std::vector<PageButton> pages;
     std::string hides;  // the host element that closing hides, where that is not its instance name
+    std::function<void(Element&)> artwork;  // adds text fields of its own
 };
 
 // numberedPages("HLV_Disc", "Disc", 3) gives HLV_Disc01_BTN, HLV_Disc01Click, "Disc01" and the next two.

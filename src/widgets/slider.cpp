@@ -21,7 +21,7 @@ double Slider::valueAt(double x) const {
     switch (mapping) {
         case Mapping::rounded: mapped += nearest(x / track * span); break;
         case Mapping::halfStep: mapped += nearest(x / track * span * 2) / 2; break;
-        case Mapping::fiveStep: mapped += 5 * std::ceil(x * span / (5 * track)); break;
+        case Mapping::fiveStep: mapped += 5 * std::ceil(x / (track / span * 5)); break;
     }
     return band ? band(mapped) : mapped;
 }

@@ -38,8 +38,9 @@ void StepperPanel::addStep() {
 void StepperPanel::subtractStep() {
     if (stepper_.beforeSubtract) stepper_.beforeSubtract(host_);
     const double floor = stepper_.floor();
-    if (!std::isnan(floor))
-        host_.write(stepper_.text, std::fmax(host_.number(stepper_.text) - stepper_.step(), floor));
+    const double amount = host_.number(stepper_.text);
+    const bool rests = stepper_.restsAtFloor && !std::islessgreater(amount, floor);
+    if (!std::isnan(floor) && !rests) host_.write(stepper_.text, std::fmax(amount - stepper_.step(), floor));
     stepper_.mirror.set(host_.number(stepper_.text));
     if (stepper_.afterSubtract) stepper_.afterSubtract(host_);
 }
