@@ -18,6 +18,7 @@ inline constexpr double highRate = 0.08;
 // Expenses, as shares of each premium
 inline constexpr double coverExpenses = 0.20;
 inline constexpr double savingsExpenses = 0.05;
+inline constexpr double annuityExpenses = 0.02;
 
 // The yearly charge of a fund that names none of its own
 inline constexpr double fundCharge = 0.012;
@@ -49,6 +50,10 @@ inline constexpr double personalLoanInterest = 0.16;
 
 // A term rider that is taken as an income pays its sum in so many yearly instalments
 inline constexpr int termRiderInstalments = 10;
+
+// Pensions, a year: what a deferment adds to the premiums that death returns, and a stepped pension's rise
+inline constexpr double guaranteedAddition = 0.03;
+inline constexpr double pensionStep = 0.05;
 
 // Needs analysis
 inline constexpr int retirementAge = 60;

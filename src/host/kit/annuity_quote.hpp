@@ -1,0 +1,16 @@
+#pragma once
+
+#include "host/kit/quote.hpp"
+#include "pricing/annuity.hpp"
+
+namespace kavozel {
+
+struct AnnuityView {
+    bool fromGoal = false;  // the adviser entered the income, so the premium is the headline
+    std::string income = "annuity";
+    std::string singlePremium = "Purchase price";
+};
+
+Quote annuityQuote(const AnnuityPolicy& policy, const AnnuityView& view = {});
+
+}  // namespace kavozel

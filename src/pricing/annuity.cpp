@@ -1,0 +1,72 @@
+#include "pricing/annuity.hpp"
+
+#include <cmath>
+
+namespace kavozel {
+namespace {
+
+// The last policy year that anybody can live through.
+int lastYearOf(const Lives& lives) {
+    int years = 0;
+    while (lives.inForce(years + 1) > 0) ++years;
+    return years;
+}
+
+Flows flowsOf(const Annuity& annuity, double premium, double income) {
+    Flows flows(lastYearOf(annuity.lives) + 1);
+    double paid = 0;
+    double added = 0;
+    int number = 0;
+    for (Year& year : flows) {
+        if (++number <= annuity.payingTerm) paid += year.premium = premium;
+        if (number <= annuity.deferment) {
+            added += annuity.addition * paid;
+        } else {
+            year.onSurvival = income;
+        }
+        if (annuity.returnsPrice) year.onDeath = paid + added;
+    }
+    return flows;
+}
+
+// The income of a year that a premium of 1 buys.
+double rateOf(const Annuity& annuity) {
+    // An annuity that is paid for over the years is a pension, with a pension's expenses.
+    const double expenses = annuity.payingTerm == 1 ? basis::annuityExpenses : basis::savingsExpenses;
+    const PresentValues withoutIncome = presentValues(flowsOf(annuity, 1, 0), annuity.lives);
+    const double incomeOfOne = presentValues(flowsOf(annuity, 0, 1), annuity.lives).benefits;
+    const double left = (1 - expenses) * withoutIncome.premiums - withoutIncome.benefits;
+    return annuity.instalments.factor * left / incomeOfOne;
+}
+
+}  // namespace
+
+AnnuityPolicy annuityFromPremium(const Annuity& annuity, double premium) {
+    const double income = premium * rateOf(annuity);
+    return {annuity, premium, income, flowsOf(annuity, premium, income)};
+}
+
+AnnuityPolicy annuityFromIncome(const Annuity& annuity, double income) {
+    // What is charged is whole rupees, so that totals are sums of what the customer sees.
+    const double premium = std::round(income / rateOf(annuity));
+    return {annuity, premium, income, flowsOf(annuity, premium, income)};
+}
+
+Savings savingsForLifeIncome(const Lives& lives, int payingTerm, int policyTerm) {
+    return {lives,
+            payingTerm,
+            policyTerm,
+            {.firstYear = policyTerm + 1, .years = lastYearOf(lives) - policyTerm, .forLife = true}};
+}
+
+AnnuityPolicy asAnnuity(const SavingsPolicy& policy, Instalments instalments) {
+    const Savings& terms = policy.terms;
+    Flows flows = policy.flows;
+    for (Year& year : flows) year.onSurvival *= instalments.factor;
+    return {{terms.lives, terms.payingTerm, terms.policyTerm, false, 0, instalments},
+            std::round(policy.premium),
+            policy.benefit * instalments.factor,
+            flows};
+}
+
+}  // namespace kavozel
