@@ -34,28 +34,10 @@ Illustration coverIllustration(const CoverPolicy& policy, const Riders& riders, 
 }
 
 Illustration savingsIllustration(const SavingsPolicy& policy, const SavingsView& view, const Quote& quote) {
-    Illustration shown{quote.caption, quote.figures, policy.terms.lives.age(),
-                       premiumColumns(policy.flows, view.riders)};
-    const std::vector<double> payouts = yearly(policy.flows, &Year::onSurvival);
-    shown.columns.push_back({"On death", yearly(policy.flows, &Year::onDeath), "Guaranteed"});
-    shown.columns.push_back({"Paid to you", payouts, "Guaranteed"});
-    if (policy.terms.participating) {
-        for (const AssumedRate& assumed : assumedRates) {
-            std::vector<double> paid = bonuses(policy, assumed.rate, view.accumulatesBonus);
-            shown.columns.push_back(
-                {"Bonus at " + percent(assumed.rate), paid, "Not guaranteed", assumed.tone});
-            std::ranges::transform(paid, payouts, paid.begin(), std::plus());
-            shown.curves.push_back(
-                {"Received at " + percent(assumed.rate), runningTotal(paid), assumed.tone});
-        }
-        shown.curves.push_back({"Guaranteed", runningTotal(payouts), Tone::dark});
-        shown.footnote = assumedRatesFootnote();
-    } else {
-        shown.columns.push_back({"Received so far", runningTotal(payouts), "Guaranteed"});
-        shown.curves.push_back({"Received", runningTotal(payouts), Tone::green});
-    }
-    shown.curves.push_back(premiumsPaid(policy.flows, view.riders));
-    return shown;
+    Upside upside{"Bonus"};
+    if (policy.terms.participating)
+        upside.paidAt = [&](double rate) { return bonuses(policy, rate, view.accumulatesBonus); };
+    return payoutIllustration(quote, policy.terms.lives.age(), policy.flows, view.riders, upside);
 }
 
 }  // namespace
@@ -126,6 +108,31 @@ Quote savingsQuote(const SavingsPolicy& policy, const SavingsView& view) {
         return savingsIllustration(policy, view, head);
     };
     return quote;
+}
+
+Illustration payoutIllustration(const Quote& quote, int age, const Flows& flows, const Riders& riders,
+                                const Upside& upside) {
+    Illustration shown{quote.caption, quote.figures, age, premiumColumns(flows, riders)};
+    const std::vector<double> payouts = yearly(flows, &Year::onSurvival);
+    shown.columns.push_back({"On death", yearly(flows, &Year::onDeath), "Guaranteed"});
+    shown.columns.push_back({"Paid to you", payouts, "Guaranteed"});
+    if (upside.paidAt) {
+        for (const AssumedRate& assumed : assumedRates) {
+            std::vector<double> paid = upside.paidAt(assumed.rate);
+            shown.columns.push_back(
+                {upside.name + " at " + percent(assumed.rate), paid, "Not guaranteed", assumed.tone});
+            std::ranges::transform(paid, payouts, paid.begin(), std::plus());
+            shown.curves.push_back(
+                {"Received at " + percent(assumed.rate), runningTotal(paid), assumed.tone});
+        }
+        shown.curves.push_back({"Guaranteed", runningTotal(payouts), Tone::dark});
+        shown.footnote = assumedRatesFootnote();
+    } else {
+        shown.columns.push_back({"Received so far", runningTotal(payouts), "Guaranteed"});
+        shown.curves.push_back({"Received", runningTotal(payouts), Tone::green});
+    }
+    shown.curves.push_back(premiumsPaid(flows, riders));
+    return shown;
 }
 
 std::vector<double> yearly(const Flows& flows, double Year::*flow) {

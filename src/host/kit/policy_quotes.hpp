@@ -26,6 +26,16 @@ struct SavingsView {
 
 Quote savingsQuote(const SavingsPolicy& policy, const SavingsView& view = {});
 
+// What a survivor gets beyond the guarantee in each year, if the money earns an assumed rate.
+struct Upside {
+    std::string name;
+    std::function<std::vector<double>(double rate)> paidAt;  // none where all is guaranteed
+};
+
+// The years of a policy that pays out to a survivor, under the caption and figures of its quote.
+Illustration payoutIllustration(const Quote& quote, int age, const Flows& flows, const Riders& riders,
+                                const Upside& upside = {});
+
 // The building blocks of an illustration.
 std::vector<double> yearly(const Flows& flows, double Year::*flow);
 std::vector<double> runningTotal(std::vector<double> values);
