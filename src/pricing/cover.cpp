@@ -54,6 +54,17 @@ double riderPremium(basis::ClaimRate rate, const Cover& cover) {
                             [&cover](int year) { return cover.sumInYear(year); });
 }
 
+double riderPremium(std::optional<basis::ClaimRate> rate, const std::vector<double>& sums, int age,
+                    int payingTerm) {
+    if (rate) {
+        return premiumForClaims(*rate, age, payingTerm, static_cast<int>(sums.size()),
+                                [&sums](int year) { return sums[year - 1]; });
+    }
+    Flows flows;
+    for (const double sum : sums) flows.push_back({.onDeath = sum});
+    return levelPremium(presentValues(flows, age).benefits, age, payingTerm, basis::coverExpenses);
+}
+
 double waiverPremium(basis::ClaimRate rate, double premium, int age, int payingTerm) {
     const auto stillToPay = [=](int year) {
         return premium * annuityCertain(payingTerm - year) * (1 + basis::interest);

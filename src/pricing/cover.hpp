@@ -44,6 +44,10 @@ double riderPremium(basis::ClaimRate rate, double sum, int age, int payingTerm, 
 // The same for the sums and terms of a life cover, level or falling, on its first life.
 double riderPremium(basis::ClaimRate rate, const Cover& cover);
 
+// The level premium for a sum of its own in each year, paid on claims at this rate, or else on death.
+double riderPremium(std::optional<basis::ClaimRate> rate, const std::vector<double>& sums, int age,
+                    int payingTerm);
+
 // The level premium for having the rest of the premiums paid after a claim.
 double waiverPremium(basis::ClaimRate rate, double premium, int age, int payingTerm);
 

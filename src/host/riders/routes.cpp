@@ -1,7 +1,17 @@
 #include "host/routes.hpp"
 
-namespace kavozel {
+#include "host/riders/rider_page.hpp"
+#include "riders/waiver.hpp"
 
-Routes riderRoutes() { return {}; }
+namespace kavozel {
+namespace {
+
+std::string planOfJourney(const Page*) { return MyGlobals.WhichProduct == "HTP" ? "HTP" : "KVT"; }
+
+}  // namespace
+
+Routes riderRoutes() {
+    return {{.label = riderPageLabel, .title = "Riders", .form = riderPage, .extends = planOfJourney}};
+}
 
 }  // namespace kavozel

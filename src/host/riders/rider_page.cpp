@@ -1,0 +1,105 @@
+#include "host/riders/rider_page.hpp"
+
+#include "host/kit/wording.hpp"
+#include "host/riders/rider_articles.hpp"
+#include "host/riders/rider_pricing.hpp"
+#include "host/riders/rider_rows.hpp"
+#include "host/riders/riders.hpp"
+#include "riders/rider_details.hpp"
+#include "riders/rider_inputs.hpp"
+#include "riders/waiver.hpp"
+#include "widgets/pay_option.hpp"
+
+namespace kavozel {
+namespace {
+
+using enum RiderCode;
+
+void addTooltips(Form& form) {
+    const std::pair<RiderCode, Info> tooltips[] = {{TTI, Rider_Info_TTI_mc_248()},
+                                                   {ADB, Rider_Info_ADB_mc_245()},
+                                                   {ATPD, Rider_Info_ATPD_mc_243()},
+                                                   {VXR, Rider_Info_VXR_mc_246()},
+                                                   {KRB, Rider_Info_KRB_mc_247()}};
+    for (const auto& [code, tooltip] : tooltips) {
+        const RiderKind& kind = riderKind(code);
+        Popup& popup = form.place(tooltip, [&kind] { return aboutRider(kind); });
+        form.header(buttonName("About " + kind.stem), "About this rider", [&popup] { popup.open(); })
+            .when(editing(code));
+    }
+}
+
+void addDetails(Form& form) {
+    Popup& withoutTerm = form.place(Riders_DetPopup_mc_281());
+    Popup& withTerm = form.place(Riders_TTI_DetPopup_mc_668());
+    // This table lists hospital care for the wellness form alone, but its totals count it on any.
+    withTerm.onOpen = [&form](Element& table) { fillRiderLine(table, form, "KRB", riderKind(KRB).own); };
+    form.state("TermRider_mc").visible = false;
+    form.header("RiderDetails_BTN", "Rider details",
+                [&] { (premiumOf(riderKind(TTI)) > 0 ? withTerm : withoutTerm).open(); });
+}
+
+bool anyWaiver() {
+    return std::ranges::any_of(riderKinds(), [](const RiderKind& kind) { return kind.waiver.taken(); });
+}
+
+void addWaivers(Form& form, const Sale& base) {
+    // What the pop-up reads, whichever fields the plan keeps its terms in.
+    MyGlobals.PPT2 = base.payingTerm;
+    MyGlobals.PT = base.policyTerm;
+    MyGlobals.PlanOption = base.payingTerm == 1                ? singlePay
+                           : base.payingTerm < base.policyTerm ? limitedPay
+                                                               : regularPay;
+    MyGlobals.ProposerMaxAge = oldestForRiders;
+
+    form.tab("Waiver of premium", [base] { return base.payingTerm > 1; });
+    form.choice("On death or terminal illness",
+                choiceOf("TermWaiver_txt", MyGlobals.TTI_WOP_Sel, {"No", "Yes"}))
+        .opens(MyGlobals.TTI_WOP_Sel);
+    Popup& popup = form.place(WOP_YN_PopUp_mc_415());
+    const auto caption = [] {
+        return "Disability: " + MyGlobals.ATPD_WOP_Sel.text() + " · Critical illness: " +
+               (illnessWaiverLocked() ? "Not available" : MyGlobals.VXR_WOP_Sel.text());
+    };
+    form.button("On disability or critical illness", "Waivers_BTN", caption, [&popup] { popup.open(); });
+    form.slider("Proposer's age", RiderSliderProposerAge_mc_216())
+        .opens(anyWaiver() ? Value(MyGlobals.ProposerAge) : MyGlobals.CurrentAge)
+        .when(anyWaiver);
+}
+
+Quote result(const Sale& base) {
+    const double riders = ridersOn(base).premium();
+    Quote quote{.caption = premiumCaption(base.payingTerm) + " with riders",
+                .figures = {{nearest(base.premium) + riders,
+                             base.payingTerm == 1 ? paidFor(1) : "in the first year"}},
+                .lines = {{"Base premium", rupees(base.premium)}}};
+    for (const RiderKind& kind : riderKinds())
+        quote.lines.push_back({kind.name, rupeesOrNone(premiumOf(kind))});
+    for (const auto& [label, part] :
+         {std::pair{"This rider's cover", edited().own}, {"Its partner cover", edited().partners}}) {
+        if (part.taken())
+            quote.lines.push_back({label, inWords(part.sum.get()) + " to " +
+                                              ageText(MyGlobals.CurrentAge + part.policyTerm.get())});
+    }
+    return quote;
+}
+
+}  // namespace
+
+void riderPage(Form& form) {
+    const Page& plan = form.plan();
+    const Sale base = plan.quote().sale;
+    addTooltips(form);
+    addDetails(form);
+    addRiderRows(form, base);
+    addWaivers(form, base);
+    form.rule([&form] {
+            form.write("errorMsg_txt", "Riders are for entry ages " + plainText(youngestForRiders) + " to " +
+                                           plainText(oldestForRiders) + ".");
+        })
+        .when(std::not_fn(ridersAllowed));
+    form.price([base] { return result(base); });
+    form.leadsTo("Back to the plan", plan.route().label);
+}
+
+}  // namespace kavozel

@@ -1,0 +1,108 @@
+#include "host/riders/rider_pricing.hpp"
+
+#include <cmath>
+
+#include "pricing/cover.hpp"
+#include "pricing/rider_sums.hpp"
+#include "record/my_globals.hpp"
+#include "riders/waiver.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr int shortestTerm = 5;
+constexpr int lastPartnerAge = 100;
+
+// The term rider has none: it pays on death.
+std::optional<basis::ClaimRate> claimRate(RiderCode code) {
+    switch (code) {
+        case RiderCode::TTI: break;
+        case RiderCode::ADB: return basis::accidentalDeath;
+        case RiderCode::ATPD: return basis::disability;
+        case RiderCode::VXR: return basis::criticalIllness;
+        case RiderCode::KRB: return basis::hospitalCare;
+    }
+    return std::nullopt;
+}
+
+// Sets the flag, and leaves a part that is not taken with no sum and no premium.
+bool take(const RiderPart& part, bool wanted) {
+    part.flag.set(wanted && ridersAllowed() ? "Yes" : "No");
+    part.sum.set(0);
+    part.premium.set(0);
+    return part.taken();
+}
+
+// Returns the policy term: the longest, until the adviser chooses another.
+int fitTerms(const RiderPart& part, const Sale& base, int longest) {
+    const int term = std::max(shortestRiderTerm(base), whole(std::fmin(part.policyTerm.get(), longest)));
+    part.policyTerm.set(term);
+    part.payingTerm.set(std::min(base.payingTerm, term));
+    return term;
+}
+
+void charge(const RiderKind& kind, const RiderPart& part, const std::vector<double>& sums, double age) {
+    part.premium.set(
+        nearest(riderPremium(claimRate(kind.code), sums, whole(age), whole(part.payingTerm.get()))));
+}
+
+}  // namespace
+
+bool ridersAllowed() {
+    return MyGlobals.CurrentAge >= youngestForRiders && MyGlobals.CurrentAge <= oldestForRiders;
+}
+
+double largestRiderSum(RiderCode code) {
+    if (code == RiderCode::KRB) return 4000000;
+    return code == RiderCode::VXR ? 10000000 : 20000000;
+}
+
+int shortestRiderTerm(const Sale& base) { return std::min(shortestTerm, base.policyTerm); }
+
+int longestRiderTerm(const Sale& base) {
+    return std::min(base.policyTerm, lastRiderAge - whole(MyGlobals.CurrentAge));
+}
+
+int longestPartnerTerm(const Sale& base, double firstAge, double secondAge) {
+    return std::min(longestRiderTerm(base), lastPartnerAge - whole(std::min(firstAge, secondAge)));
+}
+
+void priceOwnCover(const RiderKind& kind, const Sale& base) {
+    const double lumpSum = kind.amounts.lumpSum.get();
+    const int income = whole(kind.amounts.income.get());
+    const int incomeTerm = whole(kind.amounts.incomeTerm.get());
+    const double sum = lumpSum + income * incomeTerm;
+    if (!take(kind.own, sum > 0)) return;
+    const int term = fitTerms(kind.own, base, longestRiderTerm(base));
+    kind.own.sum.set(sum);
+    charge(kind, kind.own, lumpSumAndIncome(lumpSum, income, incomeTerm, term), MyGlobals.CurrentAge);
+}
+
+void pricePartnerCover(const RiderKind& kind, const Sale& base) {
+    const double income = kind.amounts.partnerIncome.get();
+    if (!take(kind.partners, income > 0)) return;
+    const int firstAge = whole(kind.amounts.firstPartnerAge.get());
+    const int secondAge = whole(kind.amounts.secondPartnerAge.get());
+    const int term = fitTerms(kind.partners, base, longestPartnerTerm(base, firstAge, secondAge));
+    const std::vector<double> sums = incomeForLives(income, Lives::lastSurvivor(firstAge, secondAge), term);
+    kind.partners.sum.set(nearest(sums.front()));
+    charge(kind, kind.partners, sums, MyGlobals.CurrentAge);
+}
+
+void priceWaiver(const RiderKind& kind, const Sale& base) {
+    const bool barred = base.payingTerm == 1 || (kind.code == RiderCode::VXR && illnessWaiverLocked());
+    if (!take(kind.waiver, kind.waiver.taken() && !barred)) return;
+    const int term = std::min(base.payingTerm, lastRiderAge - whole(MyGlobals.ProposerAge));
+    kind.waiver.policyTerm.set(term);
+    charge(kind, kind.waiver, premiumsToCome(base.premium, base.payingTerm, term), MyGlobals.ProposerAge);
+}
+
+double premiumOf(const RiderKind& kind) {
+    double premium = 0;
+    for (const RiderPart* part : {&kind.own, &kind.partners, &kind.waiver}) {
+        if (part->taken()) premium += part->premium.get();
+    }
+    return premium;
+}
+
+}  // namespace kavozel

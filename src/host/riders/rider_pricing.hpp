@@ -1,0 +1,29 @@
+#pragma once
+
+#include "host/kit/quote.hpp"
+#include "riders/rider_block.hpp"
+
+// Turns the amounts in the rider block into its terms, sums and premiums.
+namespace kavozel {
+
+inline constexpr int youngestForRiders = 18;
+inline constexpr int oldestForRiders = 65;
+inline constexpr int lastRiderAge = 75;
+
+bool ridersAllowed();
+double largestRiderSum(RiderCode code);
+
+int shortestRiderTerm(const Sale& base);
+int longestRiderTerm(const Sale& base);
+int longestPartnerTerm(const Sale& base, double firstAge, double secondAge);
+
+// A part is taken as soon as it has something to pay.
+void priceOwnCover(const RiderKind& kind, const Sale& base);
+void pricePartnerCover(const RiderKind& kind, const Sale& base);
+// A waiver is taken by its flag, which is put back to "No" where the plan does not allow it.
+void priceWaiver(const RiderKind& kind, const Sale& base);
+
+// Of all three parts.
+double premiumOf(const RiderKind& kind);
+
+}  // namespace kavozel

@@ -1,0 +1,49 @@
+#include "host/riders/riders.hpp"
+
+#include "host/kit/wording.hpp"
+#include "host/riders/rider_pricing.hpp"
+#include "riders/waiver.hpp"
+
+namespace kavozel {
+
+void offerRiders(Form& form, Condition offered) {
+    MyGlobals.WhichProduct = form.route().label;
+    MyGlobals.Wellness_YN = "No";
+    for (const RiderKind& kind : riderKinds()) {
+        const RiderAmounts& amounts = kind.amounts;
+        for (const FieldRef amount : {amounts.lumpSum, amounts.income, amounts.partnerIncome}) amount.set(0);
+        amounts.incomeTerm.set(5);
+        amounts.firstPartnerAge.set(65);
+        amounts.secondPartnerAge.set(60);
+        kind.waiver.flag.set("No");
+    }
+    form.link("Riders", riderPageLabel).when([offered = std::move(offered)] {
+        return ridersAllowed() && (!offered || offered());
+    });
+}
+
+Riders ridersOn(const Sale& base) {
+    Riders riders;
+    int count = 0;
+    for (const RiderKind& kind : riderKinds()) {
+        priceOwnCover(kind, base);
+        pricePartnerCover(kind, base);
+        priceWaiver(kind, base);
+        for (const RiderPart* part : {&kind.own, &kind.partners, &kind.waiver}) {
+            if (part->taken()) riders.add(part->premium.get(), whole(part->payingTerm.get()));
+        }
+        if (premiumOf(kind) > 0) ++count;
+    }
+    MyGlobals.TotalRiderPremium = riders.premium();
+    if (count > 0) riders.lines = {{"Riders taken", plainText(count)}};
+    return riders;
+}
+
+Section ridersFeature() {
+    return {"Riders",
+            "At entry ages " + plainText(youngestForRiders) + " to " + plainText(oldestForRiders) +
+                ", riders add cover for death, accidents, critical illness and hospital care, up to " +
+                ageText(lastRiderAge) + "."};
+}
+
+}  // namespace kavozel

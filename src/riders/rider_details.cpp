@@ -1,0 +1,120 @@
+#include "riders/rider_details.hpp"
+
+#include <span>
+
+#include "record/my_globals.hpp"
+#include "widgets/artwork.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr double width = 1080;
+constexpr double pitch = 36;
+constexpr double columnWidth = 170;
+constexpr const char* placedAs = "Riders_DetPopup_mc";
+
+using Kinds = std::span<const RiderKind>;
+
+Rect labelCell(double y, double indent = 0) { return {dialogMargin + indent, y, 500 - indent, pitch}; }
+
+Rect cell(int column, double y) {
+    return {width - dialogMargin - (3 - column) * columnWidth, y, columnWidth, pitch};
+}
+
+void addRule(Element& table, double y) {
+    table.add({dialogMargin, y, width - 2 * dialogMargin, 1}, theme::rule);
+}
+
+void addLine(Element& table, const HostScreen& host, double y, const std::string& stem,
+             const RiderPart& part) {
+    table.add(cell(0, y), theme::cell, "–").named(stem + "_PPTPT_txt");
+    if (part.sum) table.add(cell(1, y), theme::cell, "–").named(stem + "_RSA_txt");
+    table.add(cell(2, y), theme::cell, "–").named(stem + "_RP_txt");
+    fillRiderLine(table, host, stem, part);
+}
+
+const std::string& titleOf(const RiderKind& kind) {
+    if (MyGlobals.Wellness_YN == "Yes") return kind.wellnessTitle;
+    return MyGlobals.Wellness_YN == "No" ? kind.title : kind.name;
+}
+
+// Returns where the next line goes.
+double addRider(Element& table, const HostScreen& host, double y, const RiderKind& kind) {
+    addRule(table, y);
+    table.add(labelCell(y), theme::choiceValue, titleOf(kind)).named(kind.stem + "_Title_txt");
+    addLine(table, host, y, kind.stem, kind.own);
+    const auto addPart = [&](const char* label, const char* suffix, const RiderPart& part) {
+        if (!part.flag) return;
+        y += pitch;
+        table.add(labelCell(y, 20), theme::muted, label);
+        addLine(table, host, y, kind.stem + suffix, part);
+    };
+    addPart("Partner cover", "_PC", kind.partners);
+    addPart("Waiver of premium", "_WOP", kind.waiver);
+    return y + pitch;
+}
+
+void addTotals(Element& table, const HostScreen& host, double y) {
+    addRule(table, y);
+    const auto addTotal = [&](const char* label, const char* field, double amount) {
+        table.add(labelCell(y), theme::readout, label);
+        table.add(cell(2, y), theme::amount, host.numberToString(nearest(amount))).named(field);
+        y += pitch;
+    };
+    addTotal("Rider premiums", "Total_RP_txt", MyGlobals.TotalRiderPremium);
+    addTotal("With the base premium", "Total_Premium_txt", MyGlobals.TotalRiderPremium + MyGlobals.Premium);
+}
+
+void addFoot(Element& table, HostScreen& host) {
+    const double y = table.rect.height - 24 - targetSize;
+    table.add({dialogMargin, y, 800, targetSize}, theme::small,
+              "PPT is the premium-paying term and PT the policy term, in years. Amounts in rupees.<br>" +
+                  std::string(sampleBasisNote));
+    const auto close = [&host] {
+        host.hide(placedAs);
+        if (MyGlobals.WhichProduct == "KVT") host.hide("TermRider_mc");
+    };
+    addCloseButton(table, "CloseBtn_MC").onClick("ClosePopClick", close);
+    addButton(table, "ClosePopUp_mc", {width - dialogMargin - 120, y, 120, targetSize}, "Close")
+        .onClick("ClosePopClick", close);
+}
+
+Dialog detailTable(std::string name, Kinds kinds) {
+    int lines = 3;  // the headings and the two totals
+    for (const RiderKind& kind : kinds)
+        lines += 1 + (kind.partners.flag ? 1 : 0) + (kind.waiver.flag ? 1 : 0);
+    const auto setup = [kinds](Element& table, HostScreen& host) {
+        int column = 0;
+        for (const char* heading : {"Terms", "Sum assured", "Premium"})
+            table.add(cell(column++, dialogTop), theme::smallRight, heading);
+        double y = dialogTop + pitch;
+        for (const RiderKind& kind : kinds) y = addRider(table, host, y, kind);
+        addTotals(table, host, y);
+        addFoot(table, host);
+    };
+    return {std::move(name), placedAs, "Rider details", width, dialogTop + lines * pitch + 80, setup};
+}
+
+}  // namespace
+
+void fillRiderLine(Element& table, const HostScreen& host, const std::string& stem, const RiderPart& part) {
+    if (!part.taken()) return;
+    table.child(stem + "_PPTPT_txt").text = part.terms();
+    if (part.sum) table.child(stem + "_RSA_txt").text = amountOf(part.sum)(host);
+    table.child(stem + "_RP_txt").text = amountOf(part.premium)(host);
+}
+
+Dialog Riders_DetPopup_mc_281() { return detailTable(__func__, Kinds(riderKinds()).subspan(1)); }
+
+Dialog Riders_TTI_DetPopup_mc_668() {
+    Dialog dialog = detailTable(__func__, riderKinds());
+    dialog.setup = [draw = dialog.setup](Element& table, HostScreen& host) {
+        draw(table, host);
+        if (MyGlobals.KRB_LumInc_Sel == "Yes" && MyGlobals.Wellness_YN == "Yes") return;
+        for (const char* field : {"KRB_PPTPT_txt", "KRB_RSA_txt", "KRB_RP_txt"})
+            table.child(field).text.clear();
+    };
+    return dialog;
+}
+
+}  // namespace kavozel
