@@ -55,6 +55,12 @@ inline constexpr int termRiderInstalments = 10;
 inline constexpr double guaranteedAddition = 0.03;
 inline constexpr double pensionStep = 0.05;
 
+// Savings plans: the critical-illness benefit in annual premiums, a whole-life plan's yearly income as a
+// share of its sum assured, and the part of a year by which a birthday comes before the anniversary
+inline constexpr double illnessPremiumCover = 10;
+inline constexpr double sumAssuredIncome = 0.025;
+inline constexpr double birthdayLead = 0.5;
+
 // Needs analysis
 inline constexpr int retirementAge = 60;
 

@@ -18,4 +18,12 @@ Slider hostAgeSlider(Quantity youngest, Quantity oldest, std::string text) {
     return slider;
 }
 
+Slider proposerAgeSlider(std::string name, Range range, std::string text) {
+    return {.name = std::move(name),
+            .range = std::move(range),
+            .text = std::move(text),
+            .value = MyGlobals.ProposerAge,
+            .thumbX = MyGlobals.ProposerAgeThumbX};
+}
+
 }  // namespace kavozel

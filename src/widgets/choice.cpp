@@ -28,6 +28,7 @@ ChoicePopup::ChoicePopup(Choice choice, HostScreen& host) : choice_(std::move(ch
             const bool accepted = choose(option);
             if (onChoice) onChoice(option, accepted);
         });
+        if (!option.labelField.empty()) add({}, theme::option).named(option.labelField);
     }
     arrange();
 }
@@ -53,7 +54,7 @@ bool ChoicePopup::choose(const Option& option) {
 void ChoicePopup::arrange() {
     constexpr int longestColumn = 7;
     const auto count =
-        std::count_if(children().begin(), children().end(), [](auto& each) { return each->visible; });
+        std::ranges::count_if(choice_.options, [this](auto& each) { return button(each).visible; });
     const int columns = count > longestColumn ? 2 : 1;
     const int rows = std::max(1, static_cast<int>(count + columns - 1) / columns);
     const double width = (rect.width - 2 * margin - (columns - 1) * gap) / columns;
@@ -61,11 +62,14 @@ void ChoicePopup::arrange() {
     int index = 0;
     for (const Option& option : choice_.options) {
         Element& placed = button(option);
-        placed.text = option.labelText();
+        Element& label = option.labelField.empty() ? placed : child(option.labelField);
+        label.text = option.labelText();
+        label.visible = placed.visible;
         if (!placed.visible) continue;
         const int column = index / rows;
         const int row = index++ % rows;
-        placed.rect = {margin + column * (width + gap), margin + row * (targetSize + gap), width, targetSize};
+        label.rect = placed.rect = {margin + column * (width + gap), margin + row * (targetSize + gap), width,
+                                    targetSize};
         placed.children().front()->rect.x = width - targetSize;
     }
     rect.height = 2 * margin + rows * (targetSize + gap) - gap;

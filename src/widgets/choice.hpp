@@ -13,9 +13,10 @@ struct Option {
     Phrase label;   // on the button, where that differs from what is shown
     // The guard: a message refuses the choice, and the empty text lets it pass.
     std::function<std::string()> refusal;
-    Action action;          // the rest of an accepted choice
-    Action always;          // last, whether it was accepted or refused
-    bool withheld = false;  // wired, but hidden from the start
+    Action action;           // the rest of an accepted choice
+    Action always;           // last, whether it was accepted or refused
+    bool withheld = false;   // wired, but hidden from the start
+    std::string labelField;  // a text field of the pop-up's own, which lies on the button and labels it
 
     Value storedValue() const { return stored ? stored() : shown(); }
     std::string labelText() const { return (label ? label() : shown()).text(); }

@@ -30,4 +30,11 @@ void setShortestPolicyTerm(HostScreen& host, double years) {
     MyGlobals.PT_Min = years;
 }
 
+void restartPolicyTerm(HostScreen& host, double years) {
+    MyGlobals.PolicyTerm = years;
+    host.write("PolicyTerm_txt", years);
+    MyGlobals.PolicyTermThumbX = 0;
+    host.resetThumb("SliderPolicyTerm_mc");
+}
+
 }  // namespace kavozel

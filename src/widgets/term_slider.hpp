@@ -16,4 +16,7 @@ Slider payingTermSlider(std::string name, std::function<void(HostScreen&, Drag)>
 // Shows and stores a policy term, and makes it the lowest that the policy-term slider offers.
 void setShortestPolicyTerm(HostScreen& host, double years);
 
+// Shows and stores a policy term, and sends the thumb of SliderPolicyTerm_mc to its left end.
+void restartPolicyTerm(HostScreen& host, double years);
+
 }  // namespace kavozel

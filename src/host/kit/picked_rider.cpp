@@ -1,6 +1,7 @@
 #include "host/kit/picked_rider.hpp"
 
 #include "host/kit/wording.hpp"
+#include "widgets/age_slider.hpp"
 #include "widgets/rider_pick.hpp"
 
 namespace kavozel {
@@ -16,11 +17,10 @@ bool accidentTaken() { return MyGlobals.RiderWhich == accidentalRider; }
 bool waiverTaken() { return MyGlobals.RiderWhich == waiverRider; }
 
 Slider hostProposerSlider(const Quantity& payingTerm) {
-    return {.placedAs = "SliderProposerAge_mc",
-            .range = between(youngestProposer, [payingTerm] { return oldestProposer(payingTerm()); }),
-            .text = "ProposerAge_txt",
-            .value = MyGlobals.ProposerAge,
-            .thumbX = MyGlobals.ProposerAgeThumbX};
+    Slider slider = proposerAgeSlider(
+        "", between(youngestProposer, [payingTerm] { return oldestProposer(payingTerm()); }));
+    slider.placedAs = "SliderProposerAge_mc";
+    return slider;
 }
 
 void addSum(Form& form, const PickedRider& rider, const std::optional<Stepper>& stepper, FieldRef sum,

@@ -15,7 +15,11 @@ void ReadoutRow::replay() {
 }
 
 Rect ReadoutRow::arrangeControl(const Slot& slot) {
-    claim(field_, slot.control, theme::readout);
+    if (label().empty()) {
+        claim(field_, slot.label.united(slot.control), theme::heading);
+    } else {
+        claim(field_, slot.control, theme::readout);
+    }
     return slot.aside;
 }
 

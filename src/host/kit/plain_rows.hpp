@@ -18,7 +18,8 @@ private:
     std::function<void()> rule_;
 };
 
-// Shows a host text field, which either the page's phrase or some panel writes.
+// Shows a host text field, which either the page's phrase or some panel writes. Without a label,
+// it is a heading over the rows that follow.
 class ReadoutRow : public Row {
 public:
     ReadoutRow(Form& form, Phrase label, const std::string& field, Phrase text);
