@@ -15,6 +15,7 @@ public:
     static Lives lastSurvivor(int age, int secondAge);
 
     int age() const { return age_; }
+    std::optional<int> secondAge() const { return secondAge_; }
     // The chance that the policy is still in force after so many years.
     double inForce(int years) const;
     // The chance that it ends by death in this policy year, counted from 1, if in force at its start.

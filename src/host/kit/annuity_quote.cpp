@@ -50,7 +50,7 @@ Quote annuityQuote(const AnnuityPolicy& policy, const AnnuityView& view) {
     if (terms.payingTerm > 1) quote.lines.push_back({"Total premiums", rupees(allPremiums)});
     if (terms.instalments.perYear > 1) quote.lines.push_back({"Paid in a year", rupees(policy.income)});
     quote.lines.push_back({"Yearly rate", percent(policy.income / allPremiums)});
-    quote.lines.push_back({"Runs from", ageText(terms.lives.age() + terms.deferment)});
+    quote.lines.push_back({"Runs from", agesAfter(terms.lives, terms.deferment)});
     quote.lines.push_back(terms.returnsPrice
                               ? Line{"Returned on death", rupees(policy.flows.back().onDeath)}
                               : Line{"Life cover", rupeesOrNone(policy.flows.front().onDeath)});
@@ -58,6 +58,11 @@ Quote annuityQuote(const AnnuityPolicy& policy, const AnnuityView& view) {
         return annuityIllustration(policy, head);
     };
     return quote;
+}
+
+std::string agesAfter(const Lives& lives, int years) {
+    if (!lives.secondAge()) return ageText(lives.age() + years);
+    return "ages " + plainText(lives.age() + years) + " and " + plainText(*lives.secondAge() + years);
 }
 
 }  // namespace kavozel

@@ -13,4 +13,7 @@ struct AnnuityView {
 
 Quote annuityQuote(const AnnuityPolicy& policy, const AnnuityView& view = {});
 
+// "age 65", or for two lives "ages 65 and 62".
+std::string agesAfter(const Lives& lives, int years);
+
 }  // namespace kavozel

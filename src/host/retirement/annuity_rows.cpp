@@ -1,0 +1,67 @@
+#include "host/retirement/annuity_rows.hpp"
+
+#include "host/kit/annuity_quote.hpp"
+#include "host/kit/direction.hpp"
+#include "host/kit/wording.hpp"
+#include "retirement/glm.hpp"
+
+namespace kavozel {
+
+double yearsLeftToDefer() { return lastAnnuityStartAge - MyGlobals.CurrentAge; }
+
+void addFirstAge(Form& form, Slider age) {
+    form.slider("Entry age", std::move(age)).opens(customerAge(basis::retirementAge));
+}
+
+void addSecondAge(Form& form, Slider age, Condition covered) {
+    form.slider("Second life's age", std::move(age))
+        .opens(customerAge(basis::retirementAge))
+        .coveredBy(secondLifeCover, std::move(covered));
+}
+
+const ChoiceRow& addCoverage(Form& form, Choice coverage, Slider secondAge) {
+    const Condition single = [stored = coverage.value] { return stored.get() == singleLife; };
+    const Row& row = form.choice("Coverage", std::move(coverage)).opens(singleLife);
+    addSecondAge(form, std::move(secondAge), single);
+    return static_cast<const ChoiceRow&>(row);
+}
+
+void addAmounts(Form& form, Choice frequency, Phrase priceLabel) {
+    form.choice("Annuity frequency", std::move(frequency));
+    addDirection(form);
+    form.stepper(std::move(priceLabel), SliderPurchasePrice_mc_1099())
+        .opens(1000000)
+        .into(MyGlobals.PurchasePrice)
+        .when(fromPremium);
+    form.stepper("Required yearly annuity", SliderFrequencyAnnuity_mc_1100())
+        .opens(120000)
+        .into(MyGlobals.RecAnnuity)
+        .when(fromGoal);
+}
+
+Lives annuitants(bool joint) {
+    const int age = whole(MyGlobals.CurrentAge);
+    return joint ? Lives::lastSurvivor(age, whole(MyGlobals.SecondaryAge)) : age;
+}
+
+Quote annuityResult(Annuity annuity) {
+    annuity.instalments = {whole(MyGlobals.AnnFreq), MyGlobals.AnnFreqPercent};
+    return annuityQuote(fromGoal() ? annuityFromIncome(annuity, MyGlobals.RecAnnuity)
+                                   : annuityFromPremium(annuity, MyGlobals.PurchasePrice),
+                        {.fromGoal = fromGoal()});
+}
+
+Section livesFeature(const std::string& ages) {
+    return {"One life or two", "Entry ages are " + ages +
+                                   ". On two lives the payments go on in full as long as either is alive."};
+}
+
+Section frequencyFeature() {
+    return {"Payments",
+            "At the end of each year, half-year, quarter or month. The more frequent ones come "
+            "earlier, and add up to " +
+                listOf({percent(halfYearly.factor), percent(quarterly.factor), percent(monthly.factor)}) +
+                " of the yearly one."};
+}
+
+}  // namespace kavozel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "host/kit/form.hpp"
+#include "pricing/annuity.hpp"
+
+// The rows, wording and pricing that the annuity plans share.
+namespace kavozel {
+
+// No deferment puts the start of an annuity beyond this age of the first life.
+inline constexpr int lastAnnuityStartAge = 90;
+inline constexpr int longestSinglePayDeferment = 10;
+double yearsLeftToDefer();
+
+void addFirstAge(Form& form, Slider age);
+void addSecondAge(Form& form, Slider age, Condition covered);
+// The coverage and, covered for a single life, the second life's age. Returns the coverage's row.
+const ChoiceRow& addCoverage(Form& form, Choice coverage, Slider secondAge);
+// The frequency, the direction, and the price or the annuity.
+void addAmounts(Form& form, Choice frequency, Phrase priceLabel = "Purchase price");
+
+// The lives on the page. An income on two lasts as long as either does.
+Lives annuitants(bool joint);
+
+// Prices an annuity at the frequency and amount of the rows above.
+Quote annuityResult(Annuity annuity);
+
+Section livesFeature(const std::string& ages);
+Section frequencyFeature();
+
+}  // namespace kavozel

@@ -1,0 +1,96 @@
+#include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
+#include "host/retirement/annuity_rows.hpp"
+#include "host/retirement/pages.hpp"
+#include "retirement/htpen.hpp"
+#include "widgets/pay_option.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr int youngest = 40;
+constexpr int youngestImmediate = 45;
+constexpr int shortestPayingTerm = 5;
+constexpr int longestPayingTerm = 15;
+
+bool hasAdditions() { return MyGlobals.HTPen_TypePlan == deferredAnnuityGA2; }
+bool deferred() { return MyGlobals.HTPen_TypePlan == deferredAnnuityGA1 || hasAdditions(); }
+bool paidOnce() { return MyGlobals.PlanOption == singlePay; }
+
+// A deferred type asks for single pay whatever the pay option is, so this goes by PlanOption.
+void setTermBounds() {
+    if (paidOnce()) {
+        MyGlobals.Min_Def_Period = 1;
+        MyGlobals.Max_Def_Period = smaller(longestSinglePayDeferment, yearsLeftToDefer());
+    } else {
+        const int wait = MyGlobals.PlanOption == limitedPay ? longestPensionWait : 0;
+        MyGlobals.MinPPT = shortestPayingTerm;
+        MyGlobals.MaxPPT = smaller(longestPayingTerm, yearsLeftToDefer() - wait);
+    }
+}
+
+Article keyFeatures() {
+    return {"Key features",
+            {{"Immediate or deferred",
+              "A level annuity, guaranteed for life. From " + ageText(youngestImmediate) +
+                  " it can start at once; deferred, it starts by " + ageText(lastAnnuityStartAge) +
+                  ". With ROP, death returns the premiums, and GA-II adds to them."},
+             {"Paying",
+              "Once, with a deferment of up to " + years(longestSinglePayDeferment) + ", or for " +
+                  plainText(shortestPayingTerm) + " to " + years(longestPayingTerm) +
+                  ". Under regular pay the deferment ends with the paying term, and under limited pay 1 to " +
+                  years(longestPensionWait) + " later."},
+             livesFeature("40 to 80, and 45 to 85 for a second life"),
+             frequencyFeature()}};
+}
+
+Article deathBenefit() {
+    return {"What death pays",
+            {{"Without ROP", "Nothing. The annuity stops."},
+             {"Immediate with ROP, and GA-I", "All the premiums paid, whenever death occurs."},
+             {"GA-II", "All the premiums paid, with guaranteed additions: each year of the deferment adds " +
+                           percent(basis::guaranteedAddition) + " of the premiums paid by then."},
+             {"Two lives", "The policy goes on after the first death, and the second one counts."}}};
+}
+
+Quote result() {
+    return annuityResult({.lives = annuitants(MyGlobals.HTPen_Coverage == jointLife),
+                          .payingTerm = whole(MyGlobals.PPT2),
+                          .deferment = deferred() ? whole(MyGlobals.Deferment) : 0,
+                          .returnsPrice = MyGlobals.HTPen_TypePlan != immediateAnnuity,
+                          .addition = hasAdditions() ? basis::guaranteedAddition : 0});
+}
+
+}  // namespace
+
+void htPenPage(Form& form) {
+    form.info("Key features", HTPen_KeyFeaturesPop_MC_1113(), keyFeatures);
+    form.info("Death benefit", HTPen_DB_PopUp_mc_1123(), deathBenefit);
+    form.info("Disclaimer", HTPen_DisclaimerPop_MC_1124(), disclaimer);
+    for (const Operation operation : {Operation::HTPen_SinglePay_Select, Operation::HTPen_LimitedPay_Select,
+                                      Operation::HTPen_RegularPay_Select})
+        form.on(operation, setTermBounds);
+    MyGlobals.AgeMax = youngest;
+
+    form.tab("Lives and terms");
+    addFirstAge(form, SliderHTPen_Age_mc_1114());
+    addCoverage(form, PopUpHTPenCoverage_MC_1116(), SliderHTPen_2ndAge_mc_1115());
+    form.choice("Annuity type", {{PopUpHTPenTypePlan34_MC_1121(), ageUpTo(youngestImmediate - 1)},
+                                 {PopUpHTPenTypePlan_MC_1120()}})
+        .opens(deferredAnnuityGA1);
+    form.choice("Payment option", PopUpPremPayOpt_HTPen_MC_1119()).when(deferred).inPanel("PremPayOption_MC");
+    form.slider("Premium-paying term", HTPenSliderPPT_MC_1118())
+        .opens(10)
+        .coveredBy("PPT_Dummy_MC", paidOnce);
+    form.rule([] { MyGlobals.PPT2 = 1; }).when(paidOnce);
+    form.slider("Deferment", SliderHTPen_Deferment_mc_1117())
+        .opens(5)
+        .coveredBy(defermentCover, std::not_fn(deferred));
+
+    form.tab("Amounts");
+    addAmounts(form, PopUpHTPen_Annuity_MC_1122(),
+               [] { return paidOnce() ? "Purchase price" : "Annual premium"; });
+    form.sell(result);
+}
+
+}  // namespace kavozel

@@ -1,0 +1,143 @@
+#include "host/kit/annuity_quote.hpp"
+#include "host/kit/articles.hpp"
+#include "host/kit/policy_quotes.hpp"
+#include "host/kit/wording.hpp"
+#include "host/retirement/annuity_rows.hpp"
+#include "host/retirement/pages.hpp"
+#include "retirement/htrr.hpp"
+#include "widgets/pay_option.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr int oldest = 65;
+constexpr int lastStartAge = 75;
+constexpr int lastIncomeAge = 95;
+constexpr int shortestTerm = 5;
+constexpr int longestLimitedTerm = 15;
+constexpr int shortestIncome = 10;
+constexpr int longestIncome = 30;
+
+bool joint() { return MyGlobals.HTRR_Coverage == jointLife; }
+bool returnsCapital() { return MyGlobals.HTRR_PolicyOption == duoPensionPlus; }
+bool stepped() { return MyGlobals.HTRR_PlanOption == steppedPension; }
+bool paidOnce() { return MyGlobals.HTRR_PremPayOption == singlePay; }
+bool paidThroughout() { return MyGlobals.HTRR_PremPayOption == regularPay; }
+
+double olderAge() {
+    return joint() ? larger(MyGlobals.CurrentAge, MyGlobals.SecondaryAge) : double{MyGlobals.CurrentAge};
+}
+
+void setTermBounds() {
+    const double longest = lastStartAge - olderAge();
+    MyGlobals.MinPPT = MyGlobals.IncomeStartMin = shortestTerm;
+    MyGlobals.MaxPPT = paidThroughout() ? longest : smaller(longestLimitedTerm, longest - 1);
+    MyGlobals.IncomeStartMax = longest;
+}
+
+void setIncomeBounds() {
+    MyGlobals.IncomeTermMin = shortestIncome;
+    MyGlobals.IncomeTermMax = smaller(longestIncome, lastIncomeAge - olderAge() - MyGlobals.PT);
+}
+
+Article keyFeatures() {
+    return {
+        "Key features",
+        {{"Saving for retirement",
+          "Entry ages are 30 to " + plainText(oldest) + ". Premiums are paid once, for " +
+              plainText(shortestTerm) + " to " + years(longestLimitedTerm) +
+              " or throughout. Life cover lasts until the income starts, by " + ageText(lastStartAge) + "."},
+         {"A lump sum or a stepped pension",
+          "The lump sum buys an annuity for life. The stepped pension is paid for " +
+              plainText(shortestIncome) + " to " + years(longestIncome) + ", ends by " +
+              ageText(lastIncomeAge) + ", and rises each year by " + percent(basis::pensionStep) +
+              " of the first payment."},
+         {"Solo and Duo",
+          "Solo Pension is on one life. Duo Pension is on two: its cover is paid on the first death, and its "
+          "annuity lasts until the second. The age limits apply to the older life."},
+         {duoPensionPlus,
+          "It also gives capital back: the premiums with the last stepped payment, or the annuity's price on "
+          "the second death. It has no single pay."}}};
+}
+
+// What the lump sum would buy, on today's basis, for lives that much older.
+double annuityBought(double lumpSum) {
+    const int age = whole(MyGlobals.CurrentAge + MyGlobals.PT);
+    const Lives lives =
+        joint() ? Lives::lastSurvivor(age, whole(MyGlobals.SecondaryAge + MyGlobals.PT)) : age;
+    return annuityFromPremium({.lives = lives, .returnsPrice = returnsCapital()}, lumpSum).income;
+}
+
+Quote result() {
+    const int age = whole(MyGlobals.CurrentAge);
+    Savings terms{.lives = joint() ? Lives::firstDeath(age, whole(MyGlobals.SecondaryAge)) : age,
+                  .payingTerm = whole(MyGlobals.PPT),
+                  .policyTerm = whole(MyGlobals.PT)};
+    if (stepped()) {
+        terms.income = {terms.policyTerm + 1, whole(MyGlobals.IncomeTerm), basis::pensionStep};
+        terms.premiumsReturned = returnsCapital() ? 1 : 0;
+    } else {
+        terms.maturity = 1;
+    }
+    const SavingsPolicy policy = savingsFromPremium(terms, MyGlobals.Premium);
+    Quote quote = savingsQuote(policy);
+    quote.lines.insert(
+        quote.lines.begin(),
+        {stepped() ? Line{"Rises each year by", rupees(policy.benefit * basis::pensionStep)}
+                   : Line{"Buys a yearly annuity of", rupees(annuityBought(policy.maturitySum()))},
+         {"Income runs from", agesAfter(terms.lives, terms.policyTerm)}});
+    return quote;
+}
+
+// The coverage and the policy option imply each other, and whichever was chosen last prevails.
+void addLives(Form& form) {
+    addFirstAge(form, SliderHTRR_Age_mc_1127());
+    const ChoiceRow& coverage = addCoverage(form, PopUpHTRRCoverage_MC_1129(), SliderHTRR_2ndAge_mc_1128());
+    form.choice("Policy option", PopUpHTRR_Option_MC_1126()).provided([&form, &coverage] {
+        const bool choosing = form.openPopup() != nullptr;
+        return choosing || MyGlobals.HTRR_Coverage.sameAs(coverage.chosen()->storedValue());
+    });
+}
+
+void addTerms(Form& form) {
+    const Element& incomeTerm = form.state("IncomeTerm_MC");
+    form.on(Operation::PlanOpt_Show_Hide, [&form] { form.show("IncomeTerm_MC", stepped()); });
+    form.on(Operation::HTRR_PPT_PT_MinMax, setTermBounds);
+    form.on(Operation::genIncomeTerm_HTRR, setIncomeBounds);
+    form.field("PolicyTerm_txt");
+
+    form.choice("Payment option",
+                {{PopUpPremPayOpt_3_HTRR_MC_1139(), returnsCapital}, {PopUpPremPayOpt_1_2_HTRR_MC_1135()}})
+        .opens(limitedPay);
+    form.slider("Premium-paying term", SliderPPT_HTRR_MC_1136())
+        .opens(10)
+        .when(std::not_fn(paidOnce))
+        .inPanel("PPT_MC");
+    form.rule([] { MyGlobals.PPT = 1; }).when(paidOnce);
+    form.rule([] { MyGlobals.IncomeStartMax = MyGlobals.PPT; }).when(paidThroughout);
+    form.slider("Income starts after", SliderIncomeStart_HTRR_MC_1137()).opens(15);
+    form.rule([&form] { form.write("PolicyTerm_txt", MyGlobals.PolicyTerm = MyGlobals.PT); });
+    form.slider("Income term", SliderIncomeTerm_HTRR_MC_1138()).opens(20).when([&incomeTerm] {
+        return incomeTerm.visible;
+    });
+}
+
+}  // namespace
+
+void htrrPage(Form& form) {
+    form.info("Key features", HTRR_KeyFeaturesPop_MC_1125(), keyFeatures);
+    form.info("Disclaimer", HTRR_DisclaimerPop_MC_1143(), disclaimer);
+    MyGlobals.CurrentAge = customerAge(45);
+    MyGlobals.SecondaryMaxAge = MyGlobals.AgeMax = oldest;
+
+    form.tab("Lives and options");
+    addLives(form);
+    form.choice("Plan option", PopUpPlanOpt_HTRR_MC_1133());
+
+    form.tab("Terms and premium");
+    addTerms(form);
+    form.stepper([] { return premiumCaption(whole(MyGlobals.PPT)); }, SliderHTRR_AP_mc_1140()).opens(100000);
+    form.sell(result);
+}
+
+}  // namespace kavozel

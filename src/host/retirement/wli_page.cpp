@@ -1,0 +1,103 @@
+#include "host/kit/annuity_quote.hpp"
+#include "host/kit/articles.hpp"
+#include "host/kit/direction.hpp"
+#include "host/kit/wording.hpp"
+#include "host/retirement/annuity_rows.hpp"
+#include "host/retirement/pages.hpp"
+#include "retirement/wli.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr const char* stmkSingleLifeIncome = "Whole Life Income – Single Life";
+constexpr const char* stmkJointLifeIncome = "Whole Life Income – Joint Life";
+constexpr int shortestPolicyTerm = 5;
+
+bool joint() { return MyGlobals.STMK_Option == stmkJointLifeIncome; }
+bool atPartnerBank() { return MyGlobals.ChannelName == "Lomer Bank"; }
+
+Instalments instalments() {
+    const Frequency& mode = MyGlobals.STMK_WLI_Frequency == monthly.word ? monthly : annually;
+    return {mode.payments, mode.factor};
+}
+
+SavingsPolicy policy() {
+    const Savings terms =
+        savingsForLifeIncome(annuitants(joint()), whole(MyGlobals.PPT), whole(MyGlobals.PolicyTerm));
+    return savingsEitherWay(terms, MyGlobals.WLI_Premium, MyGlobals.WLI_Income / instalments().factor);
+}
+
+void setTerms() {
+    MyGlobals.PT = MyGlobals.PolicyTerm = larger(MyGlobals.PPT, shortestPolicyTerm);
+    MyGlobals.CommutAgeMin = MyGlobals.CurrentAge + MyGlobals.PolicyTerm;
+}
+
+void commute() {
+    MyGlobals.CommutationValue =
+        nearest(commutedValue(policy(), MyGlobals.CommutationAge - MyGlobals.CurrentAge));
+}
+
+Article keyFeatures() {
+    return {
+        "Key features",
+        {{"An income for life",
+          "The policy term is the premium-paying term, or " + years(shortestPolicyTerm) +
+              " for a single premium. Life cover lasts until it ends. Then a level income runs for life, in "
+              "arrears; monthly payments add up to " +
+              percent(monthly.factor) + " of the yearly one."},
+         livesFeature("45 to 65"),
+         {"Commutation",
+          "Once the policy term has ended, the income still to come can be given up for one sum: its value "
+          "at that age."}}};
+}
+
+Quote result() {
+    const SavingsPolicy savings = policy();
+    Quote quote = annuityQuote(asAnnuity(savings, instalments()), {fromGoal(), "income", premiumCaption(1)});
+    quote.lines.push_back(
+        {"Commuted at " + ageText(MyGlobals.CommutationAge), rupees(MyGlobals.CommutationValue)});
+    quote.illustration = [savings, incomeAlone = quote.illustration] {
+        Illustration shown = incomeAlone();
+        Column commuted{"If commuted", {}, "Guaranteed"};
+        for (int year = 1; year <= std::ssize(shown.columns.front().values); ++year)
+            commuted.values.push_back(year < savings.terms.policyTerm ? 0 : commutedValue(savings, year));
+        shown.columns.push_back(std::move(commuted));
+        return shown;
+    };
+    return quote;
+}
+
+}  // namespace
+
+void wholeLifeIncomePage(Form& form) {
+    form.info("Key features", {.close = "Close_MC", .hides = "KeyFeatures_MC"}, keyFeatures);
+    form.on(Operation::CommutCal, commute);
+
+    addFirstAge(form, SliderSTMK_WLI_Age_mc_1185());
+    form.choice("Plan option", choiceOf("STMK_Option_txt", MyGlobals.STMK_Option,
+                                        {stmkSingleLifeIncome, stmkJointLifeIncome}))
+        .opens(MyGlobals.STMK_Option);
+    addSecondAge(form, SliderSTMK_WLI_2ndAge_mc_1184(), std::not_fn(joint));
+    form.choice("Premium-paying term",
+                {{PopUpSTMK_WLI_PPT_Pemba_JL_MC_1193(), [] { return atPartnerBank() && joint(); }},
+                 {PopUpSTMK_WLI_PPT_Pemba_SL_MC_1198(), atPartnerBank},
+                 {PopUpSTMK_WLI_PPT_1_12_MC_1192(), channelIs("Agency")},
+                 {PopUpSTMK_WLI_PPT_1_5_6_10_MC_1190(), joint},
+                 {PopUpSTMK_WLI_PPT_5_6_10_MC_1191()}})
+        .opens("5 Pay");
+    form.rule(setTerms);
+    form.choice("Income mode", PopUpSTMK_WLI_IncomeMode_MC_1194());
+    addDirection(form);
+    form.stepper([] { return premiumCaption(whole(MyGlobals.PPT)); }, SliderWLI_PayPr_mc_1188())
+        .opens(200000)
+        .into(MyGlobals.WLI_Premium)
+        .when(fromPremium);
+    form.stepper("Required yearly income", SliderWLI_Annual_mc_1189())
+        .opens(120000)
+        .into(MyGlobals.WLI_Income)
+        .when(fromGoal);
+    form.slider("Commutation age", SliderSTMK_WLI_Commut_Age_mc_1196()).opens(80);
+    form.sell(result);
+}
+
+}  // namespace kavozel
