@@ -6,8 +6,6 @@
 namespace kavozel {
 namespace {
 
-constexpr double disabledOpacity = 0.4;
-
 // Artwork inside a control, such as a thumb's knob, takes the control's over and pressed looks.
 Colour fillOf(const Element& element, const Style& style) {
     const Element& control = element.solid || !element.parent() ? element : *element.parent();

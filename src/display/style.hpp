@@ -43,6 +43,8 @@ struct Style {
 inline constexpr double lineSpacing = 1.22;
 inline constexpr double paragraphSpacing = 1.45;
 
+inline constexpr double disabledOpacity = 0.4;
+
 // How far a shadow reaches beyond its box.
 inline constexpr double shadowReach = 24;
 

@@ -61,7 +61,9 @@ void App::enter(const Route& target) {
         if (plan != pages_.front()->route().label) enter(route(plan));
     } else {
         pages_.clear();
+        const Value inherited = target.inherits.get();
         if (target.form) forgetPlan();
+        target.inherits.set(inherited);
     }
     Page* beneath = pages_.empty() ? nullptr : &page();
     if (target.form) {

@@ -21,6 +21,7 @@ ChoicePopup::ChoicePopup(Choice choice, HostScreen& host) : choice_(std::move(ch
     for (const Option& option : choice_.options) {
         Element& added = addButton(*this, option.button, {}, "", theme::option);
         added.visible = !option.withheld;
+        if (option.inert) added.opacity = disabledOpacity;
         added.secondPageStyle = &theme::chosenOption;
         drawIcon(added.add({0, 0, targetSize, targetSize}, theme::accentInk), Icon::check)
             .onlyOnPage(selectedPage);
@@ -34,6 +35,7 @@ ChoicePopup::ChoicePopup(Choice choice, HostScreen& host) : choice_(std::move(ch
 }
 
 bool ChoicePopup::choose(const Option& option) {
+    if (option.inert) return false;
     if (choice_.before) choice_.before(host_);
     const std::string refusal = option.refusal ? option.refusal() : "";
     if (!refusal.empty()) {

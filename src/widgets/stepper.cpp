@@ -18,7 +18,7 @@ Stepper afterAddAndBeforeSubtract(Operation operation, Stepper stepper) {
 
 StepperPanel::StepperPanel(Stepper stepper, HostScreen& host) : stepper_(std::move(stepper)), host_(host) {
     className = stepper_.name;
-    name = instanceName(className);
+    name = stepper_.placedAs.empty() ? instanceName(className) : stepper_.placedAs;
     rect = controlRect;
     constexpr double buttonWidth = 56;
     addIconButton(*this, "Subtract_MC", {0, 0, buttonWidth, targetSize}, Icon::minus)

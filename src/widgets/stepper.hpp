@@ -10,7 +10,8 @@ namespace kavozel {
 // The amount lives in a host text field, which every step reads and writes back.
 struct Stepper {
     std::string name;
-    bool holds = false;  // adds once a frame while the add button is held
+    std::string placedAs;  // for a stepper of the host's own, which has no class
+    bool holds = false;    // adds once a frame while the add button is held
     std::string text;
     Quantity step;
     Quantity floor;             // while it is not-a-number, a subtract does nothing

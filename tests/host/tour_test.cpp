@@ -41,12 +41,12 @@ public:
     std::set<std::string> panelControls;
     std::set<std::string> worked;
 
-    // Tries one channel after another until the page has nothing left, or all of them bring nothing new.
+    // Tries one channel after another until the page has nothing left, or rounds of them bring nothing new.
     void explore(const Route& route) {
         const std::vector<Option> channels = PopUpChannel_mc_6().options;
+        const std::size_t patience = 4 * channels.size();
         pending_.clear();
-        for (std::size_t attempt = 0, idle = 0; idle < channels.size() && !testing::Test::HasFailure();
-             ++attempt) {
+        for (std::size_t attempt = 0, idle = 0; idle < patience && !testing::Test::HasFailure(); ++attempt) {
             const std::size_t before = worked.size();
             App app;
             Robot robot(app.stage());
@@ -61,7 +61,8 @@ public:
 private:
     void wander(App& app, Robot& robot, const Route& route) {
         constexpr int patience = 250;
-        for (int idle = 0; idle < patience && &app.page().plan().route() == &route; ++idle) {
+        for (int idle = 0; idle < patience; ++idle) {
+            if (&app.page().plan().route() != &route) app.open(route.label);
             survey(app);
             if (pending_.empty()) return;
             std::vector<Element*> controls = robot.controls();
@@ -69,7 +70,11 @@ private:
             auto next = std::ranges::find_if(
                 controls, [&](Element* each) { return pending_.contains(keyOf(app, *each)); });
             const bool isNew = next != controls.end();
-            if (!isNew)
+            // A variant may show only for a few ages, so its list is opened while the chance lasts.
+            if (!isNew && (idle == 0 || random_() % 2 == 0))
+                next = std::ranges::find_if(controls, [&](Element* each) { return opensNew(app, *each); });
+            if (next == controls.end() && random_() % 4 != 0) next = std::ranges::find_if(controls, steers);
+            if (next == controls.end())
                 next = std::ranges::find_if(controls, [&](Element* each) { return !leaves(app, *each); });
             if (next == controls.end()) {
                 robot.down({2, 2});
@@ -100,6 +105,17 @@ private:
         });
     }
 
+    bool opensNew(App& app, const Element& control) const {
+        const auto* form = dynamic_cast<const Form*>(&app.page());
+        return form && std::ranges::any_of(form->rows(), [&](const auto& row) {
+                   const auto* list = dynamic_cast<const ChoiceRow*>(row.get());
+                   return list && &list->box() == &control &&
+                          std::ranges::any_of(list->choice().options, [&](const Option& option) {
+                              return pending_.contains(list->choice().name + "." + option.button);
+                          });
+               });
+    }
+
     void work(Robot& robot, Element& control) {
         const std::string path = control.path();
         if (control.takes == Takes::type) return robot.type(path, std::to_string(random_() % 100));
@@ -116,6 +132,12 @@ private:
         const Element* panel = panelOf(control);
         return panel ? panel->className + "." + control.name
                      : app.page().route().label + ":" + control.path();
+    }
+
+    // Choices and sliders decide which panels show, so they get most of the idle steps.
+    static bool steers(const Element* control) {
+        return control->takes == Takes::drag || control->name.starts_with("Choose") ||
+               control->name.starts_with("Tab");
     }
 
     static bool withheld(const Element& control) {

@@ -62,7 +62,7 @@ std::vector<const Option*> ChoiceRow::candidates() const {
     std::vector<const Option*> order;
     const auto prefer = [&](const auto& wanted) {
         for (const Option& option : choice().options) {
-            if (!option.withheld && wanted(option)) order.push_back(&option);
+            if (!option.withheld && !option.inert && wanted(option)) order.push_back(&option);
         }
     };
     const auto named = [](const Value& name) {
@@ -85,7 +85,8 @@ void ChoiceRow::offerWhatSuits() {
     const Record before = MyGlobals;
     for (const Option& option : choice().options) {
         // An option that its guard refuses stays on offer, so that the adviser learns why.
-        list_->button(option).visible = !option.withheld && (option.refused() || tryOut(option));
+        list_->button(option).visible =
+            !option.withheld && (option.inert || option.refused() || tryOut(option));
         MyGlobals = before;
     }
     form_.clearNotices();

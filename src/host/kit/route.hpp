@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "record/field.hpp"
 #include "shell/main_menu.hpp"
 
 namespace kavozel {
@@ -23,6 +24,7 @@ struct Route {
     // any, the label of the plan that must be. The plan's page lives on beneath it.
     std::function<std::string(const Page* openPlan)> extends;
     Menu (*menu)() = KavoZel_Menu_MC_57;
+    FieldRef inherits;  // a choice that was made on the page before, and with which this one opens
 };
 
 using Routes = std::vector<Route>;

@@ -10,8 +10,12 @@ Routes retirementRoutes() {
         {.label = "NimPen", .parent = "GLM01", .title = "Nimbe Pension Annuity", .form = nimPenPage},
         {.label = "HTPen", .parent = "GLM01", .title = "Halmoor", .form = htPenPage},
         {.label = "HTRR", .parent = "GLM01", .title = "Halbrook", .form = htrrPage},
-        {"STMK_WLI", "Master04", "Steadmark life income", "A guaranteed income for life, on one life or two.",
-         wholeLifeIncomePage},
+        {.label = "STMK_WLI",
+         .parent = "Master04",
+         .title = "Steadmark life income",
+         .blurb = "A guaranteed income for life, on one life or two.",
+         .form = wholeLifeIncomePage,
+         .inherits = MyGlobals.STMK_Option},
     };
 }
 

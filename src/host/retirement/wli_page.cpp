@@ -5,12 +5,11 @@
 #include "host/retirement/annuity_rows.hpp"
 #include "host/retirement/pages.hpp"
 #include "retirement/wli.hpp"
+#include "savings/stmk.hpp"
 
 namespace kavozel {
 namespace {
 
-constexpr const char* stmkSingleLifeIncome = "Whole Life Income – Single Life";
-constexpr const char* stmkJointLifeIncome = "Whole Life Income – Joint Life";
 constexpr int shortestPolicyTerm = 5;
 
 bool joint() { return MyGlobals.STMK_Option == stmkJointLifeIncome; }

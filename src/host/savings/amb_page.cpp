@@ -1,0 +1,59 @@
+#include "host/savings/guaranteed_pages.hpp"
+#include "host/savings/guaranteed_plan.hpp"
+#include "savings/amb.hpp"
+#include "savings/lqm.hpp"
+#include "savings/tdwl.hpp"
+#include "widgets/rider_pick.hpp"
+
+namespace kavozel {
+namespace {
+
+Article keyFeatures() {
+    return {"Key features",
+            {{"A guaranteed income",
+              "For 10 or 15 years, from a year after the policy term ends. Pay for 5 years of a 12-year term "
+              "(entry "
+              "ages 6 to 65), or for 12 years of a 15-year term (entry ages 3 to 55, and with the accidental "
+              "rider 18 to 53)."},
+             lifeCoverFeature(),
+             pickedRiderFeature(),
+             termRiderFeature()}};
+}
+
+// The horizon's guards read the rider, so one that a child cannot have must go before they do.
+void dropChildsAccidentalRider() {
+    if (isChild() && MyGlobals.RiderWhich == accidentalRider) MyGlobals.RiderWhich = noRider;
+}
+
+// The paying-term pop-up knows nothing of the rider, so the page holds it to the horizon's guards.
+bool suitsRider() {
+    static const Choice horizons = PopUpHorizonOpt2_mc_622();
+    return !(MyGlobals.PPT == ambShortPair.paying ? horizons.options.front() : horizons.options.back())
+                .refused();
+}
+
+}  // namespace
+
+void ambPage(Form& form) {
+    form.info("Key features", AMB_KeyFeaturesPop_MC_140(), keyFeatures);
+    form.field("PPT_txt");
+    form.field("Horizon_txt");
+
+    addDirection(form);
+    form.slider("Entry age", SliderInsuredAgeAMB_mc_603()).opens(customerAge());
+    form.rule(dropChildsAccidentalRider);
+    form.choice(pairLabel, {{PopUpPaymentTermOpt_mc_658(), fromPremium}, {PopUpHorizonOpt2_mc_622()}})
+        .opens(ambLongPair.text())
+        .provided(suitsRider);
+    form.rule([] {
+        MyGlobals.PolicyTerm = (MyGlobals.PPT == ambShortPair.paying ? ambShortPair : ambLongPair).policy;
+    });
+    form.choice("Income period", {{IncomeTerm_mc_627(), fromPremium}, {GoalLove_PopUpHorizonOpt2_mc_659()}})
+        .unit("years");
+    addPremium(form, Premium_StepperTDWL_MC_1021());
+    addIncomeGoal(form, LQM_Stepper_MthInc_MC_679());
+    sellGuaranteed(form, [] { return paying(afterTerm(whole(MyGlobals.IP))); },
+                   {.picks = picksWithTermRider(), .termSum = Stepper_TermRiderSumAssured2_MC_631()});
+}
+
+}  // namespace kavozel

@@ -1,0 +1,71 @@
+#include "host/savings/guaranteed_plan.hpp"
+
+#include "host/kit/wording.hpp"
+#include "riders/income_plan_picks.hpp"
+
+namespace kavozel {
+namespace {
+
+SavingsPolicy priced(const Savings& terms) {
+    return savingsEitherWay(terms, MyGlobals.Annualiser_Premium, MyGlobals.Income);
+}
+
+}  // namespace
+
+Row& addPremium(Form& form, Stepper premium) {
+    const auto label = [] { return premiumCaption(whole(MyGlobals.PPT)); };
+    return form.stepper(label, std::move(premium))
+        .opens(100000)
+        .into(MyGlobals.Annualiser_Premium)
+        .when(fromPremium);
+}
+
+Row& addIncomeGoal(Form& form, Stepper income, double opening) {
+    return form.stepper("Yearly income wanted", std::move(income))
+        .opens(opening)
+        .into(MyGlobals.Income)
+        .when(fromGoal);
+}
+
+Savings paying(Income income) {
+    return {whole(MyGlobals.CurrentAge), whole(MyGlobals.PPT), whole(MyGlobals.PolicyTerm), income};
+}
+
+Savings maturing() {
+    Savings terms = paying({});
+    terms.maturity = 1;
+    return terms;
+}
+
+Income afterTerm(int years) { return {whole(MyGlobals.PolicyTerm) + 1, years}; }
+
+void sellGuaranteed(Form& form, const std::function<Savings()>& terms) {
+    form.sell([terms] {
+        // Some panels store the policy term in only one of its two fields.
+        MyGlobals.PT = MyGlobals.PolicyTerm;
+        const SavingsPolicy policy = priced(terms());
+        return savingsQuote(policy, {.fromGoal = fromGoal(), .riders = pickedRiderOn(policy)});
+    });
+}
+
+void sellGuaranteed(Form& form, const std::function<Savings()>& terms, PickedRider rider) {
+    rider.lifeCover = [terms] { return priced(terms()).lifeCover(); };
+    rider.ceiling = MyGlobals.TermRider_SAMax;
+    addPickedRider(form, rider);
+    sellGuaranteed(form, terms);
+}
+
+std::vector<Variant<Choice>> picksWithTermRider() {
+    return {{PopUpRiderNoTerm_MC_617(), isChild}, {pickWithTermRider()}};
+}
+
+bool isChild() { return MyGlobals.CurrentAge < 18; }
+
+Section lifeCoverFeature() {
+    return {"Life cover",
+            "Death within the policy term pays the largest of " + plainText(basis::annualPremiumCover) +
+                " annual premiums, " + percent(basis::paidPremiumCover) +
+                " of the premiums paid, and the policy's value. At high ages the multiple can be lower."};
+}
+
+}  // namespace kavozel

@@ -1,0 +1,57 @@
+#include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
+#include "host/savings/guaranteed_pages.hpp"
+#include "host/savings/guaranteed_plan.hpp"
+#include "savings/amb.hpp"
+#include "savings/halvane.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr int incomeYears = 10;
+
+Article keyFeatures() {
+    return {"Key features",
+            {{"A guaranteed income", "For " + years(incomeYears) +
+                                         ", from a year after the policy term ends. Entry ages are 8 to 65. "
+                                         "Premiums are paid for 5 to 12 years "
+                                         "of a term of 10 to 21; the pairs on offer depend on the channel, "
+                                         "and for a goal also on the age."},
+             lifeCoverFeature(),
+             pickedRiderFeature(),
+             termRiderFeature()}};
+}
+
+}  // namespace
+
+void halvanePage(Form& form) {
+    form.info("Key features", Halcyon_KeyFeaturesPop_MC_143(), keyFeatures);
+    form.info("Disclaimer", Halcyon_DisclaimerPop_MC_892(), disclaimer);
+    form.info("Terms", Halcyon_TermsPop_MC_894(), termsOfUse);
+
+    MyGlobals.Min_Age = 8;
+    MyGlobals.Max_Age = 65;
+    const Condition agency = channelIs("Agency");
+    const Condition calder = channelIs("Calder Bank");
+    addDirection(form);
+    form.slider("Entry age", SliderInsuredAgeHalcyonGur_mc_875()).opens(customerAge());
+    form.choice(pairLabel, {{Halcyon_PopUpHorizon_Agency_mc_898(), agency},
+                            {Halcyon_PopUpHorizon_KDL_mc_900(), calder},
+                            {Halcyon_PopUpHorizon_mc_901()}})
+        .opens("PPT 7, PT 15")
+        .when(fromPremium);
+    form.choice(pairLabel, {{Halcyon_PopUpHorizonOpt2_mc_882(), isChild},
+                            {Halcyon_PopUpHorizonOptKDL_mc_878(), calder},
+                            {Halcyon_PopUpHorizonOpt5_mc_880(), ageUpTo(50)},
+                            {Halcyon_PopUpHorizonOpt4_mc_883(), agency},
+                            {Halcyon_PopUpHorizonOpt1_mc_881(), ageUpTo(60)},
+                            {Halcyon_Goal_PopUpHorizonOpt2_mc_899()}})
+        .opens("PPT 10, PT 20")
+        .when(fromGoal);
+    addPremium(form, Halcyon_Goal_Stepper_2_MC_896());
+    addIncomeGoal(form, Halcyon_Stepper_MthInc_MC_877(), 300000);
+    sellGuaranteed(form, [] { return paying(afterTerm(incomeYears)); },
+                   {.picks = picksWithTermRider(), .termSum = Stepper_TermRiderSumAssured2_MC_631()});
+}
+
+}  // namespace kavozel

@@ -1,0 +1,164 @@
+#include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
+#include "host/savings/guaranteed_pages.hpp"
+#include "host/savings/guaranteed_plan.hpp"
+#include "riders/income_plan_picks.hpp"
+#include "savings/lqm.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr int lastMaturityAge = 90;
+constexpr int longestTerm = 40;
+constexpr int laterIncomeYears = 15;
+
+// What Option2 holds.
+constexpr int duringTerm = 1;
+constexpr int fromMaturity = 2;
+
+bool paysDuringTerm() { return MyGlobals.Option2 == duringTerm; }
+
+Choice planOptions() {
+    Choice choice =
+        choiceOf("LQM_Option_txt", MyGlobals.Option2, {"Income during the term", "Income from maturity"});
+    choice.options.front().stored = duringTerm;
+    choice.options.back().stored = fromMaturity;
+    return choice;
+}
+
+// The income can start in any of the five years after the premiums end, or from maturity on.
+void offerIncomeStarts() {
+    double year = paysDuringTerm() ? MyGlobals.PPT + 1 : MyGlobals.PolicyTerm;
+    for (const FieldRef start : lqmIncomeStarts()) start.set(year++);
+}
+
+void setIncomePeriod() {
+    MyGlobals.IncomePeriod =
+        paysDuringTerm() ? MyGlobals.PolicyTerm - MyGlobals.LQM_IncomeStartYr + 1 : laterIncomeYears;
+}
+
+void startIncomeIn(double year) {
+    MyGlobals.LQM_IncomeStartYr = year;
+    setIncomePeriod();
+}
+
+// A horizon is the year of the first income. The short ones fall within the term of a pair.
+void takeTermsFor(double horizon) {
+    const auto* pair = std::ranges::find(horizonPairs, horizon, lqmEarlyHorizon);
+    const bool early = pair != std::end(horizonPairs);
+    MyGlobals.Option2 = early ? duringTerm : fromMaturity;
+    MyGlobals.PolicyTerm = early ? pair->policy : horizon;
+    MyGlobals.PPT = early ? pair->paying : payingTermForHorizon(horizon);
+    startIncomeIn(horizon);
+}
+
+Savings terms() { return paying({whole(MyGlobals.LQM_IncomeStartYr), whole(MyGlobals.IncomePeriod)}); }
+
+Article keyFeatures() {
+    return {
+        "Key features",
+        {{"Two kinds of guaranteed income",
+          "During the term, it starts 1 to 5 years after the paying term and runs to the end of the policy. "
+          "From maturity, it starts when the policy term ends, or up to 4 years later, and lasts " +
+              years(laterIncomeYears) + "."},
+         {"Ages and terms",
+          "Entry ages are 0 to 65. Premiums are paid for 5 to 12 years. The policy runs for 10 to " +
+              years(longestTerm) + ", and ends by " + ageText(lastMaturityAge) + "."},
+         lifeCoverFeature(),
+         pickedRiderFeature()}};
+}
+
+Article beforeYouBegin() {
+    return {
+        "Before you begin",
+        {{"What to ask the customer",
+          "The age of the life assured, and either what can be saved each year or the yearly income that is "
+          "wanted, and from when. The waiver rider also needs the age of the proposer, who pays the "
+          "premiums."},
+         {"Using a goal",
+          "A goal is reached by paying for 7, 10 or 12 years. Start from a premium to choose other terms."}}};
+}
+
+Article beforeYouBeginAtTheCounter() {
+    return {
+        "Before you begin",
+        {{"The point-of-sale form", "For entry ages 3 to 50, with fixed terms and no riders."},
+         {"From a premium", "A budget of ₹ 50,000 a year or more buys a guaranteed income for " +
+                                years(laterIncomeYears) + ", from the end of the policy term."},
+         {"From a goal",
+          "An income that starts after 12 or 14 years runs to the end of the policy term. One that starts "
+          "after 21 years, or after 25 to 40, lasts " +
+              years(laterIncomeYears) + "."},
+         lifeCoverFeature()}};
+}
+
+void addTermsFromPremium(Form& form) {
+    MyGlobals.MinPPT = 5;
+    MyGlobals.MaxPPT = 12;
+    form.rule([] { MyGlobals.PTMax = smaller(longestTerm, lastMaturityAge - MyGlobals.CurrentAge); });
+    form.slider("Premium-paying term", SliderLQM_PPT_mc_756()).opens(10).when(fromPremium);
+    form.slider("Policy term", SliderLQM_PT_mc_760()).opens(25).when(fromPremium);
+    form.choice("First income after", PopUpLQM_IncomeStart_mc_758()).aside("yearS_txt").when(fromPremium);
+    form.rule(setIncomePeriod).when(fromPremium);
+    form.on(Operation::genIncomeStart_LQM, offerIncomeStarts);
+    form.on(Operation::LQM_IncomePeriod, [] {
+        offerIncomeStarts();
+        setIncomePeriod();
+    });
+}
+
+void addTermsFromGoal(Form& form) {
+    form.field("Horizon_txt");
+    form.choice("Horizon", {{LQM_PopUpHorizonOpt1_mc_694(), paysDuringTerm}, {LQM_PopUpHorizonOpt2_mc_696()}})
+        .when(fromGoal);
+    form.readout([] { return paysDuringTerm() ? "First income in" : "Last policy year begins"; },
+                 horizonYearField)
+        .when(fromGoal);
+    form.rule([] { startIncomeIn(MyGlobals.Horizon); }).when(fromGoal);
+}
+
+}  // namespace
+
+void lqmPage(Form& form) {
+    form.info("Before you begin", LQM_PreTermsPop_MC_765(), beforeYouBegin);
+    form.info("Key features", LQM_KeyFeaturesPop_MC_145(), keyFeatures);
+    form.info("Disclaimer", LQM_DisclaimerPop_MC_728(), disclaimer);
+    form.info("Terms", LQM_TermsPop_MC_734(), termsOfUse);
+
+    form.tab("Plan");
+    addDirection(form);
+    form.slider("Entry age", SliderInsuredAgeLQM_mc_671()).opens(customerAge());
+    form.choice("Plan option", planOptions());
+    addTermsFromPremium(form);
+    addTermsFromGoal(form);
+    addPremium(form, SliderLQM_AP_mc_757());
+    addIncomeGoal(form, LQM_Stepper_MthInc_MC_679());
+    form.tab("Rider");
+    sellGuaranteed(form, terms, {.picks = {{PopUpRiderADDL_WOPP_MC_1197()}}});
+}
+
+void lqmPosPage(Form& form) {
+    MyGlobals.Which_LQM = "POS LQM";
+    form.info("Before you begin", POS_PreTermsPop_MC_785(), beforeYouBeginAtTheCounter);
+    form.info("Disclaimer", POS_DisclaimerPop_MC_783(), disclaimer);
+
+    addDirection(form);
+    form.slider("Entry age", SliderInsuredAgeLQM_POS_mc_776()).opens(customerAge());
+
+    form.choice(pairLabel, LQM_Goal_PopUpHorizonOpt2_mc_755()).when(fromPremium);
+    form.readout("First income in", "PolicyTerm_ICON_MC.PolicyTermYear_txt").when(fromPremium);
+    form.rule([] { takeTermsFor(MyGlobals.PolicyTerm); }).when(fromPremium);
+    addPremium(form, LQM_Goal_Stepper_2_MC_743());
+
+    Row& horizon = form.slider("First income after", LQM_WQ_SliderHorizon_mc_690()).opens(14).when(fromGoal);
+    form.rule([&horizon] { takeTermsFor(horizon.value()); }).when(fromGoal);
+    form.readout(pairLabel, "Horizon2_txt",
+                 [] {
+                     return TermPair{whole(MyGlobals.PPT), whole(MyGlobals.PolicyTerm)}.text();
+                 })
+        .when(fromGoal);
+    addIncomeGoal(form, LQM_Stepper_MthInc_MC_679());
+    sellGuaranteed(form, terms);
+}
+
+}  // namespace kavozel

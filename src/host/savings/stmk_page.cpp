@@ -1,0 +1,158 @@
+#include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
+#include "host/savings/guaranteed_pages.hpp"
+#include "host/savings/guaranteed_plan.hpp"
+#include "riders/income_plan_picks.hpp"
+#include "savings/stmk.hpp"
+#include "savings/stmk_terms.hpp"
+#include "savings/term_pair.hpp"
+#include "widgets/age_slider.hpp"
+#include "widgets/pay_option.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr int incomeYears = 20;
+constexpr int youngestForLifeIncome = 45;
+constexpr const char* lifeIncomePage = "STMK_WLI";
+
+bool paysIncome() { return MyGlobals.STMK_Option == stmkRegularIncome; }
+bool isEndowment() { return !paysIncome(); }
+bool paysForLife() {
+    return MyGlobals.STMK_Option == stmkSingleLifeIncome || MyGlobals.STMK_Option == stmkJointLifeIncome;
+}
+bool atPartnerBank() { return MyGlobals.ChannelName == "Lomer Bank"; }
+
+bool paysRegularly() { return MyGlobals.STMK_PlanOption == regularPay; }
+bool hasFixedPairs() {
+    return paysRegularly() || (atPartnerBank() && MyGlobals.STMK_PlanOption == limitedPay);
+}
+
+Savings terms() { return paysIncome() ? paying(afterTerm(incomeYears)) : maturing(); }
+
+// The plan has no key features of its own, so its terms begin with what the options pay.
+Article termsWith(std::vector<Section> features) {
+    Article article = termsOfUse();
+    article.sections.insert(article.sections.begin(), features.begin(), features.end());
+    return article;
+}
+
+Article planTerms() {
+    return termsWith(
+        {{"What the options pay",
+          "The endowment pays a guaranteed sum when the policy term ends. The regular income starts a year "
+          "after that, and lasts " +
+              years(incomeYears) + ". The whole-life income, for entry ages from " +
+              plainText(youngestForLifeIncome) + ", lasts as long as one life, or either of two."},
+         lifeCoverFeature()});
+}
+
+Article counterTerms() {
+    return termsWith(
+        {{"The point-of-sale form",
+          "The endowment alone, for entry ages 0 to 60: a guaranteed sum when the policy term ends."},
+         lifeCoverFeature()});
+}
+
+void addEndowmentTerms(Form& form) {
+    const auto allow = [](int shortest, int longest) {
+        return [=] {
+            MyGlobals.MinPPT = shortest;
+            MyGlobals.MaxPPT = longest;
+        };
+    };
+    form.on(Operation::Endo_SinglePay_Select, allow(1, 1));
+    form.on(Operation::Endo_LimitedPay_Select, allow(5, 12));
+    form.on(Operation::Endo_RegularPay_Select, allow(10, 12));
+
+    form.choice("Payment option", PopUpPremPayOpt_STMK_Endo_MC_1171()).opens(limitedPay).when(isEndowment);
+    form.slider("Premium-paying term", SliderPPT_STMK_Endo_MC_1172())
+        .opens(10)
+        .when(isEndowment)
+        .when(std::not_fn(hasFixedPairs));
+    form.choice("Premium-paying term", {{STMK_PopUp_PPT_PT_Endo_RP_mc_1174(), paysRegularly},
+                                        {STMK_PopUp_PPT_PT_Endo_Pemba_mc_1173()}})
+        .opens(10)
+        .unit("years")
+        .when(isEndowment)
+        .when(hasFixedPairs);
+    form.readout("Policy term", "PolicyTerm_txt", [] { return years(MyGlobals.PolicyTerm); })
+        .when(isEndowment);
+}
+
+void addIncomeTerms(Form& form) {
+    form.choice(pairLabel, {{STMK_PopUp_PPT_PT_RegInc_Agency_mc_1167(), channelIs("Agency")},
+                            {STMK_PopUp_PPT_PT_RegIncPemba_mc_1169(), atPartnerBank},
+                            {STMK_PopUp_PPT_PT_RegIncome_mc_1166()}})
+        .opens("PPT 10, PT 11 years")
+        .when(paysIncome)
+        .when(fromPremium);
+
+    const Condition byHorizon = [] { return paysIncome() && fromGoal(); };
+    form.field("Horizon_txt");
+    form.choice("Horizon", STMK_PopUpHorizonOpt2_mc_1154()).when(byHorizon);
+    form.readout("Last policy year begins", horizonYearField).when(byHorizon);
+    form.rule([] { MyGlobals.PPT = payingTermForHorizon(MyGlobals.Horizon); }).when(byHorizon);
+}
+
+void addEndowmentAmounts(Form& form) {
+    addPremium(form, STMK_Goal_Stepper_2_MC_1165());
+    form.stepper("Maturity sum wanted", Stepper{.placedAs = "MaturitySum_Stepper_MC",
+                                                .holds = true,
+                                                .text = "MaturitySum_txt",
+                                                .step = 50000,
+                                                .floor = 500000})
+        .opens(2000000)
+        .into(MyGlobals.Income)
+        .when(fromGoal)
+        .when(isEndowment);
+}
+
+void sellWith(Form& form, PickedRider rider) {
+    // This plan's slider takes ProposerMaxAge as the width of its range.
+    form.rule([] { MyGlobals.ProposerMaxAge = oldestProposer(MyGlobals.PPT) - youngestProposer; });
+    rider.proposerAge = STMK_SliderProposerAge_mc_1159();
+    sellGuaranteed(form, terms, std::move(rider));
+}
+
+}  // namespace
+
+void stmkPage(Form& form) {
+    form.link("Whole-life income", lifeIncomePage);
+    form.info("Disclaimer", STMK_DisclaimerPop_MC_1160(), disclaimer);
+    form.info("Terms", STMK_TermsPop_MC_1161(), planTerms);
+
+    form.tab("Plan");
+    addDirection(form);
+    form.slider("Entry age", hostAgeSlider(0, 65)).opens(customerAge());
+    form.choice("Plan option", {{PopUpSTMK_Option_MC_1151(), isChild},
+                                {PopUpSTMK_Option2b_MC_1164(), channelIs("Brenna SFB")},
+                                {PopUpSTMK_OptionWithRI_MC_1162(), ageUpTo(60)},
+                                {PopUpSTMK_Option2A_MC_1163()}})
+        .provided([] { return !paysForLife() || MyGlobals.CurrentAge >= youngestForLifeIncome; });
+    form.rule([&form] { form.jump(lifeIncomePage); }).when(paysForLife);
+    addEndowmentTerms(form);
+    addIncomeTerms(form);
+    addEndowmentAmounts(form);
+    addIncomeGoal(form, STMK_Stepper_MthInc_MC_1150()).when(paysIncome);
+    form.tab("Rider");
+    sellWith(form, {.picks = picksWithTermRider(), .termSum = STMK_TermRiderSumAssured2_MC_1156()});
+}
+
+void stmkPosPage(Form& form) {
+    form.info("Disclaimer", STMK_DisclaimerPop_POS_MC_1175(), disclaimer);
+    form.info("Terms", STMK_TermsPop_MC_1161(), counterTerms);
+
+    addDirection(form);
+    form.slider("Entry age", hostAgeSlider(0, 60)).opens(customerAge());
+    form.choice("Plan option", PopUpSTMK_Option_MC_1151());
+    form.choice(pairLabel, {{STMK_PopUp_PPT_PT_Opt3_mc_1168(), isChild},
+                            {STMK_PopUp_PPT_PT_mc_1153(), ageUpTo(50)},
+                            {STMK_PopUp_PPT_PT_Opt2_mc_1155()}})
+        .opens("PPT 10, PT 20 years");
+    form.rule([] { MyGlobals.PolicyTerm = MyGlobals.PT; });
+    addEndowmentAmounts(form);
+    sellWith(form, {.picks = {{PopUpRiderNoTerm_MC_617()}}});
+}
+
+}  // namespace kavozel

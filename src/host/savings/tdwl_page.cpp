@@ -1,0 +1,44 @@
+#include "host/kit/articles.hpp"
+#include "host/savings/guaranteed_pages.hpp"
+#include "host/savings/guaranteed_plan.hpp"
+#include "riders/income_plan_picks.hpp"
+#include "savings/tdwl.hpp"
+
+namespace kavozel {
+namespace {
+
+Article keyFeatures() {
+    return {"Key features",
+            {{"An income for twice as long as you pay",
+              "Premiums are paid throughout a policy term of 5, 8 or 12 years. A year after it ends, a "
+              "guaranteed "
+              "income starts, and lasts 10, 16 or 24 years."},
+             {"Ages and amounts",
+              "Entry ages are 6 to 60, and up to 50 for the 5-year term. The premium is ₹ 36,000 a year or "
+              "more."},
+             lifeCoverFeature(),
+             pickedRiderFeature()}};
+}
+
+}  // namespace
+
+void tdwlPage(Form& form) {
+    form.info("Key features", TDWL_KeyFeaturesPop_MC_147(), keyFeatures);
+    form.info("Disclaimer", TDWL_DisclaimerPop_MC_1009(), disclaimer);
+    form.info("Terms", TDWL_TermsPop_MC_1014(), termsOfUse);
+    form.field("PPT_txt");
+
+    form.slider("Entry age", SliderInsuredAgeTDWL_mc_989()).opens(customerAge());
+    form.choice(pairLabel, {{PopUpHorizonOpt5PayTDWL_mc_999(), ageUpTo(50)}, {PopUpHorizonOptTDWL_mc_1000()}})
+        .opens("12 years");
+    form.readout("Years of income", "IncomeTerm_txt");
+    form.rule([&form] {
+        MyGlobals.PolicyTerm = MyGlobals.PT;
+        MyGlobals.IncomeTerm = form.number("IncomeTerm_txt");
+    });
+    addPremium(form, Premium_StepperTDWL_MC_1021());
+    sellGuaranteed(form, [] { return paying(afterTerm(whole(MyGlobals.IncomeTerm))); },
+                   {.picks = {{PopUpRiderADDL_WOPP_MC_1197()}}});
+}
+
+}  // namespace kavozel

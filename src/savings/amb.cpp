@@ -1,0 +1,105 @@
+#include "savings/amb.hpp"
+
+#include "record/my_globals.hpp"
+#include "widgets/age_slider.hpp"
+#include "widgets/rider_pick.hpp"
+
+namespace kavozel {
+namespace {
+
+using Refusal = std::function<std::string()>;
+
+std::string age() { return MyGlobals.CurrentAge.text(); }
+bool tooYoungForShortPair() { return MyGlobals.CurrentAge < 6; }
+bool withAddl() { return MyGlobals.RiderWhich == accidentalRider; }
+
+std::string shortPairRefusal() {
+    return tooYoungForShortPair() ? "For Age " + age() + " years, you can select only<br>PPT 12, PT 15 years"
+                                  : "";
+}
+
+std::string longPairRefusal() {
+    const bool refused = MyGlobals.CurrentAge >= 56 && MyGlobals.CurrentAge < 66;
+    return refused ? "For Age " + age() + " you can select only<br>PPT 5, PT 12 years" : "";
+}
+
+std::string shortHorizonRefusal() {
+    if (withAddl() && MyGlobals.CurrentAge > 65)
+        return "ADDL Rider is not allowed for Age " + age() + " years and<br>5 Pay 12 Years Term";
+    return tooYoungForShortPair() ? "PPT 5, PT 12 years, Term option not allowed for Age " + age() + " years"
+                                  : "";
+}
+
+std::string longHorizonRefusal() {
+    if (std::string refusal = longPairRefusal(); !refusal.empty()) return refusal;
+    const bool refused = withAddl() && (MyGlobals.CurrentAge < 18 || MyGlobals.CurrentAge > 53);
+    return refused ? "ADDL Rider is not allowed for Age " + age() + " and<br>PPT 12, PT 15 years" : "";
+}
+
+// A pair whose button is named after one of its terms, which also goes into a text field and `stored`.
+Option pairOption(TermPair pair, int years, const char* text, FieldRef stored, Refusal refusal) {
+    Option option = optionNamed(yearStem(years), pair.text(), [=](HostScreen& host) {
+        host.write("AgeRange_Text", "");
+        host.write(text, years);
+        stored.set(years);
+        MyGlobals.PPT = pair.paying;
+        resetProposerAge();
+    });
+    option.refusal = std::move(refusal);
+    return option;
+}
+
+Option byPayingTerm(TermPair pair, Refusal refusal) {
+    return pairOption(pair, pair.paying, "PPT_txt", {}, std::move(refusal));
+}
+
+Option byHorizon(TermPair pair, Refusal refusal) {
+    return pairOption(pair, pair.policy, "Horizon_txt", MyGlobals.Horizon, std::move(refusal));
+}
+
+Choice incomePeriods(std::string name, std::string text) {
+    return {.name = std::move(name),
+            .marks = true,
+            .text = std::move(text),
+            .value = MyGlobals.IP,
+            .options = {{.button = "Yr10_MC", .handler = "Yr10Click", .shown = 10, .label = "10 years"},
+                        {.button = "Yr15_MC", .handler = "Yr15Click", .shown = 15, .label = "15 years"}}};
+}
+
+}  // namespace
+
+Slider SliderInsuredAgeAMB_mc_603() { return entryAgeSlider(__func__, 3, 65); }
+
+Choice PopUpPaymentTermOpt_mc_658() {
+    return {.name = __func__,
+            .marks = true,
+            .text = "PPTDisplay_txt",
+            .messageField = "AgeRange_Text",
+            .options = {byPayingTerm(ambShortPair, shortPairRefusal),
+                        byPayingTerm(ambLongPair, longPairRefusal)}};
+}
+
+Choice PopUpHorizonOpt2_mc_622() {
+    return {.name = __func__,
+            .marks = true,
+            .text = "HorizonDisplay_txt",
+            .messageField = "AgeRange_Text",
+            .options = {byHorizon(ambShortPair, shortHorizonRefusal),
+                        byHorizon(ambLongPair, longHorizonRefusal)}};
+}
+
+Choice IncomeTerm_mc_627() { return incomePeriods(__func__, "IncomeTerm_txt"); }
+
+Choice GoalLove_PopUpHorizonOpt2_mc_659() { return incomePeriods(__func__, "IP_txt"); }
+
+Stepper Stepper_TermRiderSumAssured2_MC_631() {
+    return {.name = __func__,
+            .text = "Rider_SumAssured_txt",
+            .step = 10000,
+            .floor = 500000,
+            .ceiling = MyGlobals.TermRider_SAMax};
+}
+
+Info AMB_KeyFeaturesPop_MC_140() { return {__func__, "AMB_KeyClose_MC"}; }
+
+}  // namespace kavozel

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "support/adviser.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr const char* pair = "Paying and policy term";
+
+double yearlyReturn(Adviser& adviser) { return std::stod(adviser.line("Yearly return")); }
+
+TEST(GuaranteedPages, OpenWithAFairReturnAndLoseNothingAtEitherEndOfTheAges) {
+    for (const char* page : {"LQM", "LQM_POS", "AMB", "TDWL", "STMK", "STMK_POS", "Tessel", "HT"}) {
+        for (const bool goal : {false, true}) {
+            SCOPED_TRACE(page);
+            Adviser adviser(page);
+            if (goal && adviser.row("Start from")) adviser.choose("Start from", "A goal");
+            EXPECT_GT(yearlyReturn(adviser), 1);
+            EXPECT_LT(yearlyReturn(adviser), 8);
+            for (const int age : {0, 99}) {
+                adviser.slide("Entry age", age);
+                EXPECT_GE(yearlyReturn(adviser), 0);
+            }
+        }
+    }
+}
+
+TEST(GuaranteedPages, AnEndowmentIsPricedInBothDirections) {
+    Adviser adviser("STMK_POS");
+    EXPECT_EQ(adviser.text("Result_txt"), "₹ 20,39,683");
+    adviser.choose("Start from", "A goal");
+    EXPECT_NEAR(adviser.headline(), 100000.0 * 2000000 / 2039683, 1);
+}
+
+TEST(GuaranteedPages, AWholeLifeOptionLeadsToItsOwnPageFromItsYoungestAge) {
+    Adviser adviser("STMK");
+    adviser.slide("Entry age", 44);
+    EXPECT_EQ(adviser.options("Plan option"), (std::vector<std::string>{"Endowment", "Regular Income"}));
+    adviser.slide("Entry age", 45);
+    adviser.choose("Plan option", "Whole Life Income – Joint Life");
+    EXPECT_EQ(adviser.page(), "STMK_WLI");
+    EXPECT_EQ(adviser.text("STMK_Option_txt"), "Whole Life Income – Joint Life");
+}
+
+TEST(GuaranteedPages, LqmIncomeStartsFollowTheTerms) {
+    Adviser adviser("LQM");
+    adviser.choose("First income after", "13 years");
+    adviser.slide("Premium-paying term", 7);
+    EXPECT_EQ(adviser.quote().figures[0].note, "for 4 years, from the end of year 10");
+    adviser.choose("Plan option", "Income from maturity");
+    adviser.slide("Policy term", 20);
+    EXPECT_EQ(adviser.options("First income after"),
+              (std::vector<std::string>{"20", "21", "22", "23", "24"}));
+    EXPECT_EQ(adviser.quote().figures[0].note, "for 15 years, from the end of year 22");
+}
+
+TEST(GuaranteedPages, AnLqmHorizonIsTheYearOfTheFirstIncome) {
+    Adviser adviser("LQM_POS");
+    adviser.choose("Start from", "A goal");
+    const std::tuple<int, const char*, int> cases[] = {
+        {13, "12 to 21", 10}, {18, "14 to 25", 12}, {19, "21 to 35", 10}, {40, "40 to 54", 12}};
+    for (const auto& [horizon, paid, payingTerm] : cases) {
+        adviser.slide("First income after", horizon);
+        EXPECT_EQ(adviser.line("Paid in years"), paid);
+        EXPECT_EQ(MyGlobals.PPT, payingTerm);
+    }
+}
+
+TEST(GuaranteedPages, AmbKeepsItsTermsAndItsRiderWithinTheAge) {
+    Adviser adviser("AMB");
+    adviser.choose("Rider", "ADDL ##");
+    adviser.slide("Entry age", 54);
+    EXPECT_EQ(MyGlobals.PT, 12);
+    adviser.choose("Start from", "A goal");
+    adviser.slide("Entry age", 4);
+    EXPECT_EQ(adviser.text("HorizonDisplay_txt"), "PPT 12, PT 15 years");
+    EXPECT_EQ(adviser.text("RiderWhich_txt"), "No Rider");
+}
+
+TEST(PickedRider, TheWaiverCostsMoreForAnOlderProposerAndNewTermsResetTheAge) {
+    Adviser adviser("TDWL");
+    adviser.choose("Rider", "WOPP **");
+    const std::string cost = adviser.line("Of it for riders");
+    adviser.slide("Entry age", 10);
+    EXPECT_EQ(adviser.line("Of it for riders"), cost);
+    adviser.slide("Proposer's age", 99);
+    EXPECT_EQ(MyGlobals.ProposerAge, 53);
+    EXPECT_NE(adviser.line("Of it for riders"), cost);
+    adviser.choose(pair, "8 years");
+    EXPECT_EQ(adviser.text("ProposerAge_txt"), "18");
+}
+
+TEST(PickedRider, ASinglePremiumHasNoWaiver) {
+    Adviser adviser("STMK");
+    adviser.click("TabRider_BTN");
+    adviser.choose("Rider", "WOPP **");
+    adviser.click("TabPlan_BTN");
+    adviser.choose("Payment option", "Single Pay");
+    EXPECT_EQ(MyGlobals.PPT, 1);
+    EXPECT_EQ(MyGlobals.RiderWhich.text(), "No Rider");
+}
+
+TEST(PickedRider, TheTermRiderIsHeldToTheLifeCoverAndWarnsWhileItEndsEarly) {
+    Adviser adviser("HT");
+    adviser.choose("Rider", "Term Rider - Lumpsum");
+    adviser.step("Rider sum assured", 60);
+    EXPECT_EQ(adviser.line("Term rider cover"), adviser.line("Life cover"));
+    adviser.choose("Start from", "A goal");
+    const double withLumpSum = adviser.headline();
+    adviser.choose("Rider", "Term Rider - Income");
+    EXPECT_LT(adviser.headline(), withLumpSum);
+    adviser.slide("Entry age", 56);
+    EXPECT_EQ(adviser.text("TermRiderAgeMsg_txt"), "Term rider coverage will cease at age 75");
+    adviser.choose(pair, "PPT 5, PT 15");
+    EXPECT_EQ(adviser.text("TermRiderAgeMsg_txt"), "");
+}
+
+}  // namespace
+}  // namespace kavozel
