@@ -40,6 +40,11 @@ CoverPolicy price(const Cover& cover) {
     return {cover, premium, flows};
 }
 
+double coverMultiple(const Lives& lives, int payingTerm, int policyTerm) {
+    const double benefits = presentValues(Flows(policyTerm, {.onDeath = 1}), lives).benefits;
+    return 1 / levelPremium(benefits, lives, payingTerm, basis::coverExpenses);
+}
+
 double withReturnOfPremium(double premium, const Lives& lives, int payingTerm, int policyTerm) {
     const double endowment = lives.inForce(policyTerm) * std::pow(1 + basis::interest, -policyTerm);
     return premium / (1 - payingTerm * endowment / annuityDue(lives, payingTerm));

@@ -35,6 +35,9 @@ struct CoverPolicy {
 
 CoverPolicy price(const Cover& cover);
 
+// The level cover that each rupee of the yearly premium buys.
+double coverMultiple(const Lives& lives, int payingTerm, int policyTerm);
+
 // A premium raised, free of expenses, by what it costs to pay all the premiums back at the end.
 double withReturnOfPremium(double premium, const Lives& lives, int payingTerm, int policyTerm);
 

@@ -1,6 +1,6 @@
 #include "protection/qn.hpp"
 
-#include "protection/term_option_set.hpp"
+#include "protection/term_plan_panels.hpp"
 #include "protection/term_rider_pick.hpp"
 #include "record/my_globals.hpp"
 #include "widgets/age_slider.hpp"
@@ -43,18 +43,8 @@ TermOption toAge85(TermOption option) {
 }
 
 Choice planOptions(std::string name, int count) {
-    Choice choice{.name = std::move(name),
-                  .marks = true,
-                  .text = "QN_WhichOption_txt",
-                  .value = MyGlobals.QN_WhichOption};
-    for (int number = 1; number <= count; ++number) {
-        const std::string digit = plainText(number);
-        choice.options.push_back({.button = "Option" + digit + "_MC",
-                                  .handler = "Option" + digit + "Click",
-                                  .shown = "Option " + digit,
-                                  .action = calls(Operation::deSelectADDL)});
-    }
-    return choice;
+    return numberedOptions(std::move(name), "QN_WhichOption_txt", MyGlobals.QN_WhichOption, count,
+                           calls(Operation::deSelectADDL));
 }
 
 void resetVals(HostScreen& host) {
@@ -105,17 +95,12 @@ Slider TovraSliderPolicyTerm_MC_313() {
 }
 
 Stepper Stepper_TovraSumAssured01_MC_299() {
-    return afterAddAndBeforeSubtract(
-        Operation::deSelectADDL,
-        {.name = __func__, .text = "QN_SumAssured_txt", .step = 100000, .floor = 5000000});
+    return afterAddAndBeforeSubtract(Operation::deSelectADDL,
+                                     sumAssuredStepper(__func__, "QN_SumAssured_txt"));
 }
 
 Stepper Stepper_TovraRiderSumAssured02_MC_319() {
-    return {.name = __func__,
-            .text = "QN_Rider_SumAssured_txt",
-            .step = 10000,
-            .floor = 50000,
-            .ceiling = MyGlobals.QN_Rider_SAMax};
+    return addlSumStepper(__func__, "QN_Rider_SumAssured_txt", MyGlobals.QN_Rider_SAMax);
 }
 
 Choice QN_PopUpRider_mc_316() {

@@ -42,6 +42,14 @@ Quantity yearsTo(int ageLimit, int cap) {
     return [ageLimit, cap] { return smaller(ageLimit - MyGlobals.CurrentAge, cap); };
 }
 
+TermOption resettingRider(TermOption option) {
+    option.extra = [](HostScreen& host) {
+        host.element("Rider_YN_mc").showPage(1);
+        MyGlobals.RiderSelect_YN = "No";
+    };
+    return option;
+}
+
 void setWholeLife(HostScreen& host, bool wholeLife) {
     MyGlobals.Whole_Life_YN = wholeLife ? "Yes" : "No";
     host.element("Whole_Life_YN_mc").showPage(wholeLife ? 2 : 1);

@@ -44,6 +44,9 @@ struct TermOptionSet {
 Quantity yearsTo(int ageLimit);
 Quantity yearsTo(int ageLimit, int cap);
 
+// The same option, which last puts the rider state back to none.
+TermOption resettingRider(TermOption option);
+
 void setWholeLife(HostScreen& host, bool wholeLife);
 
 }  // namespace kavozel

@@ -44,7 +44,7 @@ Illustration savingsIllustration(const SavingsPolicy& policy, const SavingsView&
 
 void Riders::add(double premium, int payingTerm) { addPremium(flows, nearest(premium), payingTerm); }
 
-Quote coverQuote(const CoverPolicy& policy, const Riders& riders) {
+Quote coverQuote(const CoverPolicy& policy, const Riders& riders, Headline headline) {
     const Cover& terms = policy.terms;
     Quote quote{.caption = premiumCaption(terms.payingTerm),
                 .figures = {{policy.premium + riders.premium(), paidFor(terms.payingTerm)}},
@@ -53,6 +53,11 @@ Quote coverQuote(const CoverPolicy& policy, const Riders& riders) {
                           {"Base premium", rupees(policy.premium)},
                           {"Rider premium", rupeesOrNone(riders.premium())}},
                 .sale = {policy.premium, terms.payingTerm, terms.policyTerm}};
+    if (headline == Headline::cover) {
+        quote.caption = "Life cover";
+        quote.figures = {{terms.sum, "for " + years(terms.policyTerm)}};
+        quote.lines.erase(quote.lines.begin());
+    }
     append(quote.lines, riders.lines);
     quote.lines.push_back({"Total premiums", rupees(allPremiums(policy.flows, riders))});
     if (terms.returnsPremiums)
@@ -60,6 +65,12 @@ Quote coverQuote(const CoverPolicy& policy, const Riders& riders) {
     quote.illustration = [policy, riders, head = Quote{quote.caption, quote.figures}] {
         return coverIllustration(policy, riders, head);
     };
+    return quote;
+}
+
+Quote coverQuote(const CoverPolicy& policy) {
+    Quote quote = coverQuote(policy, {});
+    std::erase_if(quote.lines, [](const Line& line) { return line.label.ends_with(" premium"); });
     return quote;
 }
 

@@ -16,7 +16,12 @@ struct Riders {
     double premium() const { return flows.empty() ? 0 : flows.front().premium; }
 };
 
-Quote coverQuote(const CoverPolicy& policy, const Riders& riders = {});
+// The amount that the adviser did not enter.
+enum class Headline { premium, cover };
+
+Quote coverQuote(const CoverPolicy& policy, const Riders& riders, Headline headline = Headline::premium);
+// For a plan that offers no riders, and so has no premium to split.
+Quote coverQuote(const CoverPolicy& policy);
 
 struct SavingsView {
     bool fromGoal = false;  // the adviser entered the benefit, so the premium is the headline

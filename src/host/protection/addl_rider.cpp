@@ -17,7 +17,12 @@ bool taken() { return MyGlobals.RiderWhich == accidentalRider; }
 void addAddlRider(Form& form, const AddlRider& rider) {
     form.notice("ADDL_70yrMax_txt");
     form.footnote("RiderFull_txt");
-    form.choice("Rider", rider.pick).opens(noRider);
+    Row& pick = form.choice("Rider", rider.pick).opens(noRider).inPanel("Rider_MC");
+    if (rider.paysOnce) {
+        pick.provided([paysOnce = rider.paysOnce] { return !(paysOnce() && taken()); });
+        form.rule([&form] { form.write("ADDL_70yrMax_txt", "The rider is not offered with single pay."); })
+            .when(rider.paysOnce);
+    }
     form.stepper("Rider sum assured", rider.amount)
         .opens(openingSum)
         .atMost(rider.ceiling)
@@ -26,7 +31,10 @@ void addAddlRider(Form& form, const AddlRider& rider) {
 
     form.on(rider.operations.size,
             [rider] { rider.ceiling.set(onStepGrid(rider.amount, smaller(rider.baseSum(), largestSum))); });
-    form.on(rider.operations.select, [] { MyGlobals.RiderSelect_YN = taken() ? "Yes" : "No"; });
+    form.on(rider.operations.select, [&state = form.state("Rider_YN_mc")] {
+        MyGlobals.RiderSelect_YN = taken() ? "Yes" : "No";
+        state.showPage(taken() ? 2 : 1);
+    });
     form.on(rider.operations.checkAge, [&form, term = rider.policyTerm] {
         const bool endsEarly = taken() && MyGlobals.CurrentAge + term() > lastAge;
         form.write(

@@ -14,7 +14,8 @@ struct AddlRider {
     Operation drop;
     FieldRef ceiling;
     Quantity baseSum;
-    Quantity policyTerm;
+    Quantity policyTerm = MyGlobals.PolicyTerm;
+    Condition paysOnce;  // for a plan with single pay, which carries no rider
 };
 
 // Adds the rider's rows, below those of the base plan, and binds its operations.

@@ -5,5 +5,15 @@
 namespace kavozel {
 
 void qnPage(Form& form);
+void qnpPage(Form& form);
+void hmwPage(Form& form);
+void dlvPage(Form& form);
+void dlvsPage(Form& form);
+void bhqPage(Form& form);
+void bhqpPage(Form& form);
+void rapidProtectPage(Form& form);
+void exwPage(Form& form);
+void qdPage(Form& form);
+void recommendationPage(Form& form);
 
 }  // namespace kavozel

@@ -1,6 +1,7 @@
 #include "host/kit/articles.hpp"
 #include "host/protection/addl_rider.hpp"
 #include "host/protection/pages.hpp"
+#include "host/protection/term_plan.hpp"
 #include "protection/qn.hpp"
 #include "widgets/age_slider.hpp"
 
@@ -17,9 +18,7 @@ bool returnsPremiums() {
 
 Article keyFeatures() {
     return {"Key features",
-            {{"Level life cover",
-              "A sum assured of ₹ 50 lakh or more, paid on death within the policy term. Entry ages are 18 "
-              "to 70, and cover can last up to age 85."},
+            {levelCoverFeature("18 to 70", "up to age 85"),
              {"Four options",
               "Option 1 is plain cover. Option 2 also returns the base premiums at the end of the term. "
               "Option 3 is plain "
@@ -33,7 +32,7 @@ Article keyFeatures() {
 
 Article faq() {
     return questions(
-        {{"What does the plan pay?", "The sum assured, if the life assured dies within the policy term."},
+        {whatTermCoverPays(),
          {"Is anything paid on survival?",
           "Under Options 2 and 4, all the base premiums are paid back at the end of the term. Under Options "
           "1 and 3 nothing is."},
@@ -76,10 +75,12 @@ void qnPage(Form& form) {
                                         {PopUpTovraAge65PPT_mc_309(), ageUpTo(65)},
                                         {PopUpTovraAge70PPT_mc_310()}})
         .opens("10 Pay");
-    form.slider("Policy term", TovraSliderPolicyTerm_MC_313()).opens(25).inPanel("TovraPolicyTerm_mc");
+    form.slider("Policy term", TovraSliderPolicyTerm_MC_313())
+        .opens(openingPolicyTerm)
+        .inPanel("TovraPolicyTerm_mc");
     form.rule([] { MyGlobals.QN_PPT2 = MyGlobals.QN_PolicyTerm; }).when(is(MyGlobals.QN_PPT, "Regular"));
     form.stepper("Sum assured", Stepper_TovraSumAssured01_MC_299())
-        .opens(10000000)
+        .opens(openingCover)
         .into(MyGlobals.QN_SumAssured);
     addAddlRider(form, {.pick = QN_PopUpRider_mc_316(),
                         .amount = Stepper_TovraRiderSumAssured02_MC_319(),

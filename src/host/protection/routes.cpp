@@ -7,6 +7,27 @@ namespace kavozel {
 Routes protectionRoutes() {
     return {
         {"QN", "Master03", "Tovra term plan", "Level life cover for a chosen term or up to age 85.", qnPage},
+        {"QNP", "Master03", "Tovra Plus term plan",
+         "Life cover for up to 40 years, with or without the premiums back.", qnpPage},
+        {"HMW", "Master03", "Nimbe Orlin Poma", "Life cover for short or long terms that end by age 70.",
+         hmwPage},
+        {"DLV", "Master03", "Durrant Apex", "Life cover up to age 85, paid for over as many years as suit.",
+         dlvPage},
+        {"DLVS", "Master03", "Life Anchor term plan",
+         "Single, limited or regular pay, with or without the premiums back.", dlvsPage},
+        {"eXW", "Master03", "Long-life term plan",
+         "Life cover for up to 40 years that can last until age 100.", exwPage},
+        {"QD", "Master03", "Velde Tovrak", "Life cover for 30 or 40 years, with a choice of rider packages.",
+         qdPage},
+        {"BHQ", "Master03", "Quenby Shield", "The premium for a chosen cover over 30 or 40 years.", bhqPage},
+        {"BHQP", "Master03", "Quenby Shield by premium",
+         "The cover that a large premium buys for 30 or 40 years.", bhqpPage},
+        {"Rapt", "Master03", "KVT Trinket (Rapid Protect)",
+         "Life, accident, illness and hospital cover in one package.", rapidProtectPage},
+        {.label = "Recommendation",
+         .parent = "ProtectionNeed",
+         .title = "Recommendation",
+         .form = recommendationPage},
     };
 }
 

@@ -45,7 +45,7 @@ void humanLifeValuePage(Form& form) {
         .into(MyGlobals.InsuranceCover);
 
     form.price(result);
-    form.leadsTo("See the protection plans", "Master03");
+    form.leadsTo("See the recommendation", "Recommendation");
 }
 
 }  // namespace kavozel

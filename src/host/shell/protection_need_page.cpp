@@ -74,7 +74,7 @@ void protectionNeedPage(Form& form) {
         .when([] { return MyGlobals.QD_AgeCover <= MyGlobals.CurrentAge; });
 
     form.price(result);
-    form.leadsTo("See the protection plans", "Master03");
+    form.leadsTo("See the recommendation", "Recommendation");
 }
 
 }  // namespace kavozel

@@ -1,0 +1,90 @@
+#include "host/kit/articles.hpp"
+#include "host/protection/addl_rider.hpp"
+#include "host/protection/pages.hpp"
+#include "host/protection/term_plan.hpp"
+#include "protection/dlv.hpp"
+#include "widgets/age_slider.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr const char* standardTerms = "Standard terms";
+constexpr const char* ownTerm = "Any number of years";
+constexpr int shortestLimitedPay = 5;
+
+Article keyFeatures() {
+    return {"Key features",
+            {levelCoverFeature("18 to 65", "up to age 85"),
+             {"Standard terms",
+              "Pay once, or for 5, 10 or 12 years. For entry ages up to 55 you can also pay until age 60, "
+              "and for those up to 50 throughout the term."},
+             {"Any number of years",
+              "Or pay for any term from 5 to 40 years. Cover then lasts at least a year longer than the "
+              "premiums."},
+             addlRiderFeature()}};
+}
+
+Article faq() {
+    return questions({whatTermCoverPays(),
+                      {"Is anything paid on survival?",
+                       "No. The cover ends with the term, and no premiums are paid back."},
+                      {"How long can cover last?",
+                       "Up to age 85, and with single or regular pay for no more than 50 years."},
+                      {"Why was the rider removed?",
+                       "It cannot go with single pay. A new sum assured also changes the policy on which it "
+                       "rests, so it has to be chosen again."}});
+}
+
+// Paying until 60 would be over too soon at the later ages.
+bool paysLongEnough() { return MyGlobals.DLV_PPT == singlePay || MyGlobals.PPT2 >= shortestLimitedPay; }
+
+void boundOwnTerm() {
+    MyGlobals.DLV_PPT = limitedPay;
+    MyGlobals.PT_Max = 85 - MyGlobals.CurrentAge;
+    MyGlobals.MinPPT = shortestLimitedPay;
+    MyGlobals.MaxPPT = smaller(MyGlobals.PT_Max - 1, 40);
+}
+
+Quote result() {
+    const Cover cover = termCover(MyGlobals.DLV_SumAssured);
+    return coverQuote(price(cover), addlRiderOn(cover));
+}
+
+}  // namespace
+
+void dlvPage(Form& form) {
+    form.info("Key features", DLV_KeyFeaturesPop_MC_360(), keyFeatures);
+    form.info("Disclaimer", DLV_DisclaimerPop_MC_372(), disclaimer);
+    form.info("FAQ", DLV_FaqPop_MC_361(), faq);
+    form.state("Whole_Life_YN_mc");
+
+    form.slider("Entry age", hostAgeSlider(18, 65)).opens(customerAge());
+    form.choice("Way of paying",
+                choiceOf("WayOfPaying_txt", MyGlobals.DLV_WhichOption, {standardTerms, ownTerm}));
+    form.choice("Premium-paying term", {{PopUpDLV_PPT_mc_368(), ageUpTo(50)}, {PopUpDLV_PPT2_mc_369()}})
+        .opens("10 Pay")
+        .provided(paysLongEnough)
+        .when(is(MyGlobals.DLV_WhichOption, standardTerms));
+    form.rule(boundOwnTerm).when(is(MyGlobals.DLV_WhichOption, ownTerm));
+    form.slider("Premium-paying term", DLVSliderPPT_MC_370())
+        .opens(15)
+        .when(is(MyGlobals.DLV_WhichOption, ownTerm));
+    form.slider("Policy term", DLVSliderPolicyTerm_MC_364())
+        .opens(openingPolicyTerm)
+        .inPanel("DLVPolicyTerm_mc");
+    followPolicyTerm(form, is(MyGlobals.DLV_PPT, regularPay));
+    form.stepper("Sum assured", Stepper_DLVSumAssured_MC_367())
+        .opens(openingCover)
+        .into(MyGlobals.DLV_SumAssured);
+    addAddlRider(
+        form, {.pick = DLV_PopUpRider_mc_366(),
+               .amount = Stepper_DlvRiderSumAssured_MC_365(),
+               .operations = {Operation::Cal_DLV_RSA, Operation::DLVselectADDL, Operation::DLVChk_ADDL_Age},
+               .drop = Operation::DLVdeSelectADDL,
+               .ceiling = MyGlobals.DLV_Rider_SAMax,
+               .baseSum = MyGlobals.DLV_SumAssured,
+               .paysOnce = is(MyGlobals.DLV_PPT, singlePay)});
+    form.sell(result);
+}
+
+}  // namespace kavozel

@@ -1,0 +1,61 @@
+#include "host/kit/articles.hpp"
+#include "host/protection/addl_rider.hpp"
+#include "host/protection/pages.hpp"
+#include "host/protection/term_plan.hpp"
+#include "protection/exw.hpp"
+#include "widgets/age_slider.hpp"
+
+namespace kavozel {
+namespace {
+
+Article keyFeatures() {
+    return {"Key features",
+            {levelCoverFeature("18 to 65", "for up to 40 years, but not beyond age 100"),
+             {"Paying", "Once, for 5 or 10 years, or throughout the term. Nothing is paid back at the end."},
+             addlRiderFeature()}};
+}
+
+Article faq() {
+    return questions({whatTermCoverPays(),
+                      {"How long can cover last?",
+                       "From 10 to 40 years, but not beyond age 100. It lasts at least 15 years when "
+                       "premiums are paid for 10."},
+                      {"When can the rider be added?",
+                       "With any paying term but single pay. After a change of the sum assured it has to be "
+                       "chosen again."}});
+}
+
+Quote result() {
+    const Cover cover = termCover(MyGlobals.eXW_SumAssured);
+    return coverQuote(price(cover), addlRiderOn(cover));
+}
+
+}  // namespace
+
+void exwPage(Form& form) {
+    form.info("Key features", eXW_KeyFeaturesPop_MC_387(), keyFeatures);
+    form.info("Disclaimer", eXW_DisclaimerPop_MC_394(), disclaimer);
+    form.info("FAQ", eXW_FaqPop_MC_388(), faq);
+    form.state("Whole_Life_YN_mc");
+
+    form.slider("Entry age", hostAgeSlider(18, 65)).opens(customerAge());
+    form.choice("Premium-paying term", PopUpeXW_PPT_mc_390()).opens("10 Pay");
+    form.slider("Policy term", eXWSliderPolicyTerm_MC_389())
+        .opens(openingPolicyTerm)
+        .inPanel("eXWPolicyTerm_mc");
+    followPolicyTerm(form, is(MyGlobals.eXW_PPT, regularPay));
+    form.stepper("Sum assured", Stepper_eXWSumAssured_MC_393())
+        .opens(openingCover)
+        .into(MyGlobals.eXW_SumAssured);
+    addAddlRider(
+        form, {.pick = eXW_PopUpRider_mc_392(),
+               .amount = Stepper_eXWRiderSumAssured_MC_391(),
+               .operations = {Operation::Cal_eXW_RSA, Operation::eXWselectADDL, Operation::eXWChk_ADDL_Age},
+               .drop = Operation::eXWdeSelectADDL,
+               .ceiling = MyGlobals.eXW_Rider_SAMax,
+               .baseSum = MyGlobals.eXW_SumAssured,
+               .paysOnce = is(MyGlobals.eXW_PPT, singlePay)});
+    form.sell(result);
+}
+
+}  // namespace kavozel

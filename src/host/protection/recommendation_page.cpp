@@ -1,0 +1,71 @@
+#include <cmath>
+
+#include "host/kit/wording.hpp"
+#include "host/protection/benefit_covers.hpp"
+#include "host/protection/pages.hpp"
+#include "host/protection/term_plan.hpp"
+#include "protection/rapid_protect.hpp"
+#include "protection/recommendation.hpp"
+#include "widgets/age_slider.hpp"
+
+namespace kavozel {
+namespace {
+
+bool packageOffered() { return MyGlobals.CurrentAge <= SliderInsuredAgeRapt_mc_449().range.right(); }
+bool needIsKnown() { return !std::isnan(MyGlobals.Recommended_Sum_Assured); }
+
+// Up to the age that the needs analysis covered, or else up to retirement.
+double neededTerm() {
+    return (MyGlobals.QD_AgeCover > 0 ? whole(MyGlobals.QD_AgeCover) : basis::retirementAge) - customerAge();
+}
+
+void boundPolicyTerm() {
+    MyGlobals.PT_Min_Reco = MyGlobals.PT_Min;
+    MyGlobals.PT_Max_Reco = smaller(85 - MyGlobals.CurrentAge, 67);
+}
+
+CoverPolicy recommendedPolicy(Form& form) {
+    const CoverPolicy policy = price(termCover(form.number("SumAssured_txt")));
+    MyGlobals.Reco_SumAssured = policy.terms.sum;
+    MyGlobals.Premium = policy.premium;
+    return policy;
+}
+
+// The package stands beside the term cover, on the same terms, and is no part of its illustration.
+std::vector<Line> packageLines(double termPremium) {
+    const Cover life = termCover(MyGlobals.KVT_SumAssured);
+    const double premium = price(life).premium + rapidProtectCovers().on(life).premium();
+    return {{"Package premium", rupees(premium)}, {"With the package", rupees(termPremium + premium)}};
+}
+
+Quote result(Form& form) {
+    const CoverPolicy policy = recommendedPolicy(form);
+    Quote quote = coverQuote(policy);
+    if (needIsKnown())
+        quote.lines.insert(quote.lines.begin(),
+                           {"Cover needed", rupeesOrNone(MyGlobals.Recommended_Sum_Assured)});
+    if (packageOffered()) std::ranges::copy(packageLines(policy.premium), std::back_inserter(quote.lines));
+    return quote;
+}
+
+}  // namespace
+
+void recommendationPage(Form& form) {
+    form.link("Protection plans", "Master03");
+    form.on(Operation::cal_Reco_Prem, [&form] { recommendedPolicy(form); });
+
+    form.slider("Entry age", hostAgeSlider(18, 65)).opens(customerAge());
+    form.choice("Premium-paying term", PopUpRecoPPT_mc_584()).opens(regularPay);
+    form.rule(boundPolicyTerm);
+    form.slider("Policy term", RecoSliderPolicyTerm_MC_591()).opens(neededTerm());
+    followPolicyTerm(form, is(MyGlobals.PlanOption, regularPay));
+    form.stepper("Sum assured", Stepper_RecoSumAssured_MC_585())
+        .opens(needIsKnown() ? Value(MyGlobals.Recommended_Sum_Assured) : Value(openingCover));
+    form.choice("Rapid Protect package", {{PopUpPackgeSA_Rapt_KDL_Reco_MC_593(), channelIs("Calder Bank")},
+                                          {PopUpPackgeSA_Rapt_Reco_MC_592()}})
+        .unit("same terms")
+        .coveredBy("", std::not_fn(packageOffered));
+    form.sell([&form] { return result(form); });
+}
+
+}  // namespace kavozel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "host/kit/form.hpp"
+#include "pricing/cover.hpp"
+#include "widgets/pay_option.hpp"
+
+// What the pages of the plain term plans have in common.
+namespace kavozel {
+
+inline constexpr double openingCover = 10000000;
+inline constexpr int openingPolicyTerm = 25;
+
+// A level cover of this sum, for the age and the shared terms in the record.
+Cover termCover(double sum);
+
+// Under regular pay the paying term follows the policy term, whose row stands above this.
+void followPolicyTerm(Form& form, Condition regular);
+
+// Holds the paying term at one year, and shows it.
+Row& addSinglePayTerm(Form& form);
+
+// A plan with an input of its own for each way of paying.
+struct PayInputs {
+    Choice option;
+    PayOperations operations;
+    Choice limited;
+    Condition limitedFits;  // asked once a limited term has been applied
+    Slider regular;
+    int shortestRegular;
+    Quantity longestRegular;
+    std::string unitField;  // where the payment option writes the unit, if it does
+};
+
+// Adds the payment option and, below it, the paying term in the form that the option selects.
+void addPayInputs(Form& form, const PayInputs& inputs);
+
+// A header button for a life-cover pop-up, with the terms of the policy on screen beside its sums.
+void addLifeCoverPopup(Form& form, Dialog dialog, Condition hasRider);
+
+// Wording that several term plans share.
+Section levelCoverFeature(const std::string& entryAges, const std::string& lasts);
+Section longPlanPayingFeature();
+Section whatTermCoverPays();
+
+}  // namespace kavozel

@@ -1,0 +1,67 @@
+#include "protection/hmw.hpp"
+
+#include "record/my_globals.hpp"
+#include "widgets/age_slider.hpp"
+#include "widgets/pay_option.hpp"
+#include "widgets/term_slider.hpp"
+
+namespace kavozel {
+namespace {
+
+Option payFor(int years) {
+    const auto setTerms = [years](HostScreen& host) {
+        const bool limited = MyGlobals.PlanOption == limitedPay;
+        MyGlobals.PPT2 = years;
+        setShortestPolicyTerm(host, limited ? years + 1 : years);
+        if (limited) {
+            MyGlobals.PT_Max = longestHmwTerm();
+            host.resetThumb("SliderHMWPolicyTerm_mc");
+        }
+        host.show("HMWPolicyTerm_mc", limited);
+        host.write("errorMsg_txt", "");
+    };
+    const std::string digits = plainText(years);
+    return {.button = "KVTPPT_" + digits + "Pay_MC",
+            .handler = "Pay" + digits + "Click",
+            .shown = digits,
+            .stored = digits + " Pay",
+            .action = setTerms};
+}
+
+}  // namespace
+
+double longestHmwTerm() {
+    const Value& channel = MyGlobals.ChannelName;
+    const bool capped = channel == "Grandmoor Bank" || channel == "NRVK Bank" || channel == "Agency";
+    return smaller(70 - MyGlobals.CurrentAge, capped ? 20 : 40);
+}
+
+Slider SliderInsuredAgeHMW_mc_595() { return entryAgeSlider(__func__, 18, MyGlobals.AgeMax); }
+
+Choice PopUpPremPayOpt_HMW_MC_597() {
+    return payOptionChoice(__func__, {Operation::HMW_SinglePay_Select, Operation::HMW_LimitedPay_Select,
+                                      Operation::HMW_RegularPay_Select});
+}
+
+Choice PopUpHMW_PPT_mc_596() {
+    return {.name = __func__,
+            .marks = true,
+            .text = "PPT_txt",
+            .value = MyGlobals.HMW_PPT,
+            .options = {payFor(5), payFor(10)}};
+}
+
+Slider HMWSlider_RP_PPT_MC_598() {
+    return payingTermSlider(__func__, [](HostScreen& host, Drag drag) {
+        host.write("PolicyTerm_txt", drag.value);
+        MyGlobals.PolicyTerm = drag.value;
+    });
+}
+
+Info HMW_KeyFeaturesPop_MC_594() { return {__func__, "HMW_KeyClose_MC"}; }
+
+Info HMWDisclaimerPop_MC_599() {
+    return {__func__, "DiscClose_MC", numberedPages("Disc", "Disc", 2), "HMW_DisclaimerPop_MC"};
+}
+
+}  // namespace kavozel

@@ -1,0 +1,40 @@
+#include "protection/long_term_panels.hpp"
+
+#include "record/my_globals.hpp"
+#include "widgets/pay_option.hpp"
+
+namespace kavozel {
+
+Choice longPolicyTerms(std::string name, const Action& then) {
+    return {.name = std::move(name),
+            .marks = true,
+            .text = "PolicyTerm_txt",
+            .value = MyGlobals.PolicyTerm,
+            .options = {{.button = "PPT_30_MC", .handler = "PT30Click", .shown = 30, .action = then},
+                        {.button = "PPT_40_MC", .handler = "PT40Click", .shown = 40, .action = then}}};
+}
+
+Choice longPlanPayingTerms(std::string name, FieldRef planOption, const Action& then) {
+    const TermOptionSet set{.name = std::move(name),
+                            .storedText = MyGlobals.QD_PPT,
+                            .term = MyGlobals.PPT2,
+                            .planOption = planOption};
+    return set.offering({
+        {"PPT_5Pay_MC", "Pay5Click", "5 Pay", 5, {}, {}, limitedPay, then},
+        {"PPT_10Pay_MC", "Pay10Click", "10 Pay", 10, {}, {}, limitedPay, then},
+        {"PPT_12Pay_MC", "SingPayClick", "12 Pay", 12, {}, {}, limitedPay, then},
+        {"PPT_Reg_MC", "RegPayClick", regularPay, MyGlobals.PolicyTerm, {}, {}, regularPay, then},
+    });
+}
+
+Dialog lifeCoverPopup(std::string name, std::string placedAs, FieldRef sum, FieldRef riderSum) {
+    Dialog dialog = valuePopup(std::move(name), "Life cover", "CloseBtn_MC",
+                               {{"Sum assured", "SumAssured_txt", amountOf(sum)},
+                                {"Paying term and policy term", "PPTPT_txt"},
+                                {"Total rider cover", "Total_RSA_txt", amountOf(riderSum)},
+                                {"Rider's paying term and cover term", "RiderPPTPT_txt"}});
+    dialog.placedAs = std::move(placedAs);
+    return dialog;
+}
+
+}  // namespace kavozel

@@ -1,0 +1,94 @@
+#include "protection/rapid_protect.hpp"
+
+#include "protection/term_option_set.hpp"
+#include "record/my_globals.hpp"
+#include "widgets/age_slider.hpp"
+#include "widgets/pay_option.hpp"
+#include "widgets/term_slider.hpp"
+
+namespace kavozel {
+namespace {
+
+struct Package {
+    const char* stem;
+    const char* shown;
+    int sum, life, accident, illness, hospital;
+};
+
+// The accident sum counts twice: once on death and once on disability.
+constexpr Package lakh25{"Rs25L", "25,00,000", 2500000, 700000, 500000, 300000, 500000};
+constexpr Package lakh50{"Rs50L", "50,00,000", 5000000, 1500000, 1000000, 500000, 1000000};
+constexpr Package lakh70{"Rs70L", "70,00,000", 7000000, 2000000, 1500000, 1000000, 1000000};
+
+Choice packages(std::string name, std::string text, const std::vector<Package>& offered) {
+    Choice choice{.name = std::move(name), .text = std::move(text), .value = MyGlobals.PackageSumAssured};
+    for (const Package& package : offered) {
+        const auto split = [package](HostScreen&) {
+            MyGlobals.KVT_SumAssured = package.life;
+            MyGlobals.ADB_SumAssured = MyGlobals.ATPD_SumAssured = package.accident;
+            MyGlobals.VX_SumAssured = package.illness;
+            MyGlobals.KRB_SumAssured = package.hospital;
+        };
+        const std::string stem = package.stem;
+        choice.options.push_back({.button = stem + "_MC",
+                                  .handler = stem + "Click",
+                                  .shown = package.shown,
+                                  .stored = package.sum,
+                                  .action = split});
+    }
+    return choice;
+}
+
+}  // namespace
+
+Slider SliderInsuredAgeRapt_mc_449() { return entryAgeSlider(__func__, 18, 45); }
+
+Choice PopUpPremPayOpt_Rapt_MC_453() {
+    const auto writeUnit = [](HostScreen& host) {
+        host.write("YearPPT_txt", MyGlobals.PlanOption == singlePay ? "Year" : "Years");
+    };
+    return payOptionChoice(__func__,
+                           {Operation::Rapt_SinglePay_Select, Operation::Rapt_LimitedPay_Select,
+                            Operation::Rapt_RegularPay_Select},
+                           MyGlobals.KVT_PPT, writeUnit);
+}
+
+Choice PopUpRapt_LP_PPT_mc_455() {
+    const TermOptionSet set{.name = __func__,
+                            .marks = false,
+                            .term = MyGlobals.PPT2,
+                            .policyTerm = MyGlobals.PolicyTerm,
+                            .policyTermText = "PolicyTerm_txt"};
+    return set.offering({
+        {"KVTPPT_5Pay_MC", "Pay5Click", "5", 5, 10},
+        {"KVTPPT_10Pay_MC", "Pay10Click", "10", 10, 11},
+        {"KVTPPT_12Pay_MC", "Pay12Click", "12", 12, 13},
+    });
+}
+
+Slider RaptSliderPPT_MC_454() {
+    return payingTermSlider(__func__, [](HostScreen& host, Drag drag) {
+        if (MyGlobals.PlanOption == regularPay) setShortestPolicyTerm(host, drag.value);
+        if (MyGlobals.PlanOption == limitedPay) setShortestPolicyTerm(host, drag.value + 1);
+    });
+}
+
+Choice PopUpPackgeSA_Rapt_MC_450() { return packages(__func__, "SumAssured_txt", {lakh25, lakh50, lakh70}); }
+
+Choice PopUpPackgeSA_Rapt_KDL_MC_451() { return packages(__func__, "SumAssured_txt", {lakh50, lakh70}); }
+
+Choice PopUpPackgeSA_Rapt_Reco_MC_592() {
+    return packages(__func__, "Rapid_SumAssured_txt", {lakh25, lakh50, lakh70});
+}
+
+Choice PopUpPackgeSA_Rapt_KDL_Reco_MC_593() {
+    return packages(__func__, "Rapid_SumAssured_txt", {lakh50, lakh70});
+}
+
+Info Rapt_KeyFeaturesPop_MC_448() { return {__func__, "BHQ_KeyClose_MC"}; }
+
+Info Rapt_DisclaimerPop_MC_457() {
+    return {__func__, "KVT_DiscClose_MC", numberedPages("KVT_Disc", "Disc", 3), "DisclaimerPop_MC"};
+}
+
+}  // namespace kavozel

@@ -1,0 +1,51 @@
+#include "protection/term_plan_panels.hpp"
+
+#include "record/my_globals.hpp"
+#include "widgets/term_slider.hpp"
+
+namespace kavozel {
+
+Stepper sumAssuredStepper(std::string name, std::string text) {
+    return {.name = std::move(name), .text = std::move(text), .step = 100000, .floor = 5000000};
+}
+
+Stepper addlSumStepper(std::string name, std::string text, std::optional<Quantity> ceiling) {
+    return {.name = std::move(name),
+            .text = std::move(text),
+            .step = 10000,
+            .floor = 50000,
+            .ceiling = std::move(ceiling)};
+}
+
+Choice numberedOptions(std::string name, std::string text, FieldRef value, int count, const Action& then) {
+    Choice choice{.name = std::move(name), .marks = true, .text = std::move(text), .value = value};
+    for (int number = 1; number <= count; ++number) {
+        const std::string digit = plainText(number);
+        choice.options.push_back({.button = "Option" + digit + "_MC",
+                                  .handler = "Option" + digit + "Click",
+                                  .shown = "Option " + digit,
+                                  .action = then});
+    }
+    return choice;
+}
+
+Slider riderTermSlider(std::string name, std::string placedAs, FieldRef thumbX, FieldRef calculated) {
+    Slider slider = policyTermSlider(std::move(name), std::move(placedAs));
+    slider.thumbX = thumbX;
+    slider.onMove = [calculated](HostScreen&, Drag) { calculated.set("No"); };
+    return slider;
+}
+
+TermOptionSet boundingSet(std::string name, const std::string& code, FieldRef storedText) {
+    return {.name = std::move(name),
+            .storedText = storedText,
+            .term = MyGlobals.PPT2,
+            .policyTerm = MyGlobals.PolicyTerm,
+            .policyTermText = "PolicyTerm_txt",
+            .slider = "Slider" + code + "PolicyTerm_mc",
+            .wholeLifeState = true,
+            .panel = code + "PolicyTerm_mc",
+            .clearsMessage = true};
+}
+
+}  // namespace kavozel
