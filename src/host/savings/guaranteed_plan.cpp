@@ -40,9 +40,9 @@ Savings maturing() {
 Income afterTerm(int years) { return {whole(MyGlobals.PolicyTerm) + 1, years}; }
 
 void sellGuaranteed(Form& form, const std::function<Savings()>& terms) {
+    // Some panels store the policy term in only one of its two fields.
+    form.rule([] { MyGlobals.PT = MyGlobals.PolicyTerm; });
     form.sell([terms] {
-        // Some panels store the policy term in only one of its two fields.
-        MyGlobals.PT = MyGlobals.PolicyTerm;
         const SavingsPolicy policy = priced(terms());
         return savingsQuote(policy, {.fromGoal = fromGoal(), .riders = pickedRiderOn(policy)});
     });
