@@ -38,7 +38,7 @@ std::vector<PageButton> numberedPages(const std::string& buttonStem, const std::
 }
 
 void wireClose(Element& dialog, const std::string& control, HostScreen& host, const std::string& hides) {
-    const std::string stem = control.substr(0, control.rfind('_'));
+    const std::string stem = control == "CloseBtn_MC" ? "Close" : control.substr(0, control.rfind('_'));
     addCloseButton(dialog, control).onClick(stem + "Click", [&host, hides] { host.hide(hides); });
 }
 

@@ -15,6 +15,13 @@ void ReadoutRow::replay() {
 }
 
 Rect ReadoutRow::arrangeControl(const Slot& slot) {
+    // A bare term or age keeps its unit close by.
+    if (!field_.text.empty() && field_.text.size() <= 2) {
+        Rect figure = slot.control;
+        figure.width = 26;
+        claim(field_, figure, theme::readout);
+        return {figure.right(), figure.y + 1, slot.aside.width, figure.height};
+    }
     if (label().empty()) {
         claim(field_, slot.label.united(slot.control), theme::heading);
     } else {

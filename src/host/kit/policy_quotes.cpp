@@ -30,6 +30,7 @@ Illustration coverIllustration(const CoverPolicy& policy, const Riders& riders, 
         shown.columns.push_back({"On survival", yearly(policy.flows, &Year::onSurvival), "Guaranteed"});
     }
     shown.curves = {{"Life cover", yearly(policy.flows, &Year::onDeath), Tone::green, false}, paid};
+    if (riders.premium() > 0) shown.footnote = "What riders pay comes on top of this cover.";
     return shown;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* termRider = "Term rider";
 constexpr double termRiderShare = 0.1;
-constexpr double largestPremium = 50000000;
+constexpr double largestPremium = 10000000;
 
 bool hasTermRider() { return MyGlobals.RiderWhich == termRider; }
 
