@@ -6,17 +6,13 @@
 #include "widgets/artwork.hpp"
 
 namespace kavozel {
-namespace {
 
-Slot usualSlot(int index) {
-    const Rect control = controlRect.moved(0, 68 * index);
-    return {{48, control.y, 198, targetSize}, control, {730, control.y, 110, targetSize}};
+Slot slotAt(double y) {
+    return {{48, y, 198, targetSize}, controlRect.moved(0, y - controlRect.y), {730, y, 110, targetSize}};
 }
 
-}  // namespace
-
 Form::Form(Navigator& navigator, const Route& route, Page* beneath)
-    : Page(navigator, route, beneath), slots_(usualSlot) {
+    : Page(navigator, route, beneath), slots_([](int index) { return slotAt(controlRect.y + 68 * index); }) {
     card_ = &body().add({bodyRect.x, bodyRect.y, 824, bodyRect.height}, theme::card);
     rowLayer_ = &body().add();
     fieldLayer_ = &body().add();

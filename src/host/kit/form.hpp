@@ -76,6 +76,9 @@ private:
     bool opened_ = false;
 };
 
+// A row's usual places across the card, at this height on the canvas.
+Slot slotAt(double y);
+
 // The age that the customer had on the last page, or else this one.
 double customerAge(double otherwise = 35);
 

@@ -1,0 +1,44 @@
+#include "combinations/pxs.hpp"
+
+#include "combinations/common_panels.hpp"
+#include "record/my_globals.hpp"
+
+namespace kavozel {
+namespace {
+
+Option planOption(const std::string& stem, int policyTerm) {
+    return {.button = stem + "_MC",
+            .handler = stem + "Click",
+            .shown = stem + " Benefit",
+            .action = [policyTerm](HostScreen& host) {
+                MyGlobals.PPT2 = 5;
+                MyGlobals.PT = policyTerm;
+                host.write("PayFor_txt", "PPT^ 5, PT^^ " + plainText(policyTerm) + " years");
+            }};
+}
+
+}  // namespace
+
+Slider SliderCombo_Age_mc_947() {
+    return {.name = __func__,
+            .range = between(MyGlobals.AgeMin, MyGlobals.AgeMax),
+            .text = "Age_txt",
+            .value = MyGlobals.CurrentAge};
+}
+
+Choice PXS_PlanOpt_PopUp_MC_948() {
+    return {.name = __func__,
+            .text = "PlanOption_txt",
+            .value = MyGlobals.PXS_PlanOption,
+            .options = {planOption("Lumpsum", 15), planOption("Early", 10)}};
+}
+
+Info PXS_KeyFeaturesPop_MC_946() { return {__func__, "PXS_KeyClose_MC"}; }
+
+Info ComboPXS_ConditionPop_MC_951() { return comboConditions(__func__); }
+
+Info ComboPXS_DisclaimerPop_MC_950() {
+    return referencedDisclaimer(__func__, "A sample illustration, without a reference number.");
+}
+
+}  // namespace kavozel

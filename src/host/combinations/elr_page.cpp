@@ -1,0 +1,62 @@
+#include "combinations/elr.hpp"
+#include "combinations/fnw.hpp"
+#include "host/combinations/combination.hpp"
+#include "host/combinations/pages.hpp"
+#include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
+#include "widgets/age_slider.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr int payingTerm = 12;
+constexpr Income earlyIncome{payingTerm + 1, 15};
+constexpr int lastIncomeAge = 100;
+
+Article keyFeatures() {
+    return {"Key features",
+            {{"One budget, two policies",
+              "A budget of ₹ 50,000 a year or more, paid for " + years(payingTerm) + ". Entry ages are " +
+                  plainText(youngestInCombination) + " to " + plainText(oldestInCombination) + "."},
+             {"First a fixed-term income", "One policy pays " +
+                                               inYears(earlyIncome.firstYear, earlyIncome.lastYear()) +
+                                               ", whether or not the life assured survives them."},
+             {"Then a lifelong income",
+              "The other takes over, and pays for as long as the life assured lives, up to " +
+                  ageText(lastIncomeAge) + "."},
+             {"No step between them", "The budget is split so that both pay the same amount a year."}}};
+}
+
+Quote result() {
+    const int age = whole(MyGlobals.CurrentAge);
+    const int handover = earlyIncome.lastYear();
+    const Savings early{age, payingTerm, payingTerm, earlyIncome};
+    const Savings late{age,
+                       payingTerm,
+                       handover,
+                       {.firstYear = handover + 1, .years = lastIncomeAge - age - handover, .forLife = true}};
+    const double income = MyGlobals.PremiumBudget /
+                          (savingsFromBenefit(early, 1).premium + savingsFromBenefit(late, 1).premium);
+
+    Combination combination(age);
+    combination.add(savingsFromBenefit(early, income), "Fixed-term policy");
+    combination.add(savingsFromBenefit(late, income), "Lifelong policy");
+    return combination.quote({.caption = "Guaranteed yearly income",
+                              .figures = {{income, "from " + ageText(age + earlyIncome.firstYear) +
+                                                       ", for life up to " + ageText(lastIncomeAge)}},
+                              .lines = {{"Lifelong policy pays from", ageText(age + handover + 1)}}});
+}
+
+}  // namespace
+
+void elrPage(Form& form) {
+    form.info("Key features", ELR_KeyFeaturesPop_MC_1242(), keyFeatures);
+    form.info("Disclaimer", Combo_ELR_DisclaimerPop_MC_1244(), disclaimer);
+
+    form.slider("Entry age", hostAgeSlider(youngestInCombination, oldestInCombination)).opens(customerAge());
+    addBudget(form, SliderRQS_AnnualBudget_mc_955());
+    form.readout("Pay for", "PayFor_txt", years(payingTerm));
+    form.sell(result);
+}
+
+}  // namespace kavozel

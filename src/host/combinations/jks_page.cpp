@@ -1,0 +1,78 @@
+#include "combinations/clqm.hpp"
+#include "combinations/jks.hpp"
+#include "host/combinations/combination.hpp"
+#include "host/combinations/pages.hpp"
+#include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
+#include "pricing/regular_income.hpp"
+#include "widgets/age_slider.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr double coverShare = 0.05;
+constexpr int coverTerm = 20;
+
+void deriveTerms() {
+    MyGlobals.PT = MyGlobals.PPT2 + 1;
+    MyGlobals.IncomeTerm = MyGlobals.PPT2 == 6 ? 25 : 30;
+}
+
+Article keyFeatures() {
+    return {
+        "Key features",
+        {{"One budget, two policies",
+          "A budget of ₹ 1 lakh a year or more, paid for 6 or 10 years. Entry ages are " +
+              plainText(youngestInCombination) + " to " + plainText(oldestInCombination) + "."},
+         {"Term cover", percent(coverShare) + " of the budget buys life cover for " + years(coverTerm) + "."},
+         {"A guaranteed income",
+          "The rest buys an income: for 25 years from year 8 after six premiums, or for 30 years from year "
+          "12 after ten. This policy's premiums come back with the last payment."}}};
+}
+
+Article note() {
+    return {"Note",
+            {{"The life cover changes",
+              "The result shows the cover of both policies together at the start. The income policy's part "
+              "ends with its policy term, and the term cover after " +
+                  years(coverTerm) + "."},
+             {"The income does not",
+              "Once the policy term has ended, the income is paid in full whether or not the life assured "
+              "survives."}}};
+}
+
+Quote result() {
+    const int age = whole(MyGlobals.CurrentAge);
+    const int payingTerm = whole(MyGlobals.PPT2);
+    const Savings terms = regularIncome(age, payingTerm, whole(MyGlobals.PT), whole(MyGlobals.IncomeTerm));
+    const CoverPolicy cover =
+        coverFromPremium(age, payingTerm, coverTerm, coverShare * MyGlobals.PremiumBudget);
+    const SavingsPolicy income = savingsFromPremium(terms, MyGlobals.PremiumBudget - cover.premium);
+
+    Combination combination(age);
+    combination.add(income, "Income policy");
+    combination.add(cover, "Term policy");
+    return combination.quote(
+        {.caption = "Guaranteed yearly income",
+         .figures = {{income.benefit, inYears(terms.income.firstYear, terms.income.lastYear())}},
+         .lines = {{"Of it term cover", rupees(cover.terms.sum)},
+                   {"Returned at the end", rupees(income.premium * payingTerm)}}});
+}
+
+}  // namespace
+
+void jksPage(Form& form) {
+    form.info("Key features", JKS_KeyFeaturesPop_MC_1246(), keyFeatures);
+    form.info("Note", Combo_NotePop_JKS_MC_1250(), note);
+    form.info("Disclaimer", Combo_JKS_DisclaimerPop_MC_1249(), disclaimer);
+
+    form.slider("Entry age", hostAgeSlider(youngestInCombination, oldestInCombination)).opens(customerAge());
+    addBudget(form, SliderAnnualBudget_mc_923());
+    form.choice("Premium-paying term", PopUpJKS_PPT_6_10_MC_1248()).opens(10).unit("years");
+    form.readout("Policy term", "PolicyTerm_txt", [] { return years(MyGlobals.PT); });
+    form.readout("Income term", "IncomeTerm_txt", [] { return years(MyGlobals.IncomeTerm); });
+    form.on(Operation::PPT_PT_IT, deriveTerms);
+    form.sell(result);
+}
+
+}  // namespace kavozel

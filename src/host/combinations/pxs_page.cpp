@@ -1,0 +1,69 @@
+#include "combinations/clqm.hpp"
+#include "combinations/pxs.hpp"
+#include "host/combinations/combination.hpp"
+#include "host/combinations/pages.hpp"
+#include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr double guaranteedShare = 0.6;
+
+Article keyFeatures() {
+    return {"Key features",
+            {{"One budget, two policies", "The budget is paid for 5 years. " + percent(guaranteedShare) +
+                                              " of it buys a guaranteed policy. The rest goes into a "
+                                              "unit-linked fund, whose value is not guaranteed."},
+             {"Lumpsum Benefit", "Both policies pay out after 15 years."},
+             {"Early Benefit",
+              "The guaranteed policy pays an income in years 6 to 10, and the fund is paid out with the last "
+              "of it."}}};
+}
+
+Article pageConditions() {
+    return conditions(
+        "Entry ages are " + plainText(MyGlobals.AgeMin) + " to " + plainText(MyGlobals.AgeMax) +
+        ". The budget is ₹ 1 lakh a year or more, paid for 5 years of a policy term of 10 or 15.");
+}
+
+Quote result() {
+    const int age = whole(MyGlobals.CurrentAge);
+    const int payingTerm = whole(MyGlobals.PPT2);
+    const int policyTerm = whole(MyGlobals.PT);
+    const bool early = MyGlobals.PXS_PlanOption == "Early Benefit";
+    const Savings terms{age, payingTerm, policyTerm,
+                        early ? Income{payingTerm + 1, policyTerm - payingTerm} : Income{},
+                        early ? 0.0 : 1.0};
+    const SavingsPolicy guaranteed = savingsFromPremium(terms, guaranteedShare * MyGlobals.PremiumBudget);
+
+    Combination combination(age);
+    combination.add(guaranteed, "Guaranteed policy");
+    combination.add(
+        fundFromPremium(age, payingTerm, policyTerm, MyGlobals.PremiumBudget - guaranteed.premium),
+        "Fund policy");
+    Quote head{"Received in all, over " + years(policyTerm), combination.receivedInAll()};
+    if (early)
+        head.lines = {{"Income " + inYears(terms.income.firstYear, policyTerm), rupees(guaranteed.benefit)}};
+    return combination.quote(head);
+}
+
+}  // namespace
+
+void pxsPage(Form& form) {
+    form.info("Key features", PXS_KeyFeaturesPop_MC_946(), keyFeatures);
+    form.info("Conditions", ComboPXS_ConditionPop_MC_951(), pageConditions);
+    form.info("Disclaimer", ComboPXS_DisclaimerPop_MC_950(), disclaimer);
+
+    MyGlobals.AgeMin = youngestInCombination;
+    MyGlobals.AgeMax = oldestInCombination;
+    form.slider("Entry age", SliderCombo_Age_mc_947()).opens(customerAge());
+    addBudget(form, SliderAnnualBudget_mc_923());
+    form.choice("Plan option", PXS_PlanOpt_PopUp_MC_948());
+    form.readout("Terms", "PayFor_txt");
+    form.footnote("TermsKey_txt");
+    form.write("TermsKey_txt", "^ Premium-paying term    ^^ Policy term");
+    form.sell(result);
+}
+
+}  // namespace kavozel

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "host/kit/wording.hpp"
+#include "pricing/regular_income.hpp"
+#include "support/adviser.hpp"
+
+namespace kavozel {
+namespace {
+
+TEST(ZysPage, SumsTheChosenPoliciesAndNoOthers) {
+    Adviser adviser("ZYS");
+    adviser.slide("Commutation month", 7);
+    adviser.click("TabPolicy3_BTN");
+    adviser.step("Critical illness cover", 10);
+    EXPECT_NE(adviser.line("Rider premium"), "");
+    adviser.click("TabPolicy2_BTN");
+    adviser.choose("Payment option", "Regular Pay");
+    adviser.slide("Premium-paying term", 6);
+    adviser.slide("Commutation age", 50);
+    adviser.click("TabAllPolicies_BTN");
+    adviser.choose("Number of policies", "2 Policies");
+
+    const SavingsPolicy first = savingsFromPremium(regularIncome(35, 10, 11, 25), 100000);
+    const SavingsPolicy second = savingsFromPremium(regularIncome(35, 6, 6, 20), 100000);
+    EXPECT_DOUBLE_EQ(adviser.headline(), first.benefit + second.benefit);
+    EXPECT_EQ(adviser.line("Commutation value"),
+              rupees(commutedAt(first, 60, 7) + commutedAt(second, 50, 7)));
+    EXPECT_EQ(adviser.line("Total premiums"), "₹ 16,00,000");
+    EXPECT_EQ(MyGlobals.Premium, 200000);
+    EXPECT_FALSE(adviser.shown("TabPolicy3_BTN"));
+}
+
+TEST(ZysPage, EachPolicyKeepsItsOwnCommutationAgeWithinItsOwnIncome) {
+    Adviser adviser("ZYS");
+    adviser.click("TabPolicy1_BTN");
+    adviser.slide("Commutation age", 46);
+    adviser.click("TabPolicy2_BTN");
+    EXPECT_EQ(adviser.text("ZYS_CommutationAge_txt"), "60");
+    adviser.slide("Income term", 40);
+    adviser.slide("Commutation age", 86);
+    adviser.click("TabPolicy1_BTN");
+    EXPECT_EQ(adviser.text("ZYS_CommutationAge_txt"), "46");
+
+    adviser.click("TabAllPolicies_BTN");
+    adviser.slide("Entry age", 60);
+    EXPECT_EQ(MyGlobals.CommutationAge_P1, 71);
+    EXPECT_EQ(MyGlobals.IncomeTerm_P2, 25) << "the income ends by age 100";
+    const std::string value = adviser.line("Commutation value");
+    adviser.click("TabPolicy1_BTN");
+    EXPECT_EQ(adviser.line("Commutation value"), value);
+}
+
+}  // namespace
+}  // namespace kavozel
