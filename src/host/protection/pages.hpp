@@ -5,6 +5,10 @@
 namespace kavozel {
 
 void qnPage(Form& form);
+void kvtPage(Form& form);
+void kvtWellnessPage(Form& form);
+void kvtWholeLifePage(Form& form);
+void kvtPosPage(Form& form);
 void qnpPage(Form& form);
 void hmwPage(Form& form);
 void dlvPage(Form& form);

@@ -7,6 +7,14 @@ namespace kavozel {
 Routes protectionRoutes() {
     return {
         {"QN", "Master03", "Tovra term plan", "Level life cover for a chosen term or up to age 85.", qnPage},
+        {"KVT", "Master03", "KVT Life & Life Plus",
+         "Life cover, plain or with premiums returned, with an income, or for a loan.", kvtPage},
+        {"KVT_Wellness", "Master03", "Zestara wellness term plan",
+         "Life cover or cover with an income, and the wellness riders.", kvtWellnessPage},
+        {"KVT_WholeLife", "Master03", "KVT Life & Life Plus (HL)",
+         "The whole-life form: pay until age 60 for cover up to age 100.", kvtWholeLifePage},
+        {"KVT_POS", "POS", "KVT Life & Life Plus",
+         "Life cover for entry ages up to 55, with accident and health riders.", kvtPosPage},
         {"QNP", "Master03", "Tovra Plus term plan",
          "Life cover for up to 40 years, with or without the premiums back.", qnpPage},
         {"HMW", "Master03", "Nimbe Orlin Poma", "Life cover for short or long terms that end by age 70.",

@@ -7,7 +7,8 @@
 namespace kavozel {
 
 void offerRiders(Form& form, Condition offered) {
-    MyGlobals.WhichProduct = form.route().label;
+    const std::string& label = form.route().label;
+    MyGlobals.WhichProduct = label.substr(0, label.find('_'));
     MyGlobals.Wellness_YN = "No";
     for (const RiderKind& kind : riderKinds()) {
         const RiderAmounts& amounts = kind.amounts;

@@ -6,7 +6,11 @@
 namespace kavozel {
 namespace {
 
-std::string planOfJourney(const Page*) { return MyGlobals.WhichProduct == "HTP" ? "HTP" : "KVT"; }
+// The plan in WhichProduct, in whichever of its forms is open.
+std::string planOfJourney(const Page* open) {
+    if (open->route().label.starts_with(MyGlobals.WhichProduct.text() + "_")) return open->route().label;
+    return MyGlobals.WhichProduct == "HTP" ? "HTP" : "KVT";
+}
 
 }  // namespace
 

@@ -1,0 +1,181 @@
+// The plain and the wellness form of KVT, which have the income option and lead to the rider page.
+#include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
+#include "host/protection/kvt_policy.hpp"
+#include "host/protection/pages.hpp"
+#include "host/riders/riders.hpp"
+#include "protection/kvt.hpp"
+#include "protection/kvt_terms.hpp"
+#include "riders/rider_block.hpp"
+#include "widgets/age_slider.hpp"
+#include "widgets/pay_option.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr int lastUsualAge = 65;
+constexpr int lastIncomeAge = 55;
+constexpr int lastAgeForAllIncomeTerms = 50;
+constexpr int latestIncomeStart = 65;
+
+Section incomeFeature() {
+    return {
+        "Life Income Option",
+        "For entry ages up to 55. Beside the cover, a yearly income from age 55, 60 or 65 to the end of the "
+        "term, once all premiums are paid. Each year it grows by the income rate times the first payment."};
+}
+
+Article keyFeatures() {
+    return {"Key features",
+            {kvtLifeOptionsFeature(),
+             incomeFeature(),
+             {"Credit Protect Option",
+              "For entry ages up to 65. The cover falls with a home loan of up to 30 years at " +
+                  percent(basis::homeLoanInterest) + ", or an auto loan of up to 10 years at " +
+                  percent(basis::carLoanInterest) + "."},
+             {"Ages and terms",
+              "Entry ages are 18 to 70. Up to 65, pay once, for 5 to 15 years or throughout, for cover that "
+              "can last to age 100. After 65, pay for 5 years or throughout, for cover to age 85."},
+             ridersFeature()}};
+}
+
+Article wellnessFeatures() {
+    return {
+        "Key features",
+        {kvtLifeOptionsFeature(),
+         incomeFeature(),
+         {"Ages and terms",
+          "Entry ages are 18 to 70. Up to 65, pay for 5, 10 or 12 years for a term of up to 50 years, or "
+          "once or throughout for up to 40. After 65, pay for 5 years or throughout, for cover to age 85."},
+         ridersFeature(),
+         {"Wellness", "The riders are the wellness ones. The sample basis prices them like the others."}}};
+}
+
+void fillComparison(Element& panel) {
+    const CoverPolicy policy = kvtPolicy();
+    Flows flows = policy.flows;
+    addFlows(flows, ridersOn(saleOf(policy)).flows);
+    const auto write = [&panel](const char* field, double amount) {
+        panel.child(field).text = amount > 0 ? lakhGrouped(amount) : "None";
+    };
+    write("Premium_FY_txt", flows[0].premium);
+    write("Premium_SY_txt", flows[1].premium);
+    write("Total_Income_txt", kvtPaysIncome() ? total(flows, &Year::onSurvival) : 0);
+}
+
+void addSummaries(Form& form) {
+    Popup& split = form.place(KVT_LifeCover_Split_mc_267());
+    // The pop-up gives the rider the base plan's terms, but the adviser can choose shorter ones.
+    split.onOpen = [](Element& panel) {
+        const RiderPart& rider = riderKind(RiderCode::TTI).own;
+        if (rider.taken()) panel.child("RiderPPTPT_txt").text = rider.terms();
+    };
+    form.header("Life cover", split);
+    Popup& comparison = form.place(Diff_Premium_mc_439());
+    comparison.onOpen = fillComparison;
+    form.header("Premiums", comparison);
+}
+
+void boundByLoan() {
+    MyGlobals.PT_Min = 5;
+    MyGlobals.PT_Max = smaller(MyGlobals.KVT_LoanType == "Auto Loan" ? 10 : 30, 85 - MyGlobals.CurrentAge);
+}
+
+void addLoanTerms(Form& form) {
+    form.choice("Loan type", PopUpKVT_LoanType_MC_426()).opens("Home Loan").when(kvtCoversLoan);
+    form.rule([&form] { form.write("errorMsg_txt", "Until a loan type is chosen, the cover stays level."); })
+        .when(kvtCoversLoan)
+        .when(is(MyGlobals.KVT_LoanType, "Select..."));
+    form.choice("Payment option", PopUpPremPayOpt_KVT_VX_MC_424()).opens(limitedPay).when(kvtCoversLoan);
+    form.slider("Premium-paying term", KVTSliderPPT_MC_413())
+        .opens(10)
+        .when(kvtCoversLoan)
+        .when(is(MyGlobals.PlanOption, limitedPay));
+
+    form.on(Operation::KVT_VX_RegularPay_Select, boundByLoan);
+    form.on(Operation::KVT_VX_SinglePay_Select, [] {
+        boundByLoan();
+        MyGlobals.PPT2 = 1;
+    });
+    form.on(Operation::KVT_VX_LimitedPay_Select, [] {
+        boundByLoan();
+        MyGlobals.MinPPT = 5;
+        MyGlobals.MaxPPT = MyGlobals.PT_Max - 1;
+    });
+}
+
+bool paidUpBy(double age) { return MyGlobals.CurrentAge + MyGlobals.PPT2 <= age; }
+
+void addPayingTerm(Form& form, const Choice& usualSet) {
+    const Condition shortSet = [] {
+        return kvtPaysIncome() && MyGlobals.CurrentAge > lastAgeForAllIncomeTerms;
+    };
+    form.choice("Premium-paying term", {{PopUpKVTIncomePPT_mc_422(), shortSet},
+                                        {PopUpKVTIncome2PPT_mc_423(), kvtPaysIncome},
+                                        {usualSet, ageUpTo(lastUsualAge)},
+                                        {PopUpKVTAge70PPT_mc_429()}})
+        .opens("KVTPPT_10Pay_MC")
+        .unit([shortSet] { return shortSet() ? "years" : ""; })
+        .provided([] { return !kvtPaysIncome() || paidUpBy(latestIncomeStart); })
+        .when(std::not_fn(kvtCoversLoan));
+    addKvtPayOptionRule(form).when(std::not_fn(kvtCoversLoan));
+    form.rule([] {
+            MyGlobals.PT_Min = shortestKvtIncomeTerm();
+            MyGlobals.PT_Max = longestKvtIncomeTerm();
+        })
+        .when(shortSet);
+}
+
+void addIncome(Form& form) {
+    form.choice("Income starts at age", PopUpIncomeAge_KVT_MC_420())
+        .opens(60)
+        .provided([] { return paidUpBy(MyGlobals.IncomeStartAge); })
+        .when(kvtPaysIncome);
+    form.stepper("First yearly income", Stepper_KVTAnnIncome_MC_414())
+        .opens(200000)
+        .atMost(MyGlobals.KVT_SumAssured)
+        .when(kvtPaysIncome);
+    form.slider("Income rate: yearly rise, in hundredths", KVTSliderIncomeRate_MC_421())
+        .opens(5)
+        .reads([] { return nearest(100 * MyGlobals.IncomeRate); })
+        .unit("")
+        .when(kvtPaysIncome);
+}
+
+void addAgeAndOption(Form& form, const Variant<Choice>& options) {
+    MyGlobals.KVT_POP_NonPOS = "NonPOS";
+    offerRiders(form);
+    addSummaries(form);
+    form.slider("Entry age", hostAgeSlider(18, 70)).opens(customerAge());
+    form.choice("Plan option", {options, {PopUpKVT_PlanOption_MC_406()}}).provided([] {
+        return !kvtPaysIncome() || MyGlobals.CurrentAge <= lastIncomeAge;
+    });
+}
+
+void addTermsAndAmounts(Form& form, const Choice& usualSet) {
+    addPayingTerm(form, usualSet);
+    addKvtPolicyTerm(form);
+    addKvtSumAssured(form);
+    addIncome(form);
+    form.sell([] { return kvtQuote(ridersOn); });
+}
+
+}  // namespace
+
+void kvtPage(Form& form) {
+    form.info("Key features", KVT_KeyFeaturesPop_MC_398(), keyFeatures);
+    form.info("Disclaimer", KVT_DisclaimerPop_MC_442(), disclaimer);
+    addAgeAndOption(form, {PopUpKVT_PlanOption_VX_MC_404(), ageUpTo(lastUsualAge)});
+    addLoanTerms(form);
+    addTermsAndAmounts(form, PopUpKVTPPT_mc_427());
+}
+
+void kvtWellnessPage(Form& form) {
+    form.info("Key features", KVTZestaraProt_KeyFeaturesPop_MC_401(), wellnessFeatures);
+    form.info("Disclaimer", KVTZestaraProt_DisclaimerPop_MC_444(), disclaimer);
+    addAgeAndOption(form, {PopUpKVT_PlanOption2_MC_405(), ageUpTo(lastIncomeAge)});
+    addTermsAndAmounts(form, PopUpKVTAge65PPT_mc_428());
+    MyGlobals.Wellness_YN = "Yes";
+}
+
+}  // namespace kavozel

@@ -1,0 +1,85 @@
+#include "host/protection/kvt_policy.hpp"
+
+#include "host/kit/wording.hpp"
+#include "pricing/cover_with_income.hpp"
+#include "protection/kvt.hpp"
+#include "widgets/pay_option.hpp"
+#include "widgets/term_slider.hpp"
+
+namespace kavozel {
+namespace {
+
+std::optional<Loan> loanOf(int term) {
+    if (!kvtCoversLoan()) return std::nullopt;
+    if (MyGlobals.KVT_LoanType == "Home Loan") return Loan{term, basis::homeLoanInterest};
+    if (MyGlobals.KVT_LoanType == "Auto Loan") return Loan{term, basis::carLoanInterest};
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool kvtPaysIncome() { return MyGlobals.KVT_PlanOption == lifeIncomeOption; }
+bool kvtCoversLoan() { return MyGlobals.KVT_PlanOption == creditProtectOption; }
+
+Row& addKvtPayOptionRule(Form& form) {
+    return form.rule([&form] {
+        const bool regular = form.element("PPT_txt").text.starts_with("Regular");
+        MyGlobals.PlanOption = MyGlobals.PPT2 == 1 ? singlePay : regular ? regularPay : limitedPay;
+    });
+}
+
+Row& addKvtPolicyTerm(Form& form) {
+    Row& row = form.slider("Policy term", hostPolicyTermSlider("SliderKVTPolicyTerm_mc"))
+                   .opens(25)
+                   .inPanel("KVTPolicyTerm_mc");
+    form.rule([] {
+        MyGlobals.PT = MyGlobals.PolicyTerm;
+        if (MyGlobals.PlanOption == regularPay) MyGlobals.PPT2 = MyGlobals.PolicyTerm;
+    });
+    return row;
+}
+
+void addKvtSumAssured(Form& form) {
+    const auto limitRiders = [&form] { MyGlobals.KVT_Rider_SAMax = form.number("SumAssured_txt"); };
+    form.stepper("Sum assured", Stepper_KVTSumAssured_MC_411())
+        .opens(10000000)
+        .into(MyGlobals.KVT_SumAssured);
+    form.rule(limitRiders);
+    form.on(Operation::KVT_SA_Chk, limitRiders);
+}
+
+CoverPolicy kvtPolicy() {
+    const Cover cover{.lives = whole(MyGlobals.CurrentAge),
+                      .payingTerm = whole(MyGlobals.PPT2),
+                      .policyTerm = whole(MyGlobals.PolicyTerm),
+                      .sum = MyGlobals.KVT_SumAssured,
+                      .returnsPremiums = MyGlobals.KVT_PlanOption == lifePlusOption,
+                      .fallsWith = loanOf(whole(MyGlobals.PolicyTerm))};
+    if (!kvtPaysIncome()) return price(cover);
+    return price(cover, {whole(MyGlobals.IncomeStartAge), MyGlobals.KVT_AnnIncome, MyGlobals.IncomeRate});
+}
+
+Sale saleOf(const CoverPolicy& policy) {
+    return {policy.premium, policy.terms.payingTerm, policy.terms.policyTerm};
+}
+
+Quote kvtQuote(Riders (*ridersFor)(const Sale&)) {
+    const CoverPolicy policy = kvtPolicy();
+    Quote quote = coverQuote(policy, ridersFor(saleOf(policy)));
+    if (kvtPaysIncome()) {
+        quote.lines.push_back(
+            {"Income from " + ageText(MyGlobals.IncomeStartAge), rupees(MyGlobals.KVT_AnnIncome)});
+        quote.lines.push_back({"Total income", rupees(total(policy.flows, &Year::onSurvival))});
+    }
+    if (policy.terms.fallsWith)
+        quote.lines.push_back({"Cover in the last year", rupees(policy.flows.back().onDeath)});
+    return quote;
+}
+
+Section kvtLifeOptionsFeature() {
+    return {"Life and Life Plus",
+            "The Life Option pays a sum assured of ₹ 50 lakh or more on death within the policy term. The "
+            "Life Plus Option also returns the base premiums at the end of the term."};
+}
+
+}  // namespace kavozel

@@ -1,0 +1,55 @@
+#include "host/kit/articles.hpp"
+#include "host/protection/kvt_policy.hpp"
+#include "host/protection/pages.hpp"
+#include "host/riders/rider_package.hpp"
+#include "protection/kvt.hpp"
+#include "protection/kvt_terms.hpp"
+#include "widgets/age_slider.hpp"
+#include "widgets/pay_option.hpp"
+
+namespace kavozel {
+namespace {
+
+Article keyFeatures() {
+    return {"Key features",
+            {kvtLifeOptionsFeature(),
+             {"Ages and terms",
+              "Entry ages are 18 to 55. Pay once, for 5, 10 or 12 years or throughout. Cover lasts 10 to 40 "
+              "years and ends by age 65, but 10 or 12 premiums always buy at least 15 years."},
+             riderPackageFeature()}};
+}
+
+// Under limited pay, the choice of the paying term narrows these.
+void boundPolicyTerm() {
+    MyGlobals.PT_Min = 10;
+    MyGlobals.PT_Max = longestKvtPosTerm();
+}
+
+}  // namespace
+
+void kvtPosPage(Form& form) {
+    form.info("Key features", KVTPOS_KeyFeaturesPop_MC_399(), keyFeatures);
+    form.info("Disclaimer", KVTPOS_DisclaimerPop_MC_445(), disclaimer);
+    MyGlobals.KVT_POP_NonPOS = "POS";
+
+    form.slider("Entry age", hostAgeSlider(18, 55)).opens(customerAge());
+    form.tab("Plan");
+    form.choice("Plan option", PopUpKVT_PlanOption_MC_406());
+    form.choice("Payment option", PopUpPremPayOpt_KVT_MC_412()).opens(limitedPay);
+    form.choice("Premium-paying term", PopUpKVT_POS_mc_430())
+        .opens("10 Pay")
+        .when(is(MyGlobals.PlanOption, limitedPay));
+    addKvtPolicyTerm(form);
+    addKvtSumAssured(form);
+    addRiderPackage(form, {.largestSum = MyGlobals.KVT_Rider_SAMax});
+
+    form.on(Operation::KVT_LimitedPay_Select, boundPolicyTerm);
+    form.on(Operation::KVT_RegularPay_Select, boundPolicyTerm);
+    form.on(Operation::KVT_SinglePay_Select, [] {
+        boundPolicyTerm();
+        MyGlobals.PPT2 = 1;
+    });
+    form.sell([] { return kvtQuote(riderPackageOn); });
+}
+
+}  // namespace kavozel

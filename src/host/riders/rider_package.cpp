@@ -1,0 +1,102 @@
+#include "host/riders/rider_package.hpp"
+
+#include "host/kit/wording.hpp"
+#include "host/riders/rider_pricing.hpp"
+#include "riders/rider_sums.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr const char* noRiders = "No riders";
+constexpr const char* accidentRiders = "Accident riders";
+constexpr const char* healthRiders = "Health riders";
+constexpr const char* allRiders = "Accident and health riders";
+
+// The largest sums that are sold without a medical examination.
+constexpr double illnessLimit = 1000000;
+constexpr double hospitalLimit = 500000;
+
+bool taken(const char* group) {
+    return MyGlobals.RiderSelect_YN == "Yes" &&
+           (MyGlobals.RiderPackage == group || MyGlobals.RiderPackage == allRiders);
+}
+
+bool coversAccidents() { return taken(accidentRiders); }
+bool coversHealth() { return taken(healthRiders); }
+
+void warnOfMedical(Form& form) {
+    std::vector<std::string> sums;
+    if (form.number("VX_SumAssured_txt") > illnessLimit)
+        sums.push_back("critical illness above " + inWords(illnessLimit));
+    if (form.number("KRB_SumAssured_txt") > hospitalLimit)
+        sums.push_back("hospital care above " + inWords(hospitalLimit));
+    form.write("errorMsg_txt",
+               sums.empty() ? "" : "Expect a medical examination for " + listOf(sums, "and") + ".");
+}
+
+}  // namespace
+
+void addRiderPackage(Form& form, const RiderPackage& package) {
+    const Condition offered = [also = package.offered] { return ridersAllowed() && (!also || also()); };
+    const auto select = [&state = form.state("Rider_YN_mc")](bool any) {
+        MyGlobals.RiderSelect_YN = any ? "Yes" : "No";
+        state.showPage(any ? 2 : 1);
+    };
+    const auto addSum = [&](RiderCode code, const Stepper& stepper, FieldRef sum, double opening,
+                            Condition when) {
+        form.stepper(riderKind(code).name, stepper)
+            .opens(opening)
+            .atMost(package.largestSum)
+            .into(sum)
+            .when(std::move(when));
+    };
+    const bool warns = package.warnsOfMedical;
+
+    // The rule on the tab runs only while the tab is offered.
+    form.rule([select] { select(false); });
+    form.tab("Riders", offered);
+    form.choice("Riders", choiceOf("RiderPackage_txt", MyGlobals.RiderPackage,
+                                   {noRiders, accidentRiders, healthRiders, allRiders}));
+    form.rule([select] { select(true); }).when(isNot(MyGlobals.RiderPackage, noRiders));
+    addSum(RiderCode::ADB, Stepper_ADBRiderSumAssured_MC_324(), MyGlobals.ADB_SumAssured, 1000000,
+           coversAccidents);
+    addSum(RiderCode::ATPD, Stepper_ATPDRiderSumAssured_MC_325(), MyGlobals.ATPD_SumAssured, 1000000,
+           coversAccidents);
+    addSum(RiderCode::VXR, warns ? Stepper_VXRiderSumAssured_UR_MC_431() : Stepper_VXRiderSumAssured_MC_326(),
+           MyGlobals.VX_SumAssured, illnessLimit, coversHealth);
+    addSum(RiderCode::KRB,
+           warns ? Stepper_KRBRiderSumAssured_UR_MC_432() : Stepper_KRBRiderSumAssured_MC_327(),
+           MyGlobals.KRB_SumAssured, hospitalLimit, coversHealth);
+    if (!warns) return;
+    form.on(Operation::NML_Message, [&form] { warnOfMedical(form); });
+    form.rule([&form] { warnOfMedical(form); }).when(coversHealth);
+}
+
+Riders riderPackageOn(const Sale& base) {
+    const int term = longestRiderTerm(base);
+    const int payingTerm = std::min(base.payingTerm, term);
+    Riders riders;
+    const auto add = [&](basis::ClaimRate rate, double sum) {
+        riders.add(riderPremium(rate, sum, whole(MyGlobals.CurrentAge), payingTerm, term), payingTerm);
+    };
+    if (coversAccidents()) {
+        add(basis::accidentalDeath, MyGlobals.ADB_SumAssured);
+        add(basis::disability, MyGlobals.ATPD_SumAssured);
+    }
+    if (coversHealth()) {
+        add(basis::criticalIllness, MyGlobals.VX_SumAssured);
+        add(basis::hospitalCare, MyGlobals.KRB_SumAssured);
+    }
+    if (riders.premium() > 0) riders.lines = {{"Riders until", ageText(MyGlobals.CurrentAge + term)}};
+    MyGlobals.TotalRiderPremium = riders.premium();
+    return riders;
+}
+
+Section riderPackageFeature() {
+    return {"Riders",
+            "Lump sums on accidental death and disability, on critical illness and hospital care, or on all "
+            "four. None may exceed the life cover. They are for entry ages up to " +
+                plainText(oldestForRiders) + " and end by " + ageText(lastRiderAge) + "."};
+}
+
+}  // namespace kavozel
