@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "support/adviser.hpp"
+
+namespace kavozel {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+TEST(KvtPage, TheIncomeStartsAfterTheLastPremiumAndRisesEachYear) {
+    Adviser adviser("KVT");
+    adviser.choose("Plan option", "Life Income Option");
+    adviser.click("Premiums_BTN");
+    EXPECT_EQ(adviser.text("Diff_Premium_mc.Total_Income_txt"), "13,50,000")
+        << "2 lakh at 60, and 10,000 more each year to 65";
+    adviser.click("Diff_Premium_mc.Close_MC");
+
+    adviser.slide("Entry age", 52);
+    EXPECT_EQ(adviser.options("Income starts at age"), Texts{"65"});
+    EXPECT_EQ(MyGlobals.PT_Min, 13);
+    adviser.slide("Entry age", 56);
+    EXPECT_EQ(adviser.text("KVT_Option_txt"), "Life Option");
+}
+
+TEST(KvtPage, TheLoanBoundsTheTermsAndLowersThePremium) {
+    Adviser adviser("KVT");
+    const double level = adviser.headline();
+    adviser.choose("Plan option", "Credit Protect Option");
+    EXPECT_EQ(MyGlobals.PolicyTerm, 25);
+    EXPECT_LT(adviser.headline(), level);
+    adviser.choose("Loan type", "Auto Loan");
+    EXPECT_EQ(MyGlobals.PPT2, 9);
+    EXPECT_EQ(MyGlobals.PolicyTerm, 10);
+    adviser.choose("Payment option", "Regular Pay");
+    adviser.slide("Policy term", 7);
+    EXPECT_EQ(MyGlobals.PPT2, 7);
+}
+
+TEST(KvtPage, WholeLifeLastsOnlyWhileItsTermIsOffered) {
+    Adviser adviser("KVT_WholeLife");
+    adviser.slide("Entry age", 55);
+    EXPECT_EQ(adviser.line("Covered until"), "age 100");
+    adviser.slide("Entry age", 56);
+    EXPECT_EQ(MyGlobals.Whole_Life_YN.text(), "No");
+    EXPECT_NE(adviser.row("Policy term"), nullptr);
+}
+
+TEST(KvtPage, ThePackageWarnsOfAMedicalAndGoesWithSinglePay) {
+    Adviser adviser("KVT_WholeLife");
+    adviser.click("TabRiders_BTN");
+    adviser.choose("Riders", "Health riders");
+    EXPECT_EQ(adviser.text("errorMsg_txt"), "");
+    adviser.step("Hospital care", 1);
+    EXPECT_EQ(adviser.text("errorMsg_txt"), "Expect a medical examination for hospital care above ₹ 5 lakh.");
+    EXPECT_GT(adviser.headline(), MyGlobals.Premium);
+    adviser.click("TabPlan_BTN");
+    adviser.choose("Premium-paying term", "Single Pay");
+    EXPECT_EQ(adviser.line("Rider premium"), "None");
+}
+
+}  // namespace
+}  // namespace kavozel

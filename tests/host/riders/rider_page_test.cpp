@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "support/adviser.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr const char* toRiders = "GoTo_KelvaTovraSup04_BTN";
+
+double amountIn(std::string text) {
+    std::erase_if(text, [](char each) { return each < '0' || each > '9'; });
+    return toNumber(text);
+}
+
+TEST(RiderPage, EachRiderKeepsItsOwnAmountsAndTerms) {
+    Adviser adviser("KVT");
+    adviser.click(toRiders);
+    adviser.step("Lump sum", 2);
+    adviser.step("Yearly income", 1);
+    adviser.slide("Income term", 8);
+    adviser.slide("Rider term", 12);
+    adviser.choose("Rider", "Accidental death");
+    EXPECT_EQ(adviser.text("LSAmt_txt"), "0");
+    adviser.step("Lump sum", 20);
+    EXPECT_EQ(adviser.text("PT_txt"), "PT 25 years");
+    adviser.slide("Rider term", 10);
+    EXPECT_EQ(MyGlobals.ADB_RP, 429) << "0.36 for each 1000, discounted a year, and 20% expenses";
+
+    adviser.click("Back_BTN");
+    adviser.click(toRiders);
+    EXPECT_EQ(adviser.text("LSAmt_txt"), "100000");
+    EXPECT_EQ(adviser.text("PT_txt"), "PT 12 years");
+    EXPECT_EQ(MyGlobals.TTI_RSA, 180000);
+    adviser.choose("Rider", "Accidental death");
+    EXPECT_EQ(adviser.text("LSAmt_txt"), "1000000");
+    EXPECT_EQ(adviser.text("PT_txt"), "PT 10 years");
+}
+
+TEST(RiderPage, TheTableAddsUpToThePlansResult) {
+    Adviser adviser("KVT");
+    adviser.click(toRiders);
+    adviser.choose("Rider", "Hospital care");
+    adviser.step("Lump sum", 4);
+    adviser.choose("Rider", "Term and terminal illness");
+    adviser.step("Lump sum", 4);
+    adviser.click("TabPartnerCover_BTN");
+    adviser.step("Partners' yearly income", 3);
+    adviser.click("TabWaiverOfPremium_BTN");
+    adviser.click("Waivers_BTN");
+    adviser.click("WOP_YN_PopUp_mc.VXR_WOP_Sel_mc");
+    adviser.click("WOP_YN_PopUp_mc.Close_mc");
+
+    adviser.click("RiderDetails_BTN");
+    const auto shown = [&](const std::string& field) {
+        return amountIn(adviser.text("Riders_DetPopup_mc." + field));
+    };
+    double sum = 0;
+    for (const char* field : {"TTI_RP_txt", "TTI_PC_RP_txt", "VXR_WOP_RP_txt", "KRB_RP_txt"}) {
+        EXPECT_GT(shown(field), 0) << field;
+        sum += shown(field);
+    }
+    EXPECT_EQ(shown("Total_RP_txt"), sum);
+    const double total = shown("Total_Premium_txt");
+    adviser.click("Riders_DetPopup_mc.CloseBtn_MC");
+    adviser.click("GoTo_KVT_BTN");
+    EXPECT_EQ(adviser.headline(), total);
+}
+
+TEST(RiderPage, RidersFollowTheBasePolicy) {
+    Adviser adviser("KVT_Wellness");
+    adviser.click(toRiders);
+    adviser.step("Lump sum", 4);
+    adviser.click("TabWaiverOfPremium_BTN");
+    adviser.choose("On death or terminal illness", "Yes");
+    adviser.click("Back_BTN");
+    ASSERT_EQ(adviser.page(), "KVT_Wellness");
+
+    adviser.choose("Premium-paying term", "Single Pay");
+    EXPECT_EQ(MyGlobals.TTI_PPT, 1);
+    EXPECT_EQ(MyGlobals.TTI_PT, 10);
+    EXPECT_EQ(MyGlobals.TTI_WOP_Sel.text(), "No");
+    adviser.slide("Entry age", 66);
+    EXPECT_EQ(adviser.line("Rider premium"), "None");
+    EXPECT_FALSE(adviser.shown(toRiders));
+}
+
+}  // namespace
+}  // namespace kavozel
