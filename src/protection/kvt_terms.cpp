@@ -48,11 +48,6 @@ void coverWholeLife(HostScreen& host) {
     host.hide("KVTPolicyTerm_mc");
 }
 
-void resetRiderState(HostScreen& host) {
-    host.element("Rider_YN_mc").showPage(1);
-    MyGlobals.RiderSelect_YN = "No";
-}
-
 }  // namespace
 
 double longestKvtPosTerm() { return yearsTo(65, 40)(); }
@@ -99,10 +94,9 @@ Choice PopUpKVT_PPT_mc_410() {
                             .text = "Pay till Age 60",
                             .term = yearsTo(60),
                             .extra = coverWholeLife};
-    TermOption once = single(yearsTo(85, 50));
-    once.extra = resetRiderState;
     return set.offering({payFor(5, 10, yearsTo(85, 70)), payFor(10, 15, yearsTo(85, 67)),
-                         payFor(12, 15, yearsTo(85, 67)), till60, regular(yearsTo(85, 50)), once});
+                         payFor(12, 15, yearsTo(85, 67)), till60, regular(yearsTo(85, 50)),
+                         resettingRider(single(yearsTo(85, 50)))});
 }
 
 Choice PopUpKVTIncomePPT_mc_422() {

@@ -1,7 +1,6 @@
 #include "widgets/dialog.hpp"
 
 #include "widgets/artwork.hpp"
-#include "widgets/info.hpp"
 
 namespace kavozel {
 
@@ -37,7 +36,7 @@ Dialog valuePopup(std::string name, std::string title, std::string close, std::v
         }
         panel.add({dialogMargin, y + 12, inner, 20}, theme::small,
                   "Amounts in rupees. " + std::string(sampleBasisNote));
-        wireClose(panel, close, host, panel.name);
+        addCloseButton(panel, close).onClick("CloseClick", [&host, hides = panel.name] { host.hide(hides); });
     };
     return {
         .name = std::move(name), .title = std::move(title), .width = width, .height = height, .setup = setup};

@@ -17,12 +17,14 @@ constexpr int lastUsualAge = 65;
 constexpr int lastIncomeAge = 55;
 constexpr int lastAgeForAllIncomeTerms = 50;
 constexpr int latestIncomeStart = 65;
+// The policy runs on for at least so many years after the first income.
+constexpr int shortestIncome = 5;
 
 Section incomeFeature() {
     return {
         "Life Income Option",
         "For entry ages up to 55. Beside the cover, a yearly income from age 55, 60 or 65 to the end of the "
-        "term, once all premiums are paid. Each year it grows by the income rate times the first payment."};
+        "term, once all premiums are paid. Each year it grows by 1% to 15% of the first payment."};
 }
 
 Article keyFeatures() {
@@ -126,19 +128,27 @@ void addPayingTerm(Form& form, const Choice& usualSet) {
         .when(shortSet);
 }
 
-void addIncome(Form& form) {
+void addIncomeStart(Form& form) {
     form.choice("Income starts at age", PopUpIncomeAge_KVT_MC_420())
         .opens(60)
         .provided([] { return paidUpBy(MyGlobals.IncomeStartAge); })
         .when(kvtPaysIncome);
+    form.rule([] {
+            MyGlobals.PT_Min =
+                larger(MyGlobals.PT_Min, MyGlobals.IncomeStartAge + shortestIncome - MyGlobals.CurrentAge);
+        })
+        .when(kvtPaysIncome);
+}
+
+void addIncomeAmounts(Form& form) {
     form.stepper("First yearly income", Stepper_KVTAnnIncome_MC_414())
         .opens(200000)
         .atMost(MyGlobals.KVT_SumAssured)
         .when(kvtPaysIncome);
-    form.slider("Income rate: yearly rise, in hundredths", KVTSliderIncomeRate_MC_421())
+    form.slider("Yearly rise in income", KVTSliderIncomeRate_MC_421())
         .opens(5)
         .reads([] { return nearest(100 * MyGlobals.IncomeRate); })
-        .unit("")
+        .unit([] { return "= " + percent(MyGlobals.IncomeRate); })
         .when(kvtPaysIncome);
 }
 
@@ -154,9 +164,10 @@ void addAgeAndOption(Form& form, const Variant<Choice>& options) {
 
 void addTermsAndAmounts(Form& form, const Choice& usualSet) {
     addPayingTerm(form, usualSet);
+    addIncomeStart(form);
     addKvtPolicyTerm(form);
     addKvtSumAssured(form);
-    addIncome(form);
+    addIncomeAmounts(form);
     form.sell([] { return kvtQuote(ridersOn); });
 }
 

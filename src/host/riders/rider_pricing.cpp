@@ -60,7 +60,7 @@ double largestRiderSum(RiderCode code) {
 int shortestRiderTerm(const Sale& base) { return std::min(shortestTerm, base.policyTerm); }
 
 int longestRiderTerm(const Sale& base) {
-    return std::min(base.policyTerm, lastRiderAge - whole(MyGlobals.CurrentAge));
+    return std::clamp(lastRiderAge - whole(MyGlobals.CurrentAge), shortestRiderTerm(base), base.policyTerm);
 }
 
 int longestPartnerTerm(const Sale& base, double firstAge, double secondAge) {

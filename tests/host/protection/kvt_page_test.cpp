@@ -17,7 +17,7 @@ TEST(KvtPage, TheIncomeStartsAfterTheLastPremiumAndRisesEachYear) {
 
     adviser.slide("Entry age", 52);
     EXPECT_EQ(adviser.options("Income starts at age"), Texts{"65"});
-    EXPECT_EQ(MyGlobals.PT_Min, 13);
+    EXPECT_EQ(MyGlobals.PT_Min, 18);
     adviser.slide("Entry age", 56);
     EXPECT_EQ(adviser.text("KVT_Option_txt"), "Life Option");
 }
