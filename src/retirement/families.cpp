@@ -4,22 +4,15 @@
 
 namespace kavozel {
 
-Option stemOption(const std::string& stem, std::string shown, Action action) {
-    return {.button = stem + "_MC",
-            .handler = stem + "Click",
-            .shown = std::move(shown),
-            .action = std::move(action)};
-}
-
 Choice coverageChoice(std::string name, std::string text, FieldRef value, const std::string& prefix) {
-    return {
-        .name = std::move(name),
-        .marks = true,
-        .text = std::move(text),
-        .value = value,
-        .options = {
-            stemOption(prefix + "Joint", jointLife, [](HostScreen& host) { host.hide(secondLifeCover); }),
-            stemOption(prefix + "Single", singleLife, [](HostScreen& host) { host.show(secondLifeCover); })}};
+    return {.name = std::move(name),
+            .marks = true,
+            .text = std::move(text),
+            .value = value,
+            .options = {optionNamed(prefix + "Joint", jointLife,
+                                    [](HostScreen& host) { host.hide(secondLifeCover); }),
+                        optionNamed(prefix + "Single", singleLife,
+                                    [](HostScreen& host) { host.show(secondLifeCover); })}};
 }
 
 Choice frequencyChoice(std::string name, const std::string& suffix) {
@@ -29,7 +22,7 @@ Choice frequencyChoice(std::string name, const std::string& suffix) {
                   .value = MyGlobals.AnnuityFrequency};
     for (const Frequency& frequency : {annually, halfYearly, quarterly, monthly}) {
         choice.options.push_back(
-            stemOption(frequency.stem, frequency.word + suffix, [frequency](HostScreen&) {
+            optionNamed(frequency.stem, frequency.word + suffix, [frequency](HostScreen&) {
                 MyGlobals.AnnFreq = frequency.payments;
                 MyGlobals.AnnFreqPercent = frequency.factor;
             }));

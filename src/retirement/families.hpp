@@ -29,9 +29,6 @@ inline constexpr Frequency halfYearly{"Annuity_Half", "Half Yearly", 2, 0.98};
 inline constexpr Frequency quarterly{"Annuity_Qtr", "Quarterly", 4, 0.97};
 inline constexpr Frequency monthly{"Annuity_Month", "Monthly", 12, 0.96};
 
-// An option whose button and handler are named after one stem.
-Option stemOption(const std::string& stem, std::string shown, Action action = {});
-
 // Joint or single life, which uncovers or covers the second life's inputs.
 Choice coverageChoice(std::string name, std::string text, FieldRef value,
                       const std::string& prefix = "GroupLoan_");

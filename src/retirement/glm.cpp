@@ -7,7 +7,7 @@ namespace kavozel {
 namespace {
 
 Option annuityType(const std::string& stem, std::string_view type) {
-    return stemOption(stem, std::string(type), [type](HostScreen& host) {
+    return optionNamed(stem, std::string(type), [type](HostScreen& host) {
         host.show(defermentCover, type != deferredAnnuity);
         host.show("ROP_mc", type != immediateAnnuity);
     });

@@ -23,8 +23,8 @@ Action startsAtOnce(bool immediate) {
 
 // The deferred types, after any others.
 Choice annuityTypes(std::string name, std::vector<Option> options) {
-    options.push_back(stemOption("HTPen_DeferredGA1", deferredAnnuityGA1, startsAtOnce(false)));
-    options.push_back(stemOption("HTPen_DeferredGA2", deferredAnnuityGA2, startsAtOnce(false)));
+    options.push_back(optionNamed("HTPen_DeferredGA1", deferredAnnuityGA1, startsAtOnce(false)));
+    options.push_back(optionNamed("HTPen_DeferredGA2", deferredAnnuityGA2, startsAtOnce(false)));
     return {.name = std::move(name),
             .text = "HTPen_TypePlan_txt",
             .value = MyGlobals.HTPen_TypePlan,
@@ -47,8 +47,8 @@ Choice PopUpHTPenCoverage_MC_1116() {
 }
 
 Choice PopUpHTPenTypePlan_MC_1120() {
-    return annuityTypes(__func__, {stemOption("HTPen_ILA", immediateAnnuity, startsAtOnce(true)),
-                                   stemOption("HTPen_Return", returningAnnuity, startsAtOnce(true))});
+    return annuityTypes(__func__, {optionNamed("HTPen_ILA", immediateAnnuity, startsAtOnce(true)),
+                                   optionNamed("HTPen_Return", returningAnnuity, startsAtOnce(true))});
 }
 
 Choice PopUpHTPenTypePlan34_MC_1121() { return annuityTypes(__func__, {}); }

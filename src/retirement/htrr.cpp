@@ -13,7 +13,7 @@ Action implies(const char* coverage) {
 }
 
 Option payOption(const std::string& stem, const char* text) {
-    return stemOption(stem, text, [](HostScreen& host) {
+    return optionNamed(stem, text, [](HostScreen& host) {
         host.call(Operation::HTRR_PPT_PT_MinMax);
         host.show("PPT_MC", MyGlobals.HTRR_PremPayOption != singlePay);
         host.call(Operation::PlanOpt_Show_Hide);
@@ -50,9 +50,9 @@ Choice PopUpHTRR_Option_MC_1126() {
     return {.name = __func__,
             .text = "HTRR_PolicyOption_txt",
             .value = MyGlobals.HTRR_PolicyOption,
-            .options = {stemOption("Option_Opt1", "Solo Pension", implies(singleLife)),
-                        stemOption("Option_Opt2", "Duo Pension", implies(jointLife)),
-                        stemOption("Option_Opt3", duoPensionPlus, implies(jointLife))}};
+            .options = {optionNamed("Option_Opt1", "Solo Pension", implies(singleLife)),
+                        optionNamed("Option_Opt2", "Duo Pension", implies(jointLife)),
+                        optionNamed("Option_Opt3", duoPensionPlus, implies(jointLife))}};
 }
 
 Choice PopUpPlanOpt_HTRR_MC_1133() {
@@ -60,12 +60,12 @@ Choice PopUpPlanOpt_HTRR_MC_1133() {
         host.call(Operation::HTRR_PPT_PT_MinMax);
         host.call(Operation::PlanOpt_Show_Hide);
     };
-    Option lumpSum = stemOption("Endo", "Lump Sum To Be Annuitised", refresh);
+    Option lumpSum = optionNamed("Endo", "Lump Sum To Be Annuitised", refresh);
     lumpSum.stored = "Endowment";
     return {.name = __func__,
             .text = "PlanOpt_txt",
             .value = MyGlobals.HTRR_PlanOption,
-            .options = {lumpSum, stemOption("Income", steppedPension, refresh)}};
+            .options = {lumpSum, optionNamed("Income", steppedPension, refresh)}};
 }
 
 Choice PopUpPremPayOpt_1_2_HTRR_MC_1135() { return payOptions(__func__, {payOption("Single", singlePay)}); }

@@ -19,8 +19,8 @@ Choice termSet(std::string name, std::string (*written)(int), std::initializer_l
     Choice choice{.name = std::move(name), .text = "STMK_WLI_PPT_txt", .value = MyGlobals.STMK_WLI_PPT};
     for (const int term : terms) {
         choice.options.push_back(
-            stemOption("WLI_Annuity_" + written(term), term == 1 ? singlePay : written(term) + " Pay",
-                       [term](HostScreen&) { MyGlobals.PPT = MyGlobals.STMK_WLI_PPT2 = term; }));
+            optionNamed("WLI_Annuity_" + written(term), term == 1 ? singlePay : written(term) + " Pay",
+                        [term](HostScreen&) { MyGlobals.PPT = MyGlobals.STMK_WLI_PPT2 = term; }));
     }
     return choice;
 }
@@ -32,8 +32,8 @@ Choice PopUpSTMK_WLI_IncomeMode_MC_1194() {
             .marks = true,
             .text = "STMK_WLI_Frequency_txt",
             .value = MyGlobals.STMK_WLI_Frequency,
-            .options = {stemOption("WLI_Annuity_Annual", annually.word),
-                        stemOption("WLI_Annuity_Month", monthly.word)}};
+            .options = {optionNamed("WLI_Annuity_Annual", annually.word),
+                        optionNamed("WLI_Annuity_Month", monthly.word)}};
 }
 
 Choice PopUpSTMK_WLI_PPT_1_12_MC_1192() {

@@ -16,13 +16,6 @@ int payingTermForHorizon(double horizon) {
     return paying;
 }
 
-Option optionNamed(const std::string& stem, Phrase shown, Action action) {
-    return {.button = stem + "_MC",
-            .handler = stem + "Click",
-            .shown = std::move(shown),
-            .action = std::move(action)};
-}
-
 std::string yearStem(int years) { return "Yr" + plainText(years); }
 
 void resetProposerAge() { MyGlobals.ProposerAge = 18; }

@@ -20,9 +20,6 @@ inline constexpr const char* horizonYearField = "Horizon_ICON_MC.HorizonYear_txt
 // The paying term of the longest of those pairs that ends by this horizon.
 int payingTermForHorizon(double horizon);
 
-// An option whose button and handler are named after one stem: "Yr5" gives Yr5_MC and Yr5Click.
-Option optionNamed(const std::string& stem, Phrase shown, Action action = {});
-
 // The stem of a button that is named after a number of years.
 std::string yearStem(int years);
 

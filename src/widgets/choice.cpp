@@ -12,6 +12,13 @@ constexpr int selectedPage = 2;
 
 }  // namespace
 
+Option optionNamed(const std::string& stem, Phrase shown, Action action) {
+    return {.button = stem + "_MC",
+            .handler = stem + "Click",
+            .shown = std::move(shown),
+            .action = std::move(action)};
+}
+
 ChoicePopup::ChoicePopup(Choice choice, HostScreen& host) : choice_(std::move(choice)), host_(host) {
     className = choice_.name;
     name = choice_.placedAs.empty() ? instanceName(className) : choice_.placedAs;

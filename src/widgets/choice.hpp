@@ -24,6 +24,9 @@ struct Option {
     bool refused() const { return refusal && !refusal().empty(); }
 };
 
+// An option whose button and handler are named after one stem: "Yr5" gives Yr5_MC and Yr5Click.
+Option optionNamed(const std::string& stem, Phrase shown, Action action = {});
+
 // A choice runs `before` and the option's guard, marks its button, writes text and value, each if
 // given, and then runs the option's action.
 struct Choice {

@@ -12,18 +12,18 @@ std::string frequencyWord(int perYear) {
     return perYear == 12 ? "Monthly" : perYear == 4 ? "Quarterly" : perYear == 2 ? "Half-yearly" : "Yearly";
 }
 
+Line deathLine(const AnnuityPolicy& policy) {
+    const double first = policy.flows.front().onDeath;
+    const double last = policy.flows.back().onDeath;
+    if (!policy.terms.returnsPrice) return {"Life cover", rupeesOrNone(first)};
+    return {"Returned on death", (last > first ? "up to " : "") + rupees(last)};
+}
+
 Illustration annuityIllustration(const AnnuityPolicy& policy, const Quote& quote) {
     const int age = policy.terms.lives.age();
     Flows flows = policy.flows;
     flows.resize(lastAgeShown - age);
-    const std::vector<double> payouts = yearly(flows, &Year::onSurvival);
-
-    Illustration shown{quote.caption, quote.figures, age, premiumColumns(flows)};
-    if (total(flows, &Year::onDeath) > 0)
-        shown.columns.push_back({"On death", yearly(flows, &Year::onDeath), "Guaranteed"});
-    shown.columns.push_back({"Paid to you", payouts, "Guaranteed"});
-    shown.columns.push_back({"Received so far", runningTotal(payouts), "Guaranteed"});
-    shown.curves = {{"Received", runningTotal(payouts), Tone::green}, premiumsPaid(flows)};
+    Illustration shown = payoutIllustration(quote, age, flows, {}, {});
     shown.footnote = "Shown up to " + ageText(lastAgeShown) + "; the payments go on for life.";
     return shown;
 }
@@ -51,9 +51,7 @@ Quote annuityQuote(const AnnuityPolicy& policy, const AnnuityView& view) {
     if (terms.instalments.perYear > 1) quote.lines.push_back({"Paid in a year", rupees(policy.income)});
     quote.lines.push_back({"Yearly rate", percent(policy.income / allPremiums)});
     quote.lines.push_back({"Runs from", agesAfter(terms.lives, terms.deferment)});
-    quote.lines.push_back(terms.returnsPrice
-                              ? Line{"Returned on death", rupees(policy.flows.back().onDeath)}
-                              : Line{"Life cover", rupeesOrNone(policy.flows.front().onDeath)});
+    quote.lines.push_back(deathLine(policy));
     quote.illustration = [policy, head = Quote{quote.caption, quote.figures}] {
         return annuityIllustration(policy, head);
     };
