@@ -7,6 +7,8 @@ namespace kavozel {
 Routes protectionRoutes() {
     return {
         {"QN", "Master03", "Tovra term plan", "Level life cover for a chosen term or up to age 85.", qnPage},
+        {"QNP", "Master03", "Tovra Plus term plan",
+         "Life cover for up to 40 years, with or without the premiums back.", qnpPage},
         {"KVT", "Master03", "KVT Life & Life Plus",
          "Life cover, plain or with premiums returned, with an income, or for a loan.", kvtPage},
         {"KVT_Wellness", "Master03", "Zestara wellness term plan",
@@ -15,8 +17,6 @@ Routes protectionRoutes() {
          "The whole-life form: pay until age 60 for cover up to age 100.", kvtWholeLifePage},
         {"KVT_POS", "POS", "KVT Life & Life Plus",
          "Life cover for entry ages up to 55, with accident and health riders.", kvtPosPage},
-        {"QNP", "Master03", "Tovra Plus term plan",
-         "Life cover for up to 40 years, with or without the premiums back.", qnpPage},
         {"HMW", "Master03", "Nimbe Orlin Poma", "Life cover for short or long terms that end by age 70.",
          hmwPage},
         {"DLV", "Master03", "Durrant Apex", "Life cover up to age 85, paid for over as many years as suit.",
