@@ -17,6 +17,12 @@ double wantedCover(const Savings& savings) {
     return savings.payingTerm == 1 ? basis::singlePremiumCover : basis::annualPremiumCover;
 }
 
+double incomeIn(const SavingsPolicy& policy, int year) {
+    const Income& income = policy.terms.income;
+    if (year < income.firstYear || year > income.lastYear()) return 0;
+    return policy.benefit * (1 + income.growth * (year - income.firstYear));
+}
+
 // Lays out the flows for the policy's premium and benefit, and follows its value through them.
 // Returns what is left at the end, which is nothing when the benefit is right.
 double project(SavingsPolicy& policy, double coverMultiple) {
@@ -26,15 +32,14 @@ double project(SavingsPolicy& policy, double coverMultiple) {
     policy.flows.assign(years, {});
     policy.values.resize(years);
 
+    const double lostInterest = std::pow(1 + guaranteedRate(terms), income.early) - 1;
     double value = 0;
     double paid = 0;
     for (int number = 1; number <= years; ++number) {
         Year& year = policy.flows[number - 1];
         year.premium = number <= terms.payingTerm ? policy.premium : 0;
         paid += year.premium;
-        if (number >= income.firstYear && number <= income.lastYear()) {
-            year.onSurvival = policy.benefit * (1 + income.growth * (number - income.firstYear));
-        }
+        const double payment = year.onSurvival = incomeIn(policy, number);
         if (number == terms.policyTerm) year.onSurvival += policy.maturitySum();
         if (number == years) year.onSurvival += terms.premiumsReturned * paid;
 
@@ -46,7 +51,7 @@ double project(SavingsPolicy& policy, double coverMultiple) {
             const double deaths = terms.lives.deathRate(number);
             value = (value - deaths * year.onDeath) / (1 - deaths);
         }
-        policy.values[number - 1] = value -= year.onSurvival;
+        policy.values[number - 1] = value -= year.onSurvival + payment * lostInterest;
     }
     return value;
 }
@@ -95,13 +100,16 @@ SavingsPolicy savingsFromBenefit(const Savings& savings, double benefit) {
     return savingsFromPremium(savings, benefit / savingsFromPremium(savings, 1).benefit);
 }
 
-SavingsPolicy withIncomeEarly(SavingsPolicy policy, double years) {
-    const Income& income = policy.terms.income;
-    const double discount = policy.benefit * (1 - std::pow(1 + guaranteedRate(policy.terms), -years));
-    for (int year = income.firstYear; year <= income.lastYear(); ++year)
-        policy.flows[year - 1].onSurvival -= discount;
-    policy.benefit -= discount;
-    return policy;
+double survivorsReturn(const SavingsPolicy& policy) {
+    double rate = survivorsReturn(policy.flows);
+    // An early payment is worth more by the year's end, at the very rate that is sought: close in on it.
+    for (int round = 0; policy.terms.income.early > 0 && round < 6; ++round) {
+        Flows atYearEnds = policy.flows;
+        const double gain = std::pow(1 + rate, policy.terms.income.early) - 1;
+        for (int number = 0; Year & year : atYearEnds) year.onSurvival += gain * incomeIn(policy, ++number);
+        rate = survivorsReturn(atYearEnds);
+    }
+    return rate;
 }
 
 std::vector<double> bonuses(const SavingsPolicy& policy, double rate, bool accumulated) {

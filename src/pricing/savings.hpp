@@ -10,6 +10,7 @@ struct Income {
     int years = 0;
     double growth = 0;     // of the first payment, added each year
     bool forLife = false;  // otherwise, once the policy term has ended, it is paid whatever happens
+    double early = 0;      // the part of a year by which each payment comes sooner than that
 
     int lastYear() const { return firstYear + years - 1; }
 };
@@ -42,8 +43,8 @@ struct SavingsPolicy {
 SavingsPolicy savingsFromPremium(const Savings& savings, double premium);
 SavingsPolicy savingsFromBenefit(const Savings& savings, double benefit);
 
-// The policy with its level income paid so many years before each anniversary, and so discounted.
-SavingsPolicy withIncomeEarly(SavingsPolicy policy, double years);
+// The yearly return to a customer who survives to the end, allowing for an income that comes early.
+double survivorsReturn(const SavingsPolicy& policy);
 
 // What earning this rate adds to a participating policy in each year: paid out as it arises, or
 // else left to grow and paid with the last payment.

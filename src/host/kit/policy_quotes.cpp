@@ -117,7 +117,7 @@ Quote savingsQuote(const SavingsPolicy& policy, const SavingsView& view) {
             quote.lines.push_back({"Bonus at " + percent(assumed.rate) + ", not guaranteed", rupees(bonus)});
         }
     } else {
-        quote.lines.push_back({"Yearly return", percent(survivorsReturn(policy.flows))});
+        quote.lines.push_back({"Yearly return", percent(survivorsReturn(policy))});
     }
     quote.illustration = [policy, view, head = Quote{quote.caption, quote.figures}] {
         return savingsIllustration(policy, view, head);

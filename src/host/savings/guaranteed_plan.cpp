@@ -68,4 +68,10 @@ Section lifeCoverFeature() {
                 " of the premiums paid, and the policy's value. At high ages the multiple can be lower."};
 }
 
+Section lifeCoverFeatureWithSinglePay() {
+    Section feature = lifeCoverFeature();
+    feature.body += " For a single premium it is " + plainText(basis::singlePremiumCover) + ".";
+    return feature;
+}
+
 }  // namespace kavozel

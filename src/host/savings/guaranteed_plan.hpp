@@ -28,5 +28,6 @@ std::vector<Variant<Choice>> picksWithTermRider();
 bool isChild();
 
 Section lifeCoverFeature();
+Section lifeCoverFeatureWithSinglePay();
 
 }  // namespace kavozel

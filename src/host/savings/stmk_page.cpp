@@ -38,15 +38,13 @@ Article termsWith(std::vector<Section> features) {
 }
 
 Article planTerms() {
-    Section cover = lifeCoverFeature();
-    cover.body += " For a single premium it is " + plainText(basis::singlePremiumCover) + ".";
     return termsWith(
         {{"What the options pay",
           "The endowment pays a guaranteed sum when the policy term ends. The regular income starts a year "
           "after that, and lasts " +
               years(incomeYears) + ". The whole-life income, for entry ages from " +
               plainText(youngestForLifeIncome) + ", lasts as long as one life, or either of two."},
-         cover});
+         lifeCoverFeatureWithSinglePay()});
 }
 
 Article counterTerms() {

@@ -1,0 +1,162 @@
+#include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
+#include "host/riders/riders.hpp"
+#include "host/savings/guaranteed_plan.hpp"
+#include "host/savings/income_pages.hpp"
+#include "pricing/regular_income.hpp"
+#include "savings/htp.hpp"
+#include "widgets/pay_option.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr int shortestPolicyTerm = 5;
+constexpr int longestIncome = 40;
+constexpr int lastIncomeAge = 100;
+// Twelve payments at the ends of the months come, on average, this long before the end of the year.
+constexpr double monthlyLead = 5.5 / 12;
+
+bool coversIllness() { return MyGlobals.HTP_PlanOpt == incomeWithIllnessCover; }
+bool jointLife() { return MyGlobals.HTP_SL_JL == "Joint Life"; }
+bool monthly() { return MyGlobals.IncomeMode == "Monthly"; }
+bool paysThroughout() { return MyGlobals.HTP_PremPayOpt == regularPay; }
+// The paying term then settles the policy term and the income term too.
+bool fixedTerms() { return coversIllness() && paysThroughout(); }
+
+Article keyFeatures() {
+    return {"Key features",
+            {{"A guaranteed income",
+              "Paid yearly or monthly for 20 to 40 years once the policy term has ended. The last payment "
+              "also returns all the premiums. "
+              "Entry ages are 1 to 60. Pay once, or for 5 to 12 years. Joint life cover pays on the first "
+              "death."},
+             {"With critical illness", "For adults who pay yearly. A part of each premium pays for " +
+                                           plainText(basis::illnessPremiumCover) +
+                                           " annual premiums on a critical illness of the first insured "
+                                           "within the policy term, so the income is lower."},
+             {"Commutation",
+              "In any month of the income term, all that is still to come can be taken as one sum, "
+              "discounted at " +
+                  percent(basis::interest) + " a year."},
+             lifeCoverFeatureWithSinglePay(),
+             ridersFeature()}};
+}
+
+Savings terms() {
+    const int age = whole(MyGlobals.CurrentAge);
+    Savings savings = regularIncome(jointLife() ? Lives::firstDeath(age, whole(MyGlobals.SecondAge)) : age,
+                                    whole(MyGlobals.PPT), whole(MyGlobals.PT), whole(MyGlobals.IncomeTerm));
+    if (coversIllness())
+        savings.charge = riderPremium(basis::criticalIllness, basis::illnessPremiumCover, age,
+                                      savings.payingTerm, savings.policyTerm);
+    return savings;
+}
+
+SavingsPolicy priced(bool paidMonthly) {
+    Savings savings = terms();
+    if (paidMonthly) savings.income.early = monthlyLead;
+    return savingsFromPremium(savings, MyGlobals.Annualiser_Premium);
+}
+
+// Either mode is worth the same at the start of a year; a monthly income has then paid some of it out.
+void commute() {
+    const int month = whole(MyGlobals.CommutationMth);
+    const double paidOut = monthly() ? priced(true).benefit * (month - 1) / 12 : 0;
+    MyGlobals.CommutationValue =
+        nearest(commutedAt(priced(false), whole(MyGlobals.CommutationAge), month) - paidOut);
+}
+
+void boundIncomeTerm() {
+    const int room = whole(lastIncomeAge - MyGlobals.CurrentAge - MyGlobals.PT);
+    MyGlobals.IncomeTermMax = std::clamp(room - room % 5, shortestHtpIncome, longestIncome);
+}
+
+Quote result() {
+    const SavingsPolicy policy = priced(monthly());
+    const Savings& sold = policy.terms;
+    // The rider page knows the paying term by this field.
+    MyGlobals.PPT2 = sold.payingTerm;
+    Quote quote =
+        savingsQuote(policy, {.riders = ridersOn({policy.premium, sold.payingTerm, sold.policyTerm})});
+    if (monthly()) {
+        quote.caption = "Guaranteed monthly income";
+        quote.figures = {{policy.benefit / 12, "for " + years(sold.income.years) + ", from year " +
+                                                   plainText(sold.income.firstYear)}};
+    }
+    if (coversIllness())
+        quote.lines.push_back(
+            {"Critical illness cover", rupees(basis::illnessPremiumCover * policy.premium)});
+    quote.lines.push_back(
+        {"If commuted at " + plainText(MyGlobals.CommutationAge), rupees(MyGlobals.CommutationValue)});
+    return quote;
+}
+
+void addPlan(Form& form) {
+    form.tab("Plan");
+    form.choice("Cover for", PopUp_SL_JL_MC_1202());
+    form.readout("", "SL_JL_text");
+    form.slider("Entry age", SliderHTP1_Age_mc_1200()).opens(customerAge());
+    form.slider("Second insured's age", SliderHTP2_Age_mc_1201())
+        .opens(32)
+        .coveredBy("SecondLifeDummy_MC", std::not_fn(jointLife));
+    form.choice("Plan option", PopUpPlanOpt_HTP_MC_1206()).provided([] {
+        return !coversIllness() || !isChild();
+    });
+    form.choice("Payment option",
+                {{PopUpPremPayOpt_NoSP_HTP_MC_1212(), coversIllness}, {PopUpPremPayOpt_HTP_MC_1211()}})
+        .opens(limitedPay);
+    addPremium(form, SliderHTP_AP_mc_1204());
+
+    // The pop-up sets the longest policy term, which leaves the shortest to the host.
+    for (const Operation select : {Operation::RegInc_Select, Operation::RegInc_CI_Select})
+        form.on(select, [] { MyGlobals.PTMin = shortestPolicyTerm; });
+    form.on(Operation::SinglePay_Select, [&form] {
+        MyGlobals.PlanOption = singlePay;
+        MyGlobals.PPT = 1;
+        form.write("PPT_txt", 1);
+    });
+    form.on(Operation::LimitedPay_Select, [] { MyGlobals.PlanOption = limitedPay; });
+    form.on(Operation::RegularPay_Select, [] { MyGlobals.PlanOption = regularPay; });
+}
+
+void addTerms(Form& form) {
+    form.tab("Terms and income");
+    form.slider("Premium-paying term", {{SliderHTP_PPT1_mc_1207(), fixedTerms}, {SliderHTP_PPT2_mc_1210()}})
+        .opens(10)
+        .when(isNot(MyGlobals.HTP_PremPayOpt, singlePay));
+    form.slider("Policy term", SliderHTP_PT_mc_1208()).opens(12).when(std::not_fn(paysThroughout));
+    form.readout("Policy term", "PT_txt").unit("years").when(paysThroughout);
+    form.slider("Income term", SliderHTP_IncomeTerm_mc_1209()).opens(25).when(std::not_fn(fixedTerms));
+    form.readout("Income term", "IncomeTerm_txt").unit("years").when(fixedTerms);
+    form.choice("Income paid", PopUpIncomeMode_MC_1205());
+    form.on(Operation::PT_IT_Cal, boundIncomeTerm);
+}
+
+void addCommutation(Form& form) {
+    form.tab("Commutation");
+    form.rule([] {
+        MyGlobals.CommutAgeMin = firstCommutationAge(terms());
+        MyGlobals.CommutAgeMax = lastCommutationAge(terms());
+        MyGlobals.CommutMthMax = 11;
+    });
+    form.slider("Commute at age", SliderHTP_Commut_Year_mc_1220()).opens(60);
+    form.slider("Month of that policy year", SliderHTP_Commut2_Mth_mc_1221()).opens(1).unit("of 12");
+    form.readout("Sum in place of the rest", "CommutationValue_txt",
+                 [] { return rupees(MyGlobals.CommutationValue); });
+    form.on(Operation::HTP_Commutation, commute);
+}
+
+}  // namespace
+
+void htpPage(Form& form) {
+    offerRiders(form);
+    form.info("Key features", HTP_KeyFeaturesPop_MC_1199(), keyFeatures);
+    form.info("Terms", HTP_TermsPop_MC_1217(), termsOfUse);
+    form.info("Disclaimer", HTP_DisclaimerPop_MC_1216(), disclaimer);
+    addPlan(form);
+    addTerms(form);
+    addCommutation(form);
+    form.sell(result);
+}
+
+}  // namespace kavozel

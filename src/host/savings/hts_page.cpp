@@ -1,0 +1,141 @@
+#include <cmath>
+
+#include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
+#include "host/savings/guaranteed_plan.hpp"
+#include "host/savings/income_pages.hpp"
+#include "host/savings/special_date_rows.hpp"
+#include "savings/htp.hpp"
+#include "savings/hts.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr int lastCoverAge = 85;
+
+bool immediate() { return MyGlobals.HTS_PlanVarient == immediateIncome; }
+bool returnsPremiums() { return MyGlobals.HTS_PlanVarient == deferredIncomeWithReturn; }
+bool startsAtOnce() { return immediate() && MyGlobals.HTS_IncomeTerm == 1; }
+bool onSpecialDate() { return startsAtOnce() && MyGlobals.SpecialDate_YN == "Yes"; }
+
+Article keyFeatures() {
+    return {"Key features",
+            {{"A guaranteed income",
+              "Paid every year from its start to the end of the policy term. Entry ages are 0 to 65, "
+              "premiums are paid for 5 to 12 years, and the policy ends by " +
+                  ageText(lastCoverAge) + "."},
+             {"Immediate Income",
+              "For entry ages up to 60. It starts after 1 to 7 years, while you may still be paying. The "
+              "policy term is 25 or 30 years; "
+              "through NRVK Bank, five premiums go with 25 years only."},
+             {"Deferred Income with ROP",
+              "Pay for 5, 7, 10 or 12 years. The income starts 1 to 6 years later, and all the premiums are "
+              "returned at the end of a term of up to 40 years."},
+             {"Forward Bound",
+              "Starts 1 to 6 years after the paying term and runs to the end of a term of up to 30 years. It "
+              "is higher, because no premiums are returned."},
+             lifeCoverFeature()}};
+}
+
+Article aboutSpecialDate() {
+    return {"Special date",
+            {{"",
+              "An immediate income that starts in the first year can be paid on a date of your choice, such "
+              "as a birthday, in place of the policy anniversary. "
+              "Each payment then comes earlier, and is discounted at " +
+                  percent(basis::interest) + " a year for that time. " + policyYearNote}}};
+}
+
+void fitPolicyTerm(double shortest, double longest) {
+    MyGlobals.PTMin = shortest;
+    MyGlobals.PTMax = smaller(longest, lastCoverAge - MyGlobals.CurrentAge);
+    MyGlobals.PT = std::fmin(std::fmax(MyGlobals.PT, shortest), MyGlobals.PTMax);
+}
+
+// The immediate income has two terms only, and not always the longer.
+void fitImmediateTerm() {
+    fitPolicyTerm(25, MyGlobals.ChannelName == "NRVK Bank" && MyGlobals.PPT == 5 ? 25 : 30);
+    if (MyGlobals.PT < 30) MyGlobals.PT = 25;
+}
+
+void offerIncomeStarts(double earliest) {
+    for (Real* start : htsIncomeStarts()) *start = earliest++;
+}
+
+void countIncomeYears() { MyGlobals.IncomeTerm = MyGlobals.PT - MyGlobals.HTS_IncomeTerm + 1; }
+
+void bindOperations(Form& form) {
+    using enum Operation;
+    for (const Operation operation : {HTS_Max_PT2, HTS_Max_PT3, HTS_Max_PT_NRVK_All, NRVK_MinMax})
+        form.on(operation, fitImmediateTerm);
+    form.on(HTS_Max_PT_V2, [] { fitPolicyTerm(MyGlobals.PPT + 8, 40); });
+    form.on(HTS_Max_PT_V3, [] { fitPolicyTerm(MyGlobals.PPT + 8, 30); });
+    form.on(genIncomeStartV2, [] { offerIncomeStarts(MyGlobals.PPT + 1); });
+    form.on(HTS_IncomePeriod, countIncomeYears);
+    form.on(diasble_SP_Date, [] { MyGlobals.SpecialDate_YN = "No"; });
+}
+
+Choice paymentDay() {
+    Choice choice =
+        choiceOf("SpecialDate_txt", MyGlobals.SpecialDate_YN, {"Policy anniversary", "Special date"});
+    choice.options[0].stored = "No";
+    choice.options[1].stored = "Yes";
+    return choice;
+}
+
+Quote result() {
+    const Savings terms{.lives = whole(MyGlobals.CurrentAge),
+                        .payingTerm = whole(MyGlobals.PPT),
+                        .policyTerm = whole(MyGlobals.PT),
+                        .income = {.firstYear = whole(MyGlobals.HTS_IncomeTerm),
+                                   .years = whole(MyGlobals.IncomeTerm),
+                                   .early = onSpecialDate() ? specialDateLead() : 0},
+                        .premiumsReturned = returnsPremiums() ? 1.0 : 0.0};
+    Quote quote = savingsQuote(savingsFromPremium(terms, MyGlobals.Annualiser_Premium));
+    if (onSpecialDate())
+        quote.figures.front().note = "for " + years(terms.income.years) + ", every " + specialDateText();
+    return quote;
+}
+
+}  // namespace
+
+void htsPage(Form& form) {
+    form.info("Key features", HTS_KeyFeaturesPop_MC_1223(), keyFeatures);
+    form.info("Terms", HTS_TermsPop_MC_1241(), termsOfUse);
+    form.info("Disclaimer", HTS_DisclaimerPop_MC_1240(), disclaimer);
+    bindOperations(form);
+    MyGlobals.MinPPT = 5;
+    MyGlobals.MaxPPT = 12;
+
+    form.tab("Plan");
+    form.slider("Entry age", SliderHTS_Age_mc_1224()).opens(customerAge());
+    form.choice("Plan variant", PopUpHTS_PlanVarient_mc_1227()).provided([] {
+        return !immediate() || MyGlobals.CurrentAge + 25 <= lastCoverAge;
+    });
+    form.slider("Premium-paying term", {{SliderHTS_PPT_V1_mc_1228(), immediate},
+                                        {SliderHTS_PPT_V2_mc_1235(), returnsPremiums},
+                                        {SliderHTS_PPT_V3_mc_1237()}})
+        .opens(10);
+    form.choice("Policy term", PopUpHTS_PT_mc_1229())
+        .unit("years")
+        .provided([] { return MyGlobals.PT <= MyGlobals.PTMax; })
+        .when(immediate);
+    form.slider("Policy term", SliderHTS_PT_V2_V3_mc_1236()).opens(25).when(std::not_fn(immediate));
+    addPremium(form, SliderHTP_AP_mc_1204());
+
+    form.tab("Income");
+    form.rule([] { offerIncomeStarts(2); }).when(immediate);
+    form.choice("Income starts after",
+                {{PopUpHTS_IncomeStart_mc_1230(), immediate}, {PopUpHTS_IncomeStartV2_mc_1226()}})
+        .aside("yearS_txt");
+    form.rule(countIncomeYears);
+    form.readout("Income period", "IncomePeriod_txt", [] { return years(MyGlobals.IncomeTerm); });
+    form.choice("Paid on", paymentDay())
+        .tip(form.place(HTS_ROP_ToolTip_mc_1234(), aboutSpecialDate))
+        .coveredBy("", std::not_fn(startsAtOnce));
+    addSpecialDate(form, SliderHTS_MM_mc_1233(), SliderHTS_DD_mc_1232(), Operation::check_Val_SP_Date,
+                   onSpecialDate);
+    form.sell(result);
+}
+
+}  // namespace kavozel

@@ -1,0 +1,72 @@
+#include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
+#include "host/savings/guaranteed_plan.hpp"
+#include "host/savings/participating_pages.hpp"
+#include "host/savings/participating_plan.hpp"
+#include "savings/osk.hpp"
+#include "widgets/age_slider.hpp"
+#include "widgets/rider_pick.hpp"
+
+namespace kavozel {
+namespace {
+
+Article keyFeatures() {
+    return {
+        "Key features",
+        {{"An income up to age 85 or 100",
+          "Pay for 6, 8 or 15 years. From the year after, a guaranteed " + percent(basis::sumAssuredIncome) +
+              " of the sum assured is paid every year, and the sum assured itself as a lump sum at the cover "
+              "age. Entry ages are 0 to 55."},
+         bonusFeature("It is paid in cash on every policy anniversary."),
+         lifeCoverFeature(),
+         pickedRiderFeature()}};
+}
+
+SavingsPolicy priced() {
+    const int payingTerm = whole(MyGlobals.OSK_PPT);
+    const int policyTerm = whole(MyGlobals.OSK_PT);
+    return savingsEitherWay(withBonuses({.lives = whole(MyGlobals.CurrentAge),
+                                         .payingTerm = payingTerm,
+                                         .policyTerm = policyTerm,
+                                         .income = {payingTerm + 1, policyTerm - payingTerm},
+                                         .maturity = 1 / basis::sumAssuredIncome}),
+                            MyGlobals.OSK_PremuimBudget, MyGlobals.OSK_SumAssured * basis::sumAssuredIncome);
+}
+
+Quote result() {
+    const SavingsPolicy policy = priced();
+    return savingsQuote(policy, {.fromGoal = fromGoal(), .riders = pickedRiderOn(policy)});
+}
+
+}  // namespace
+
+void oskPage(Form& form) {
+    form.info("Key features", OSK_KeyFeaturesPop_MC_150(), keyFeatures);
+    form.info("Terms", OSK_TermsPop_MC_1319(), termsOfUse);
+    form.info("Disclaimer", OSK_DisclaimerPop_MC_1318(), disclaimer);
+
+    form.slider("Entry age", hostAgeSlider(0, 55)).opens(customerAge());
+    // The cover age warns of the accidental rider, so one that the new age rules out must be gone by then.
+    form.rule([] { MyGlobals.RiderWhich = noRider; }).when([] {
+        return MyGlobals.RiderWhich == accidentalRider && isChild();
+    });
+    form.choice("Cover up to age", PopUpOSK_CoverAge_mc_1314());
+    form.readout("Policy term", "OSK_PolicyTerm_txt").unit("years");
+    form.choice("Premium-paying term", PopUpOSK_PPT_mc_1315()).opens("8 Pay");
+    addDirection(form);
+    form.stepper("Annual premium", SliderOSK_Budget_mc_1311())
+        .opens(100000)
+        .into(MyGlobals.OSK_PremuimBudget)
+        .when(fromPremium);
+    form.stepper("Sum assured", SliderOSK_SumAssured_mc_1307())
+        .opens(1000000)
+        .into(MyGlobals.OSK_SumAssured)
+        .when(fromGoal);
+    addPickedRider(form, {.picks = {{PopUpOSK_Rider_mc_1313()}},
+                          .payingTerm = MyGlobals.OSK_PPT,
+                          .policyTerm = MyGlobals.OSK_PT,
+                          .lifeCover = [] { return priced().lifeCover(); }});
+    form.sell(result);
+}
+
+}  // namespace kavozel

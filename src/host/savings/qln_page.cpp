@@ -1,0 +1,165 @@
+#include "host/kit/articles.hpp"
+#include "host/kit/illustration_view.hpp"
+#include "host/kit/wording.hpp"
+#include "host/savings/guaranteed_plan.hpp"
+#include "host/savings/participating_pages.hpp"
+#include "host/savings/participating_plan.hpp"
+#include "host/savings/special_date_rows.hpp"
+#include "savings/qln.hpp"
+#include "widgets/age_slider.hpp"
+#include "widgets/pay_option.hpp"
+#include "widgets/term_slider.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr int shortestPolicyTerm = 10;
+
+bool paysOnce() { return MyGlobals.PlanOption == singlePay; }
+bool paysThroughout() { return MyGlobals.PlanOption == regularPay; }
+bool paysBonusOut() { return MyGlobals.QLN_Bonus_Option == "Cash Bonus"; }
+bool onSpecialDate() { return paysBonusOut() && MyGlobals.CashBonus_Type == "Discounted"; }
+
+Article keyFeatures() {
+    return {"Key features",
+            {{"A guaranteed maturity sum",
+              "Paid after 10 to 40 years, and by " + ageText(lastMaturityAge) +
+                  ". Entry ages are 0 to 60. Pay once, for 5 to 12 years, or throughout the term."},
+             bonusFeature("It is paid in cash every year, on the anniversary or a special date, or "
+                          "accumulates until maturity."),
+             lifeCoverFeatureWithSinglePay(),
+             {"More cover for a single premium",
+              "In return for a smaller maturity sum, the cover can be up to " +
+                  plainText(basis::annualPremiumCover) + " times the premium."}}};
+}
+
+Article aboutBonusTypes() {
+    return {"Cash bonus types",
+            {{"Original", "The bonus is paid in full on each policy anniversary."},
+             {"Discounted cash bonus (DCB)",
+              std::string("The bonus is paid earlier, on a special date of your choice, and is discounted at "
+                          "the assumed rate for that time. ") +
+                  policyYearNote}}};
+}
+
+Choice singlePremiumCover() {
+    Choice choice = choiceOf("CoverOption_txt", MyGlobals.SA_I_SA_II, {});
+    const auto offer = [&choice](const char* button, const std::string& words, double multiple) {
+        choice.options.push_back({button, "Click", words + plainText(multiple) + " times the premium",
+                                  [multiple] { return multiple; }});
+    };
+    offer("LowerCover_BTN", "", basis::singlePremiumCover);
+    offer("HigherCover_BTN", "Up to ", basis::annualPremiumCover);
+    return choice;
+}
+
+void offerPayingTerms(double shortest, double longest) {
+    MyGlobals.PPT_Min = shortest;
+    MyGlobals.PPT_Max = longest;
+}
+
+SavingsPolicy priced() {
+    return savingsFromPremium(
+        withBonuses({.lives = whole(MyGlobals.CurrentAge),
+                     .payingTerm = whole(MyGlobals.PPT2),
+                     .policyTerm = whole(MyGlobals.PolicyTerm),
+                     .maturity = 1,
+                     .coverMultiple = paysOnce() ? static_cast<double>(MyGlobals.SA_I_SA_II) : 0,
+                     .bonusEarly = onSpecialDate() ? specialDateLead() : 0}),
+        MyGlobals.PLM_Premium);
+}
+
+Quote result() {
+    Quote quote = savingsQuote(priced(), {.accumulatesBonus = !paysBonusOut()});
+    quote.lines.push_back({"Bonus paid", onSpecialDate()  ? "every " + specialDateText()
+                                         : paysBonusOut() ? "every anniversary"
+                                                          : "at maturity"});
+    return quote;
+}
+
+// Each bonus is taxed and then deposited until maturity. The deposit pays its interest out, taxed too.
+void addAfterTax(Illustration& shown, const SavingsPolicy& policy, const AssumedRate& assumed) {
+    const double kept = 1 - MyGlobals.Tax_Sec_37 / 100;
+    Column bonus{"Bonus", bonuses(policy, assumed.rate, !paysBonusOut()), assumed.heading(), assumed.tone};
+    Column interest{"Interest", {}, assumed.heading(), assumed.tone};
+    std::vector<double> received = yearly(policy.flows, &Year::onSurvival);
+    double deposit = 0;
+    for (std::size_t year = 0; year < received.size(); ++year) {
+        interest.values.push_back(deposit * MyGlobals.Interest_Rate / 100 * kept);
+        deposit += bonus.values[year] *= kept;
+        received[year] += bonus.values[year] + interest.values[year];
+    }
+    shown.columns.insert(shown.columns.end(), {bonus, interest});
+    shown.curves.push_back({"Received at " + percent(assumed.rate), runningTotal(received), assumed.tone});
+    shown.figures.push_back({shown.curves.back().values.back(), assumed.note(), assumed.tone});
+}
+
+}  // namespace
+
+void qlnPage(Form& form) {
+    form.header("Tax and interest", form.place(Int_Tax_Amt_Change_mc_852(), {.dismissible = true}));
+    form.info("Key features", QLN_KeyFeaturesPop_MC_835(), keyFeatures);
+    form.info("Terms", QLN_TermsPop_MC_847(), termsOfUse);
+    form.info("Disclaimer", QLN_DisclaimerPop_MC_846(), disclaimer);
+    form.notice("DCB_Text");
+    MyGlobals.Tax_Sec_37 = openingTaxRate;
+    MyGlobals.Interest_Rate = openingInterestRate;
+
+    form.tab("Plan");
+    form.slider("Entry age", hostAgeSlider(0, 60)).opens(customerAge());
+    form.choice("Payment option", PopUpPremPayOpt_QLN_MC_837()).opens(limitedPay);
+    form.slider([] { return paysThroughout() ? "Paying and policy term" : "Premium-paying term"; },
+                SliderPPTQLN_mc_838())
+        .opens(10)
+        .when(std::not_fn(paysOnce));
+    form.rule([] {
+        MyGlobals.PT_Min = larger(shortestPolicyTerm, MyGlobals.PPT2 + 1);
+        MyGlobals.PT_Max = longestParticipatingTerm();
+    });
+    form.slider("Policy term", hostPolicyTermSlider("SliderPolicyTerm_mc"))
+        .opens(20)
+        .when(std::not_fn(paysThroughout));
+    form.stepper([] { return premiumCaption(whole(MyGlobals.PPT2)); }, Stepper_QLN_Premium_MC_840())
+        .opens(100000)
+        .into(MyGlobals.PLM_Premium);
+    form.choice("Single-premium cover", singlePremiumCover())
+        .coveredBy("Hide_SA_I_SA_II_mc", std::not_fn(paysOnce));
+
+    form.tab("Bonus");
+    form.choice("Bonus option", QLN_PopUpOptions_mc_841());
+    form.choice("Cash bonus type", QLN_PopUp_CashBonus_Type_mc_842())
+        .tip(form.place(QLN_PopUp_mc_50(), aboutBonusTypes))
+        .when(paysBonusOut);
+    addSpecialDate(form, SliderQLN_MM_mc_844(), SliderQLN_DD_mc_843(), Operation::check_Val_SP_Date_QLN,
+                   onSpecialDate);
+
+    form.on(Operation::QLN_SinglePay_Select, [&form] {
+        MyGlobals.PPT2 = 1;
+        form.write("PPT_txt", 1);
+    });
+    form.on(Operation::QLN_LimitedPay_Select, [] { offerPayingTerms(5, 12); });
+    form.on(Operation::QLN_RegularPay_Select,
+            [] { offerPayingTerms(shortestPolicyTerm, longestParticipatingTerm()); });
+    form.sell(result);
+}
+
+void qlnAfterTaxPage(Page& page) {
+    const SavingsPolicy policy = priced();
+    Illustration shown{.caption = "Received in all, after tax",
+                       .age = policy.terms.lives.age(),
+                       .columns = premiumColumns(policy.flows)};
+    shown.columns.push_back({"At maturity", yearly(policy.flows, &Year::onSurvival), "Guaranteed"});
+    for (const AssumedRate& assumed : assumedRates) addAfterTax(shown, policy, assumed);
+    shown.curves.push_back(premiumsPaid(policy.flows));
+    const std::string tax = percent(MyGlobals.Tax_Sec_37 / 100);
+    shown.footnote = paysBonusOut()
+                         ? "Each bonus is taxed at " + tax + ", then deposited until maturity at " +
+                               percent(MyGlobals.Interest_Rate / 100) +
+                               " simple interest, which is taxed likewise."
+                         : "The accumulated bonus is taxed at " + tax +
+                               ". It is paid at maturity, so it earns no deposit interest.";
+    shown.footnote += " No tax is taken from the maturity sum. " + assumedRatesFootnote();
+    drawIllustration(page, shown);
+}
+
+}  // namespace kavozel

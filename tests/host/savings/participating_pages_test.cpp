@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "host/kit/policy_quotes.hpp"
+#include "support/adviser.hpp"
+
+namespace kavozel {
+namespace {
+
+double columnTotal(Adviser& adviser, std::string_view title) {
+    const Illustration shown = adviser.quote().illustration();
+    return runningTotal(std::ranges::find(shown.columns, title, &Column::title)->values).back();
+}
+
+TEST(ParticipatingPages, AnEarlierBonusIsSmallerAndAnAccumulatedOneLarger) {
+    Adviser adviser("PLM");
+    const double onAnniversary = columnTotal(adviser, "Bonus at 8%");
+    adviser.choose("Bonus option", "Cash Bonus (on Birthday)");
+    EXPECT_NEAR(columnTotal(adviser, "Bonus at 8%") / onAnniversary, 0.9623, 0.0001);
+    adviser.choose("Bonus option", "Accumulated Cash Bonus");
+    EXPECT_GT(columnTotal(adviser, "Bonus at 8%"), onAnniversary);
+}
+
+TEST(OskPage, TheTwoDirectionsAgreeAndTheTermFollowsTheAge) {
+    Adviser adviser("OSK");
+    adviser.slide("Entry age", 40);
+    EXPECT_EQ(adviser.text("OSK_PolicyTerm_txt"), "45");
+    const double incomePerRupee = adviser.headline() / 100000;
+    adviser.choose("Start from", "A goal");
+    EXPECT_EQ(adviser.line("Lump sum"), "₹ 10,00,000");
+    EXPECT_NEAR(adviser.headline(), 25000 / incomePerRupee, 1);
+}
+
+TEST(OrsPage, TheProposerIsNoOlderThanTheWaiverAllowsAndIsResetByATermChoice) {
+    Adviser adviser("ORS");
+    adviser.choose("Rider", "WOPP **");
+    adviser.drag("ORS_SliderProposerAge_mc", 440);
+    EXPECT_EQ(MyGlobals.ProposerAge, 57);
+    adviser.choose("Paying and policy term", "PPT 12, PT 25 years");
+    EXPECT_EQ(adviser.text("ProposerAge_txt"), "18");
+    EXPECT_EQ(adviser.find("ORS_SliderProposerAge_mc.thumb").x, 0);
+}
+
+TEST(QlnPage, TheIllustrationAfterTaxAppliesBothRates) {
+    Adviser adviser("QLN");
+    const double maturity = adviser.headline();
+    const double bonus = columnTotal(adviser, "Bonus at 4%");
+    const auto received = [&adviser](const char* tax, const char* interest) {
+        adviser.click("TaxAndInterest_BTN");
+        adviser.type("Int_Tax_Amt_Change_mc.TaxRate_txt", tax);
+        adviser.type("Int_Tax_Amt_Change_mc.InterestRate_txt", interest);
+        adviser.click("Int_Tax_Amt_Change_mc.Submit_BTN");
+        EXPECT_EQ(adviser.page(), "QLN07BI2");
+        std::string figure = adviser.text("Result_txt");
+        std::erase_if(figure, [](char each) { return each < '0' || each > '9'; });
+        adviser.click("Back_BTN");
+        return toNumber(figure);
+    };
+    EXPECT_NEAR(received("25", "0"), maturity + 0.75 * bonus, 1);
+    const double onePoint = received("0", "1") - maturity - bonus;
+    EXPECT_GT(onePoint, 0.01 * bonus);
+    EXPECT_NEAR(received("50", "8"), maturity + bonus / 2 + 8 * onePoint / 4, 2);
+    EXPECT_NEAR(received("100", "6"), maturity, 1);
+}
+
+}  // namespace
+}  // namespace kavozel
