@@ -35,8 +35,9 @@ void addDetails(Form& form) {
     // This table lists hospital care for the wellness form alone, but its totals count it on any.
     withTerm.onOpen = [&form](Element& table) { fillRiderLine(table, form, "KRB", riderKind(KRB).own); };
     form.state("TermRider_mc").visible = false;
-    form.header("RiderDetails_BTN", "Rider details",
-                [&] { (premiumOf(riderKind(TTI)) > 0 ? withTerm : withoutTerm).open(); });
+    const Condition termTaken = [] { return premiumOf(riderKind(TTI)) > 0; };
+    form.header("Rider details", withoutTerm).when(std::not_fn(termTaken));
+    form.header("TermRiderDetails_BTN", "Rider details", [&withTerm] { withTerm.open(); }).when(termTaken);
 }
 
 bool anyWaiver() {

@@ -50,7 +50,7 @@ TEST(RiderPage, TheTableAddsUpToThePlansResult) {
     adviser.click("WOP_YN_PopUp_mc.VXR_WOP_Sel_mc");
     adviser.click("WOP_YN_PopUp_mc.Close_mc");
 
-    adviser.click("RiderDetails_BTN");
+    adviser.click("TermRiderDetails_BTN");
     const auto shown = [&](const std::string& field) {
         return amountIn(adviser.text("Riders_DetPopup_mc." + field));
     };
