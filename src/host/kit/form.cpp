@@ -94,8 +94,13 @@ void Form::footnote(const std::string& name) {
 }
 
 void Form::price(std::function<Quote()> pricing) {
-    pricing_ = std::move(pricing);
     result_ = &body().adopt(std::make_unique<ResultCard>());
+    price(std::move(pricing), [this](const Quote& quote) { result_->show(quote); });
+}
+
+void Form::price(std::function<Quote()> pricing, std::function<void(const Quote&)> show) {
+    pricing_ = std::move(pricing);
+    showQuote_ = std::move(show);
 }
 
 void Form::leadsTo(std::string caption, const std::string& label) {
@@ -122,7 +127,7 @@ void Form::settle() {
     if (pricing_) {
         quote_ = pricing_();
         if (!std::isnan(quote_.sale.premium)) MyGlobals.Premium = nearest(quote_.sale.premium);
-        result_->show(quote_);
+        showQuote_(quote_);
     }
     arrangeRows();
     arrangeNotices();

@@ -51,6 +51,8 @@ public:
 
     // For a page whose rows do not stand in the usual card.
     void layOut(const Rect& card, std::function<Slot(int index)> slots);
+    // For one that has no room for the result card, and shows the result in its own way.
+    void price(std::function<Quote()> pricing, std::function<void(const Quote&)> show);
 
     void settle() override;
 
@@ -73,6 +75,7 @@ private:
     std::vector<Element*> notices_;
     std::function<Slot(int)> slots_;
     std::function<Quote()> pricing_;
+    std::function<void(const Quote&)> showQuote_;
     bool opened_ = false;
 };
 

@@ -5,14 +5,15 @@
 namespace kavozel {
 namespace {
 
-Illustration fundIllustration(const Fund& fund, const Riders& riders, const Quote& quote) {
+Illustration fundIllustration(const Fund& fund, const Riders& riders, const std::string& caption) {
     Flows premiums;
     addPremium(premiums, fund.premium, fund.payingTerm);
     premiums.resize(fund.policyTerm);
 
-    Illustration shown{quote.caption, quote.figures, fund.lives.age(), premiumColumns(premiums, riders)};
+    Illustration shown{caption, {}, fund.lives.age(), premiumColumns(premiums, riders)};
     for (const AssumedRate& assumed : assumedRates) {
         const Projection projection = project(fund, assumed.rate);
+        shown.figures.push_back({projection.finalValue(), assumed.note(), assumed.tone});
         shown.columns.push_back(
             {"On death", yearly(projection.flows, &Year::onDeath), assumed.heading(), assumed.tone});
         shown.columns.push_back({"Fund value", projection.values, assumed.heading(), assumed.tone});
@@ -42,14 +43,15 @@ Quote fundQuote(const Fund& fund, const Riders& riders) {
         if (projection.runsOutIn > 0) {
             quote.figures.clear();
             quote.obstacle = "At " + percent(assumed.rate) + " a year the fund runs out in year " +
-                             plainText(projection.runsOutIn) + ". Lower the cover or shorten the term.";
+                             plainText(projection.runsOutIn) +
+                             ". It needs a higher premium, less cover or a shorter term.";
             return quote;
         }
         quote.figures.push_back(
             {projection.finalValue(), assumed.note() + ",<br>not guaranteed", assumed.tone});
     }
-    quote.illustration = [fund, riders, head = Quote{quote.caption, quote.figures}] {
-        return fundIllustration(fund, riders, head);
+    quote.illustration = [fund, riders, caption = quote.caption] {
+        return fundIllustration(fund, riders, caption);
     };
     return quote;
 }
