@@ -1,7 +1,28 @@
 #include "host/routes.hpp"
 
-namespace kavozel {
+#include "host/unit_linked/pages.hpp"
 
-Routes unitLinkedRoutes() { return {}; }
+namespace kavozel {
+namespace {
+
+std::string planToAllocate(const Page* openPlan) {
+    const std::string& label = openPlan->route().label;
+    return label == "BT" || label == "CL" || label == "BD" ? label : "CV";
+}
+
+}  // namespace
+
+Routes unitLinkedRoutes() {
+    return {
+        {"CV", "Master04", "Corvex", "Unit-linked savings for any age up to 60, over a chosen term.", cvPage},
+        {"BT", "Master04", "Brisant", "Unit-linked savings for adults, over a chosen term.", btPage},
+        {"CL", "Master04", "Corvalis", "Unit-linked savings that stay invested up to age 85.", clPage},
+        {"BD", "Master04", "Brisolde", "Unit-linked savings that mature after 25 years.", bdPage},
+        {.label = allocationLabel,
+         .title = "Fund allocation",
+         .form = allocationPage,
+         .extends = planToAllocate},
+    };
+}
 
 }  // namespace kavozel

@@ -1,0 +1,54 @@
+#include "host/unit_linked/allocation.hpp"
+
+#include <cmath>
+
+#include "host/unit_linked/policy.hpp"
+#include "pricing/basis.hpp"
+#include "unit_linked/funds.hpp"
+
+namespace kavozel {
+namespace {
+
+AllocatedFund allocated(Slider slider) {
+    const std::string name = slider.text.substr(0, slider.text.find('_'));
+    const auto listed = std::ranges::find(listedFunds(), name, &ListedFund::name);
+    return {name, std::move(slider), listed == listedFunds().end() ? basis::fundCharge : listed->charge};
+}
+
+}  // namespace
+
+double AllocatedFund::share() const { return std::fmax(0.0, slider.value.get()); }
+
+const std::vector<AllocatedFund>& allocatedFunds() {
+    static const auto all = [] {
+        std::vector<AllocatedFund> funds;
+        for (const auto slider :
+             {SliderFund01_mc_478, SliderFund02_mc_479, SliderFund03_mc_480, SliderFund04_mc_481,
+              SliderFund05_mc_482, SliderFund06_mc_483, SliderFund07_mc_484, SliderFund08_mc_485,
+              SliderFund09_mc_486, SliderFund10_mc_487, SliderFund11_mc_488, SliderFund12_mc_477,
+              SliderFund13_mc_476, SliderFund14_mc_475, SliderFund15_mc_474})
+            funds.push_back(allocated(slider()));
+        return funds;
+    }();
+    return all;
+}
+
+void totalAllocation() {
+    double total = 0;
+    for (const AllocatedFund& fund : allocatedFunds()) total += fund.share();
+    MyGlobals.Fund_Total = total;
+}
+
+Quote allocationQuote() {
+    const double excess = MyGlobals.Fund_Total - 100;
+    if (excess != 0) {
+        return {.caption = "Fund value",
+                .obstacle = "The allocation adds up to " + plainText(MyGlobals.Fund_Total) + "%: " +
+                            plainText(std::abs(excess)) + (excess < 0 ? "% is missing." : "% is over.")};
+    }
+    double charge = 0;
+    for (const AllocatedFund& fund : allocatedFunds()) charge += fund.share() / 100 * fund.charge;
+    return unitLinkedQuote(charge);
+}
+
+}  // namespace kavozel

@@ -1,0 +1,66 @@
+#include "host/unit_linked/allocation.hpp"
+#include "host/unit_linked/fund_tab.hpp"
+#include "host/unit_linked/pages.hpp"
+#include "widgets/artwork.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr int rowsInColumn = 8;
+constexpr Rect sliderCard{bodyRect.x, bodyRect.y, bodyRect.width, 516};
+constexpr Rect resultCard{bodyRect.x, 668, bodyRect.width, 108};
+
+// Two tracks fill the width, so each fund's share stands below its name.
+Slot slotInColumns(int index) {
+    const int column = index / rowsInColumn;
+    const Rect line{48.0 + 612 * column, 152.0 + 62 * (index % rowsInColumn), 100, targetSize};
+    return {.label = {line.x, line.y - 2, line.width, 22},
+            .control = {line.right() + 22, line.y, controlRect.width, line.height},
+            .aside = {line.x, line.y + 20, line.width, 28}};
+}
+
+// The result lies below the sliders, where there is no room for the usual card.
+std::function<void(const Quote&)> addResultStrip(Form& form) {
+    Element& card = form.body().add(resultCard, theme::card);
+    Element& caption = card.add({24, 16, 340, 24}, theme::muted);
+    Element& charge = card.add({24, 42, 340, 22}, theme::readout).named("FundCharge_txt");
+    card.add({24, 72, 340, 20}, theme::small, std::string(sampleBasisNote));
+    Element& figures = addFigures(card, {400, 10, 480, 88});
+    Element& obstacle = card.add({400, 28, 480, 52}, theme::notice).named("Obstacle_txt");
+    Element& way = addButton(card, "", {928, 28, 280, 52}, "View illustration", theme::primaryButton);
+    form.leadTo(way, "Illustration");
+
+    return [&](const Quote& quote) {
+        const auto line = std::ranges::find(quote.lines, "Fund charge", &Line::label);
+        caption.text = quote.caption;
+        charge.text = line == quote.lines.end() ? "" : line->label + " " + line->text;
+        showFigures(figures, quote.figures);
+        obstacle.text = quote.obstacle;
+        way.enabled = quote.obstacle.empty();
+        obstacle.visible = !way.enabled;
+    };
+}
+
+}  // namespace
+
+void allocationPage(Form& form) {
+    form.layOut(sliderCard, slotInColumns);
+    form.on(Operation::addTotalPR, totalAllocation);
+    for (const AllocatedFund& fund : allocatedFunds())
+        form.slider(fund.name, fund.slider).opens(fund.share()).unit("%");
+
+    const Slot last = slotInColumns(static_cast<int>(allocatedFunds().size()));
+    const Rect place = last.label.united(last.control).united(last.aside).moved(0, 4);
+    form.body().add(place, theme::well).add({16, 0, 200, place.height}, theme::heading, "Total allocated");
+    Element& total = form.body()
+                         .add({place.right() - 116, place.y, 100, place.height}, theme::sliderValue)
+                         .named("Fund_Total_txt");
+    form.rule([&form, &total] {
+        total.text = plainText(MyGlobals.Fund_Total) + "%";
+        // A look at an empty allocation does not take the plan out of its one fund.
+        if (MyGlobals.Fund_Total > 0) investInAllocation(form.plan());
+    });
+    form.price(allocationQuote, addResultStrip(form));
+}
+
+}  // namespace kavozel

@@ -1,0 +1,67 @@
+#include "host/kit/wording.hpp"
+#include "host/unit_linked/fund_tab.hpp"
+#include "host/unit_linked/pages.hpp"
+#include "host/unit_linked/policy.hpp"
+#include "unit_linked/plans.hpp"
+#include "widgets/pay_option.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr int shortestTerm = 10;
+constexpr int longestTerm = 40;
+
+void fitTerms() {
+    if (paysOnce()) storeSinglePay(MyGlobals.CV_PPT);
+    const bool regular = MyGlobals.PlanOption == regularPay;
+    const double payingTerm = MyGlobals.PPT2;
+    MyGlobals.PT_Min = regular ? payingTerm : larger(shortestTerm, payingTerm + 1);
+    MyGlobals.PT_Max = regular ? payingTerm : smaller(longestTerm, lastMaturityAge - MyGlobals.CurrentAge);
+}
+
+void addTerms(Form& form) {
+    form.choice("Payment option", PopUpPremPayOpt_CV_BT_MC_969()).opens(limitedPay);
+    form.choice("Premium-paying term", {{PopUp_CV_BT_PPT_RP_mc_971(), is(MyGlobals.PlanOption, regularPay)},
+                                        {PopUp_CV_BT_PPT_SP_LP_mc_970()}})
+        .opens("10 Pay")
+        .coveredBy("", paysOnce);
+    form.rule(fitTerms);
+    form.slider("Policy term", CV_BT_SliderPolicyTerm_MC_972()).opens(20);
+    for (const Operation select :
+         {Operation::CV_SinglePay_Select, Operation::CV_LimitedPay_Select, Operation::CV_RegularPay_Select})
+        form.on(select, fitTerms);
+}
+
+Section terms(const std::string& entryAges) {
+    return {"Terms", "Entry ages are " + entryAges + ". The policy lasts " + plainText(shortestTerm) +
+                         " to " + years(longestTerm) + ", but not beyond " + ageText(lastMaturityAge) +
+                         ". Premiums are paid once, for 5, 7, 10, 15 or 20 years, or throughout a term of 15 "
+                         "or 20 years."};
+}
+
+}  // namespace
+
+void cvPage(Form& form) {
+    beginUnitLinkedPlan(form, CV_KeyFeaturesPop_MC_967(),
+                        {terms("0 to 60"),
+                         {"A sum assured of your own",
+                          "The life cover is the larger of a multiple of the premium and a sum assured, "
+                          "which runs from ₹ 1 lakh up to the highest multiple."}},
+                        SliderInsuredAgeCV_mc_968());
+    addTerms(form);
+    addPremiumAndMultiple(form);
+    form.stepper("Sum assured", Stepper_CV_SumAssured_MC_976())
+        .opens(1000000)
+        .atMost([] { return MyGlobals.DBMultiple_Max * MyGlobals.Premium; })
+        .into(MyGlobals.CV_SA);
+    addFundTabAndSell(form);
+}
+
+void btPage(Form& form) {
+    beginUnitLinkedPlan(form, BT_KeyFeaturesPop_MC_982(), {terms("18 to 60")}, adultAgeSlider());
+    addTerms(form);
+    addPremiumAndMultiple(form);
+    addFundTabAndSell(form);
+}
+
+}  // namespace kavozel

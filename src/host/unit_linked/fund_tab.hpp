@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/kit/form.hpp"
+
+namespace kavozel {
+
+// Ends a unit-linked plan's page with the choice between one fund and the allocation, and its result.
+void addFundTabAndSell(Form& form);
+
+// Makes that choice for the adviser.
+void investInAllocation(Page& plan);
+
+}  // namespace kavozel

@@ -1,0 +1,92 @@
+#include "host/unit_linked/policy.hpp"
+
+#include <cmath>
+
+#include "host/kit/articles.hpp"
+#include "host/kit/fund_quote.hpp"
+#include "host/kit/wording.hpp"
+#include "host/unit_linked/pages.hpp"
+#include "unit_linked/plans.hpp"
+#include "widgets/age_slider.hpp"
+#include "widgets/pay_option.hpp"
+
+namespace kavozel {
+namespace {
+
+// Beyond this age much cover would soon use up the fund, so less is on offer.
+constexpr int lastAgeOfFullCover = 45;
+
+void setMultipleRange() {
+    const bool full = MyGlobals.CurrentAge <= lastAgeOfFullCover;
+    MyGlobals.DBMultiple_Min = paysOnce() ? 1.5 : 7;
+    MyGlobals.DBMultiple_Max = paysOnce() ? (full ? 4 : 2) : (full ? 20 : 10);
+}
+
+std::vector<Section> sharedFeatures() {
+    return {{"Life cover",
+             "Death pays the larger of the life cover and the fund, which pays for that cover each year. The "
+             "cover is 7 to 20 annual premiums, or 1.5 to 4 times a single premium. Above " +
+                 ageText(lastAgeOfFullCover) + " the most is 10 annual premiums, or twice a single one."},
+            {"Funds", "Each premium, less " + percent(basis::savingsExpenses) +
+                          " for expenses, goes into one of eleven funds or is spread over fifteen. Each fund "
+                          "takes a yearly charge, and its value is not guaranteed."}};
+}
+
+// The pop-up has three pages, and what is said of the assumed returns must be one of them.
+Article fundDisclaimer() {
+    Article article = disclaimer();
+    std::swap(article.sections[2], article.sections[3]);
+    return article;
+}
+
+}  // namespace
+
+void beginUnitLinkedPlan(Form& form, Info keyFeatures, std::vector<Section> ownFeatures, Slider age) {
+    for (Section& section : sharedFeatures()) ownFeatures.push_back(std::move(section));
+    form.link("Fund allocation", allocationLabel);
+    form.info("Key features", std::move(keyFeatures), [ownFeatures] {
+        return Article{"Key features", ownFeatures};
+    });
+    form.info("Disclaimer", DisclaimerPop_CL_MC_981(), fundDisclaimer);
+
+    MyGlobals.Max_Age = oldestUnitLinkedAge;
+    form.tab("Policy");
+    form.slider("Entry age", std::move(age)).opens(customerAge());
+}
+
+Slider adultAgeSlider() { return hostAgeSlider(18, MyGlobals.Max_Age); }
+
+bool paysOnce() { return MyGlobals.PlanOption == singlePay; }
+
+void storeSinglePay(Value& termText) {
+    termText = singlePay;
+    MyGlobals.PPT2 = 1;
+}
+
+void addPremiumAndMultiple(Form& form) {
+    form.stepper([] { return premiumCaption(whole(MyGlobals.PPT2)); }, Stepper_CV_Premium_MC_975())
+        .opens(100000)
+        .into(MyGlobals.Premium);
+    form.rule(setMultipleRange);
+    form.slider("Death-benefit multiple", DB_Multiple_MC_973()).opens(10).unit("times");
+}
+
+Quote unitLinkedQuote(double charge) {
+    // Only CV has a sum assured of its own.
+    const double multiple = nearest(MyGlobals.DBMultiple * MyGlobals.Premium);
+    MyGlobals.ULIP_BSA = std::fmax(multiple, MyGlobals.CV_SA);
+    Quote quote = fundQuote({.lives = whole(MyGlobals.CurrentAge),
+                             .payingTerm = whole(MyGlobals.PPT2),
+                             .policyTerm = whole(MyGlobals.PolicyTerm),
+                             .premium = MyGlobals.Premium,
+                             .cover = MyGlobals.ULIP_BSA,
+                             .charge = charge});
+    if (!std::isnan(MyGlobals.CV_SA)) {
+        const auto cover = std::ranges::find(quote.lines, "Life cover", &Line::label);
+        quote.lines.insert(
+            cover, {{"Multiple of the premium", rupees(multiple)}, {"Sum assured", rupees(MyGlobals.CV_SA)}});
+    }
+    return quote;
+}
+
+}  // namespace kavozel
