@@ -39,6 +39,13 @@ inline constexpr ClaimRate disability{0.22};
 inline constexpr ClaimRate accidentalRider{accidentalDeath.perThousand + disability.perThousand};
 inline constexpr ClaimRate criticalIllness{0.74, 0.06};
 inline constexpr ClaimRate hospitalCare{0.58, 0.04};
+inline constexpr ClaimRate surgery{1.8, 0.04};
+inline constexpr ClaimRate cardiacCare{0.24, 0.07};
+inline constexpr ClaimRate cancerCare{0.36, 0.055};
+inline constexpr ClaimRate outPatient{200, 0.01};
+
+// What each out-patient option pays a member in a year, at most
+inline constexpr double outPatientAllowances[] = {2500, 5000, 7500, 10000, 15000, 20000};
 
 // What a borrower pays on a loan, a year. The dearer the loan, the more slowly its balance falls.
 inline constexpr double homeLoanInterest = 0.085;
