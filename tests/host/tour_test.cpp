@@ -67,8 +67,12 @@ private:
             if (pending_.empty()) return;
             std::vector<Element*> controls = robot.controls();
             std::shuffle(controls.begin(), controls.end(), random_);
-            auto next = std::ranges::find_if(
-                controls, [&](Element* each) { return pending_.contains(keyOf(app, *each)); });
+            const auto untried = [&](Element* each) { return pending_.contains(keyOf(app, *each)); };
+            auto next = std::ranges::find_if(controls, untried);
+            // A dialog may not open with the same controls again, so it is closed last.
+            if (std::ranges::count_if(controls, untried) > 1 &&
+                (*next)->name.find("Close") != std::string::npos)
+                next = std::find_if(next + 1, controls.end(), untried);
             const bool isNew = next != controls.end();
             // A variant may show only for a few ages, so its list is opened while the chance lasts.
             if (!isNew && (idle == 0 || random_() % 2 == 0))
