@@ -76,7 +76,7 @@ private:
             const bool isNew = next != controls.end();
             // A variant may show only for a few ages, so its list is opened while the chance lasts.
             if (!isNew && (idle == 0 || random_() % 2 == 0))
-                next = std::ranges::find_if(controls, [&](Element* each) { return opensNew(app, *each); });
+                next = std::ranges::find(controls, lowestNewList(app));
             if (next == controls.end() && random_() % 4 != 0) next = std::ranges::find_if(controls, steers);
             if (next == controls.end())
                 next = std::ranges::find_if(controls, [&](Element* each) { return !leaves(app, *each); });
@@ -89,7 +89,7 @@ private:
             SCOPED_TRACE("on " + route.label + " for " + MyGlobals.ChannelName.text() + ", after " + key);
             work(robot, **next);
             if (!isNew) continue;
-            idle = 0;
+            idle = -1;
             worked.insert(key);
             pending_.erase(key);
             ASSERT_EQ(brokenPromise(app) + blemish(app), "");
@@ -109,15 +109,19 @@ private:
         });
     }
 
-    bool opensNew(App& app, const Element& control) const {
+    // The box of a list with options not yet worked. The lowest, as a choice above may replace its list.
+    const Element* lowestNewList(App& app) const {
         const auto* form = dynamic_cast<const Form*>(&app.page());
-        return form && std::ranges::any_of(form->rows(), [&](const auto& row) {
-                   const auto* list = dynamic_cast<const ChoiceRow*>(row.get());
-                   return list && &list->box() == &control &&
-                          std::ranges::any_of(list->choice().options, [&](const Option& option) {
-                              return pending_.contains(list->choice().name + "." + option.button);
-                          });
-               });
+        if (!form) return nullptr;
+        const Element* box = nullptr;
+        for (const auto& row : form->rows()) {
+            const auto* list = dynamic_cast<const ChoiceRow*>(row.get());
+            if (!list || !list->box().shown()) continue;
+            for (const Option& option : list->choice().options) {
+                if (pending_.contains(list->choice().name + "." + option.button)) box = &list->box();
+            }
+        }
+        return box;
     }
 
     void work(Robot& robot, Element& control) {
