@@ -29,7 +29,8 @@ void Page::addBar() {
     body_->add({route_.menu ? 64.0 : 24.0, 0, 400, 64}, theme::brand, "Kavo Zel Life Insurance");
     if (!route_.menu) return;
     channel_ = &body_->add({0, 16, 0, 32}, theme::chip);
-    Popup& menu = place([this] { return create(route_.menu(), *this); }, {.dismissible = true, .anew = true});
+    Popup& menu =
+        place([this] { return create(plan().route().menu(), *this); }, {.dismissible = true, .anew = true});
     menu.recreate();
     addIconButton(*body_, "Menu_BTN", {12, 10, targetSize, targetSize}, Icon::menu, theme::barButton)
         .onClick("MenuClick", [&menu] { menu.open(); });

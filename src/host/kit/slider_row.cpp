@@ -41,7 +41,7 @@ void SliderRow::replay() {
     slider_->showRange();
     // A range of one value leaves nothing to choose.
     slider_->enabled = slider.valueAt(0) != slider.valueAt(slider.track);
-    slider_->moveTo(thumb_);
+    slider_->moveTo(slider_->enabled ? thumb_ : 0);
     into_.set(value());
 }
 
