@@ -38,6 +38,8 @@ inline constexpr ClaimRate accidentalDeath{0.36};
 inline constexpr ClaimRate disability{0.22};
 inline constexpr ClaimRate accidentalRider{accidentalDeath.perThousand + disability.perThousand};
 inline constexpr ClaimRate criticalIllness{0.74, 0.06};
+inline constexpr ClaimRate sevenIllnesses{0.60, criticalIllness.growth};
+inline constexpr ClaimRate tenIllnesses{0.66, criticalIllness.growth};
 inline constexpr ClaimRate hospitalCare{0.58, 0.04};
 inline constexpr ClaimRate surgery{1.8, 0.04};
 inline constexpr ClaimRate cardiacCare{0.24, 0.07};

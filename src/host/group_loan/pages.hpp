@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kavozel {
+
+class Form;
+
+void groupLoanPage(Form& form);
+
+}  // namespace kavozel

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "support/adviser.hpp"
+
+namespace kavozel {
+namespace {
+
+TEST(GroupLoanPage, EachBorrowerPaysForTheirOwnShare) {
+    Adviser adviser("JWT02");
+    const double alone = adviser.headline();
+    adviser.choose("Coverage", "Joint Life");
+    adviser.slide("Second borrower's age", 35);
+    EXPECT_EQ(adviser.headline(), 2 * alone);
+    adviser.slide("First borrower's share", 0);
+    adviser.slide("Second borrower's share", 0);
+    EXPECT_NE(adviser.quote().obstacle, "");
+
+    adviser.choose("Relation", "Other than Spouse");
+    EXPECT_EQ(adviser.text("JW_PriLoanShare_txt"), "50");
+    adviser.slide("Second borrower's share", 70);
+    EXPECT_EQ(adviser.find("SliderGroupLoanPriShare_MC.thumb").x, 132);
+    EXPECT_NEAR(adviser.headline(), alone, 1);
+    adviser.choose("Coverage", "Single Life");
+    EXPECT_EQ(adviser.headline(), alone);
+}
+
+TEST(GroupLoanPage, TermsFollowTheAgesAndEachOther) {
+    Adviser adviser("JWT02");
+    adviser.choose("Coverage", "Joint Life");
+    adviser.slide("Second borrower's age", 58);
+    EXPECT_EQ(MyGlobals.JW_PolicyTerm, 12);
+    adviser.choose("Coverage", "Single Life");
+    EXPECT_EQ(MyGlobals.JW_MAX_PT, 30);
+    adviser.slide("First borrower's age", 40);
+    adviser.click("TabLoanAndCover_BTN");
+    EXPECT_EQ(adviser.text("JW_LoanTerm_txt"), "2");
+    EXPECT_EQ(adviser.find("SliderGroupPolicyTerm_MC.thumb").x, 0);
+}
+
+TEST(GroupLoanPage, ADearerLoanAndMoreIllnessesCostMore) {
+    Adviser adviser("JWT02");
+    adviser.click("TabLoanAndCover_BTN");
+    const std::pair<const char*, const char*> steps[] = {
+        {"Loan type", "Personal Loan"},
+        {"Plan benefit", "Death Benefit + Critical Illness 7"},
+        {"Plan benefit", "Death Benefit + Critical Illness 10"}};
+    for (const auto& [row, option] : steps) {
+        const double before = adviser.headline();
+        adviser.choose(row, option);
+        EXPECT_GT(adviser.headline(), before) << option;
+    }
+}
+
+}  // namespace
+}  // namespace kavozel
