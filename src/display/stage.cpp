@@ -124,7 +124,10 @@ void Stage::focusOn(const Element* field) {
 void Stage::focusNext(int step) {
     std::vector<const Element*> fields;
     page_->visit([&](const Element& element) {
-        if (element.takes == Takes::type && element.shown()) fields.push_back(&element);
+        if (element.takes != Takes::type) return;
+        // Like the pointer, the caret keeps out of what lies beneath a pop-up.
+        const Rect rect = element.canvasRect();
+        if (hit({rect.x + rect.width / 2, rect.y + rect.height / 2}) == &element) fields.push_back(&element);
     });
     if (fields.empty()) return;
     if (step < 0) std::reverse(fields.begin(), fields.end());

@@ -65,6 +65,7 @@ inline constexpr Style amount{.ink = colour::ink, .weight = Weight::semibold, .a
 inline constexpr Style cell{.ink = colour::ink, .size = 15, .align = Align::right, .flow = Flow::shrinking};
 inline constexpr Style sliderValue{.ink = colour::ink, .size = 22, .weight = Weight::semibold, .align = Align::right, .flow = Flow::shrinking};
 inline constexpr Style stepperValue{.ink = colour::ink, .size = 20, .weight = Weight::semibold, .align = Align::centre, .flow = Flow::shrinking};
+inline constexpr Style enteredTotal{.ink = colour::ink, .size = 18, .align = Align::right, .flow = Flow::shrinking, .padding = 14};
 inline constexpr Style choiceValue{.ink = colour::ink, .flow = Flow::shrinking};
 inline constexpr Style readout{.ink = colour::ink, .weight = Weight::semibold, .flow = Flow::wrapped};
 
@@ -78,6 +79,7 @@ inline constexpr Style select{.fill = colour::paper, .overFill = colour::stripe,
 inline constexpr Style entry{.fill = colour::paper, .overFill = colour::stripe, .border = colour::outline, .radius = 8, .ink = colour::ink, .size = 18, .align = Align::right, .flow = Flow::shrinking, .padding = 14};
 inline constexpr Style option{.overFill = colour::ground, .pressedFill = colour::tintOver, .radius = 8, .ink = colour::ink, .flow = Flow::wrapped, .padding = 14};
 inline constexpr Style chosenOption{.fill = colour::tint, .overFill = colour::tintOver, .pressedFill = colour::tintPressed, .radius = 8, .ink = colour::accent, .weight = Weight::semibold, .flow = Flow::wrapped, .padding = 14};
+inline constexpr Style product{.fill = colour::paper, .overFill = colour::tint, .pressedFill = colour::tintPressed, .border = colour::track, .radius = 8, .ink = colour::ink, .flow = Flow::shrinking, .padding = 14};
 inline constexpr Style overlayButton{.overFill = 0x140B6B66, .pressedFill = 0x330B6B66, .radius = 8};
 inline constexpr Style tab{.overFill = colour::ground, .pressedFill = colour::tintOver, .radius = 8, .ink = colour::muted, .size = 15, .weight = Weight::semibold, .align = Align::centre, .flow = Flow::shrinking, .padding = 6};
 inline constexpr Style chosenTab{.fill = colour::tint, .overFill = colour::tintOver, .pressedFill = colour::tintPressed, .radius = 8, .ink = colour::accent, .size = 15, .weight = Weight::semibold, .align = Align::centre, .flow = Flow::shrinking, .padding = 6};

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kavozel {
+
+class Form;
+
+void calculatorPage(Form& form);
+
+}  // namespace kavozel

@@ -1,0 +1,74 @@
+#include "host/eligibility/premium_rows.hpp"
+
+#include "eligibility/rider_premiums.hpp"
+#include "host/kit/form.hpp"
+#include "host/kit/wording.hpp"
+#include "widgets/artwork.hpp"
+
+namespace kavozel {
+namespace {
+
+Phrase amountInWords(const Row& row) {
+    return [&row] { return row.value() > 0 ? inWords(row.value()) : ""; };
+}
+
+}  // namespace
+
+PremiumRow::PremiumRow(Form& form, Phrase label)
+    : Row(form, std::move(label)), entry_(addPremiumEntry(control_, "Premium_txt", {})) {
+    unit_ = amountInWords(*this);
+}
+
+void PremiumRow::notice() {
+    if (!stored_->sameAs(MyGlobals.Premium)) entry_.text = plainText(nearest(MyGlobals.Premium));
+}
+
+void PremiumRow::replay() {
+    if (!stored_) entry_.text = opening_.text();
+    if (!(value() >= 0)) entry_.text.clear();
+    stored_ = MyGlobals.Premium = value();
+}
+
+Rect PremiumRow::arrangeControl(const Slot& slot) {
+    entry_.rect = slot.control;
+    return slot.aside;
+}
+
+RiderPremiumRow::RiderPremiumRow(Form& form)
+    : Row(form, "Rider premiums"),
+      entry_(form.place(TotalRiderPrem_MC_1336(), {})),
+      button_(addButton(control_, "RiderPremiums_BTN", {}, "Edit")),
+      well_(control_.add({}, theme::well)),
+      total_(form.field("TotalRiderPrem_txt")) {
+    button_.onClick("Click", [this] { entry_.open(); });
+    unit_ = amountInWords(*this);
+}
+
+void RiderPremiumRow::clear() {
+    const std::vector<RiderPremium> riders = riderPremiums();
+    for (const RiderPremium& rider : riders) rider.stored.set(0);
+    entry_.recreate();
+    // A nought would have to be deleted before typing.
+    for (const RiderPremium& rider : riders) entry_.panel()->child(rider.field).text.clear();
+    total_.text = plainText(saved_ = 0);
+}
+
+// Only a Save that passes, or the choice of a single premium, writes this text.
+void RiderPremiumRow::notice() { saved_ = toNumber(total_.text); }
+
+// Replaying a single premium has cleared the total again, and closing the entry leaves unsaved figures in it.
+void RiderPremiumRow::replay() {
+    total_.text = plainText(saved_);
+    MyGlobals.TotalRiderPrem = entry_.isOpen() ? toNumber(entry_.panel()->child("TotalRP_txt").text) : saved_;
+}
+
+Rect RiderPremiumRow::arrangeControl(const Slot& slot) {
+    constexpr double buttonWidth = 120;
+    const Rect& place = slot.control;
+    button_.rect = {place.x, place.y, buttonWidth, place.height};
+    well_.rect = {place.x + buttonWidth + 8, place.y, place.width - buttonWidth - 8, place.height};
+    claim(total_, well_.rect, theme::enteredTotal);
+    return slot.aside;
+}
+
+}  // namespace kavozel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "host/kit/row.hpp"
+
+namespace kavozel {
+
+// The base premium, typed to the rupee.
+class PremiumRow : public Row {
+public:
+    PremiumRow(Form& form, Phrase label);
+
+    double value() const override { return toNumber(entry_.text); }
+
+private:
+    void notice() override;
+    void replay() override;
+    Rect arrangeControl(const Slot& slot) override;
+
+    Element& entry_;
+    std::optional<Value> stored_;
+};
+
+// The total of the rider premiums as last saved, and the way to their entry.
+class RiderPremiumRow : public Row {
+public:
+    explicit RiderPremiumRow(Form& form);
+
+    double value() const override { return saved_; }
+    // Starts again with no riders and an empty entry.
+    void clear();
+
+private:
+    void notice() override;
+    void replay() override;
+    Rect arrangeControl(const Slot& slot) override;
+
+    Popup& entry_;
+    Element& button_;
+    Element& well_;
+    Element& total_;
+    double saved_ = 0;
+};
+
+}  // namespace kavozel

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "eligibility/product_menus.hpp"
+#include "support/adviser.hpp"
+
+namespace kavozel {
+namespace {
+
+class Calculator : public testing::Test {
+protected:
+    void pick(const std::string& tab, const std::string& entry) {
+        adviser.click("ChooseProduct_BTN");
+        const std::string menu = adviser.app().page().openPopup()->panel()->name + ".";
+        adviser.click(menu + tab + "_MC");
+        adviser.click(menu + entry + "_MC");
+    }
+
+    void enterRider(const std::string& premium, const std::string& button) {
+        if (!adviser.shown("TotalRiderPrem_MC")) adviser.click("RiderPremiums_BTN");
+        adviser.type("TotalRiderPrem_MC.ADB_txt", premium);
+        adviser.click("TotalRiderPrem_MC." + button);
+    }
+
+    Adviser adviser{"EC00"};
+};
+
+TEST_F(Calculator, EveryProductOfBothMenusHasOneTermAndEarnsPoints) {
+    for (const auto& [estimate, menu] : {std::pair{"EC estimate", PopUpECProducts_Menu2_mc_1371()},
+                                         std::pair{"EP estimate", PopUpEPProducts_Menu_mc_1382()}}) {
+        adviser.choose("Estimate", estimate);
+        for (const ProductPage& page : menu.pages) {
+            for (const Product& product : page.products) {
+                SCOPED_TRACE(product.shown);
+                pick(page.label, product.buttonStem());
+                EXPECT_TRUE(adviser.shown("PPT_txt"));
+                EXPECT_TRUE(!adviser.row("Premium-paying term") != !adviser.row("Annuity type"));
+                EXPECT_GT(adviser.headline(), 0);
+            }
+        }
+    }
+}
+
+TEST_F(Calculator, PointsCountOnlyTheLastSaveThatPassed) {
+    enterRider("500", "EC_Save_mc");
+    EXPECT_EQ(adviser.text("ECPoints_txt"), "60,300");
+    enterRider("44", "EC_Save_mc");
+    EXPECT_EQ(MyGlobals.ECPoints, 60300);
+    enterRider("9000", "EC_Close_mc");
+    EXPECT_EQ(adviser.text("ECPoints_txt"), "60,300");
+    EXPECT_EQ(MyGlobals.TotalRiderPrem, 500);
+
+    pick("NonPAR", "LQM");
+    adviser.choose("Estimate", "EP estimate");
+    EXPECT_EQ(adviser.headline(), 30150);
+    EXPECT_EQ(adviser.text("TotalRiderPrem_MC.ADB_txt"), "9000");
+    pick("Pension", "GLM");
+    EXPECT_EQ(adviser.headline(), 2000);
+    EXPECT_EQ(adviser.text("TotalRiderPrem_MC.ADB_txt"), "");
+}
+
+TEST_F(Calculator, ASinglePremiumClearsTheRidersOnceAndItsHintGoesWithIt) {
+    pick("ULIP", "BD");
+    enterRider("10000", "EC_Save_mc");
+    adviser.choose("Premium-paying term", "Single Pay");
+    EXPECT_EQ(adviser.headline(), 500);
+    EXPECT_TRUE(adviser.shown("SinglePremMsg_txt"));
+    enterRider("10000", "EC_Save_mc");
+    EXPECT_EQ(adviser.headline(), 550);
+    adviser.choose("Premium-paying term", "7 Pay");
+    EXPECT_FALSE(adviser.shown("SinglePremMsg_txt"));
+}
+
+TEST_F(Calculator, NoRatingOrConditionOutlastsItsPicker) {
+    pick("NonPAR", "STMK");
+    adviser.choose("Form", "Endowment");
+    EXPECT_EQ(MyGlobals.EC_Factor, 125);
+    adviser.choose("Form", "Plain");
+    EXPECT_EQ(MyGlobals.EC_Factor, 25);
+    adviser.choose("Form", "Income");
+    EXPECT_TRUE(adviser.shown("EC_HTP_TTI_Condition_mc"));
+    adviser.click("OtherProducts_BTN");
+    adviser.click("UnlistedProducts_mc.eXW_MC");
+    EXPECT_FALSE(adviser.shown("EC_HTP_TTI_Condition_mc") || adviser.shown("EC_Rider_Condition_mc"));
+    EXPECT_EQ(adviser.headline(), 7500);
+}
+
+TEST_F(Calculator, PayingTill60TakesAnAgeThatLeavesATerm) {
+    MyGlobals.CurrentAge = 62;
+    adviser.app().open("EC00");
+    pick("Protection", "DLV");
+    adviser.choose("Premium-paying term", "Pay till Age 60");
+    EXPECT_EQ(MyGlobals.PPT2, 5);
+    adviser.slide("Entry age", 30);
+    EXPECT_EQ(adviser.line("Paying term"), "30 years");
+}
+
+TEST_F(Calculator, TabStaysWithinTheRiderEntry) {
+    adviser.click("RiderPremiums_BTN");
+    adviser.click("TotalRiderPrem_MC.KRB_txt");
+    adviser.stage().key(Key::tab);
+    EXPECT_EQ(adviser.stage().focus()->name, "WOP_txt");
+}
+
+}  // namespace
+}  // namespace kavozel
