@@ -8,6 +8,17 @@
 #include "widgets/artwork.hpp"
 
 namespace kavozel {
+namespace {
+
+// On every page: links first, then the page's own buttons, then those that most pages have.
+std::ptrdiff_t rankOf(const Element& button) {
+    constexpr std::string_view usual[] = {"Key features", "Terms", "Disclaimer", "FAQ"};
+    if (button.name.starts_with("GoTo_")) return -2;
+    const auto* found = std::ranges::find(usual, button.text);
+    return found == std::end(usual) ? -1 : found - usual;
+}
+
+}  // namespace
 
 Page::Page(Navigator& navigator, const Route& route, Page* beneath)
     : navigator_(navigator), route_(route), beneath_(beneath) {
@@ -111,7 +122,9 @@ HeaderButton& Page::header(const std::string& name, std::string caption, std::fu
     const double width = std::max(80.0, std::round(roughWidth(caption, theme::button.size)) + 26);
     Element& button = addButton(*body_, name, {0, 80, width, targetSize}, std::move(caption));
     button.onClick("Click", std::move(action));
-    return headerButtons_.emplace_back(HeaderButton{button});
+    const auto later = std::ranges::find_if(
+        headerButtons_, [&](const HeaderButton& other) { return rankOf(other.button) > rankOf(button); });
+    return *headerButtons_.insert(later, {button});
 }
 
 HeaderButton& Page::header(std::string caption, Popup& popup) {
@@ -124,7 +137,12 @@ HeaderButton& Page::info(std::string caption, Info info, Writer writer) {
 }
 
 HeaderButton& Page::link(std::string caption, const std::string& label) {
-    return header(linkName(label), std::move(caption), [this, label] { jump(label); });
+    HeaderButton& added = header(linkName(label), std::move(caption), [this, label] { jump(label); });
+    Element& button = added.button;
+    button.style = &theme::link;
+    button.rect.width += 20;
+    drawIcon(button.add({button.rect.width - 34, 0, 24, targetSize}, theme::accentInk), Icon::forward);
+    return added;
 }
 
 Element& Page::leadTo(Element& control, const std::string& label) {

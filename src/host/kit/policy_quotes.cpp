@@ -145,6 +145,9 @@ Illustration payoutIllustration(const Quote& quote, int age, const Flows& flows,
     } else {
         shown.columns.push_back({"Received so far", runningTotal(payouts), "Guaranteed"});
         shown.curves.push_back({"Received", runningTotal(payouts), Tone::green});
+        std::vector<double> cover = yearly(flows, &Year::onDeath);
+        std::erase(cover, 0.0);
+        if (!cover.empty()) shown.curves.push_back({"On death", cover, Tone::blue, false});
     }
     shown.curves.push_back(premiumsPaid(flows, riders));
     return shown;
