@@ -18,8 +18,22 @@ struct Subject {
     std::function<void(Adviser&)> prepare = [](Adviser&) {};
 };
 
+void insureFamily(Adviser& adviser) {
+    for (const char* relative : {"Spouse", "Child 1", "Child 2", "Child 3"}) {
+        adviser.click("Tab" + buttonName(relative));
+        adviser.choose("Insured", "Yes");
+    }
+    adviser.click("TabPlan_BTN");
+}
+
+// So that dragging the first fund keeps bringing the total to 100% and away again.
+void spreadFunds(Adviser& adviser) { adviser.drag("SliderFund02_mc", 220); }
+
 const Subject subjects[] = {
     {"QN", "SliderInsuredAgeQN_QN_mc"},
+    {"FundAllocation", "SliderFund01_mc", spreadFunds},
+    {"ZYS", "SliderAge_mc", [](Adviser& adviser) { adviser.choose("Number of policies", "5 Policies"); }},
+    {"MV", "SliderProposerAge_Medova_mc", insureFamily},
 };
 
 // A page in front of a screen that is repainted as the window's is.
