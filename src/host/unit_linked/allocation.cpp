@@ -48,7 +48,8 @@ Quote allocationQuote() {
     }
     double charge = 0;
     for (const AllocatedFund& fund : allocatedFunds()) charge += fund.share() / 100 * fund.charge;
-    return unitLinkedQuote(charge);
+    MyGlobals.FMC = charge;
+    return unitLinkedQuote();
 }
 
 }  // namespace kavozel

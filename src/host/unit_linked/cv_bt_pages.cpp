@@ -42,12 +42,13 @@ Section terms(const std::string& entryAges) {
 }  // namespace
 
 void cvPage(Form& form) {
-    beginUnitLinkedPlan(form, CV_KeyFeaturesPop_MC_967(),
-                        {terms("0 to 60"),
-                         {"A sum assured of your own",
-                          "The life cover is the larger of a multiple of the premium and a sum assured, "
-                          "which runs from ₹ 1 lakh up to the highest multiple."}},
-                        SliderInsuredAgeCV_mc_968());
+    beginUnitLinkedPlan(
+        form, CV_KeyFeaturesPop_MC_967(),
+        {terms("0 to 60"),
+         {"A sum assured of your own",
+          "The life cover is a multiple of the premium, or your sum assured if that is more. "
+          "The sum assured is at least ₹ 1 lakh, and can be raised up to the highest multiple."}},
+        SliderInsuredAgeCV_mc_968());
     addTerms(form);
     addPremiumAndMultiple(form);
     form.stepper("Sum assured", Stepper_CV_SumAssured_MC_976())

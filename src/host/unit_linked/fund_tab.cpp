@@ -16,7 +16,7 @@ constexpr const char* allocation = "An allocation over several funds";
 
 // The first few shares by name, and how many more there are.
 std::string sharesInWords() {
-    constexpr std::size_t most = 5;
+    constexpr std::size_t most = 4;
     std::vector<std::string> shares;
     for (const AllocatedFund& fund : allocatedFunds()) {
         if (fund.share() > 0) shares.push_back(fund.name + " " + plainText(fund.share()) + "%");
@@ -45,7 +45,7 @@ void addFundTabAndSell(Form& form) {
     form.choice("Fund", PopUp_FundList_mc_501()).when(is(investIn, oneFund));
     form.add(std::make_unique<PastReturnsRow>(form)).when(is(investIn, oneFund));
     form.on(Operation::Cal_FundVal_new_MV,
-            [&form, offer] { offer(unitLinkedQuote(MyGlobals.FMC), form.element("Fund_txt").text); });
+            [&form, offer] { offer(unitLinkedQuote(), form.element("Fund_txt").text); });
 
     const Condition allocating = is(investIn, allocation);
     form.rule([offer] {
@@ -62,6 +62,9 @@ void addFundTabAndSell(Form& form) {
     form.sell([&quote] { return quote; });
 }
 
-void investInAllocation(Page& plan) { plan.write(investInText, allocation); }
+void investInAllocation(Page& plan) {
+    plan.write(investInText, allocation);
+    plan.settle();
+}
 
 }  // namespace kavozel

@@ -46,8 +46,8 @@ PastReturnsRow::PastReturnsRow(Form& form) : Row(form, "Past returns, a year") {
     }
     for (const int line : {1, 2, 3}) control_.add({0, pitch * line, controlRect.width, 1}, theme::rule);
     control_.add({0, 3 * pitch + 8, controlRect.width, 36}, theme::small,
-                 "The fund above its benchmark. These returns are sample data, and play no part in the fund "
-                 "values shown.");
+                 "The index is the fund's benchmark. These returns are sample data, and play no part in the "
+                 "fund values shown.");
 }
 
 Rect PastReturnsRow::arrangeControl(const Slot& slot) {

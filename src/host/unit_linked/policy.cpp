@@ -23,13 +23,14 @@ void setMultipleRange() {
 }
 
 std::vector<Section> sharedFeatures() {
-    return {{"Life cover",
-             "Death pays the larger of the life cover and the fund, which pays for that cover each year. The "
-             "cover is 7 to 20 annual premiums, or 1.5 to 4 times a single premium. Above " +
-                 ageText(lastAgeOfFullCover) + " the most is 10 annual premiums, or twice a single one."},
-            {"Funds", "Each premium, less " + percent(basis::savingsExpenses) +
-                          " for expenses, goes into one of eleven funds or is spread over fifteen. Each fund "
-                          "takes a yearly charge, and its value is not guaranteed."}};
+    return {
+        {"Life cover",
+         "Death pays the larger of the life cover and the fund. The cost of the cover is taken from the "
+         "fund each year. The cover is 7 to 20 annual premiums, or 1.5 to 4 times a single premium. Above " +
+             ageText(lastAgeOfFullCover) + " the most is 10 annual premiums, or twice a single one."},
+        {"Funds", "Each premium, less " + percent(basis::savingsExpenses) +
+                      " for expenses, goes into one of eleven funds or is spread over fifteen. Each fund "
+                      "takes a yearly charge, and its value is not guaranteed."}};
 }
 
 // The pop-up has three pages, and what is said of the assumed returns must be one of them.
@@ -71,7 +72,7 @@ void addPremiumAndMultiple(Form& form) {
     form.slider("Death-benefit multiple", DB_Multiple_MC_973()).opens(10).unit("times");
 }
 
-Quote unitLinkedQuote(double charge) {
+Quote unitLinkedQuote() {
     // Only CV has a sum assured of its own.
     const double multiple = nearest(MyGlobals.DBMultiple * MyGlobals.Premium);
     MyGlobals.ULIP_BSA = std::fmax(multiple, MyGlobals.CV_SA);
@@ -80,11 +81,11 @@ Quote unitLinkedQuote(double charge) {
                              .policyTerm = whole(MyGlobals.PolicyTerm),
                              .premium = MyGlobals.Premium,
                              .cover = MyGlobals.ULIP_BSA,
-                             .charge = charge});
+                             .charge = MyGlobals.FMC});
     if (!std::isnan(MyGlobals.CV_SA)) {
         const auto cover = std::ranges::find(quote.lines, "Life cover", &Line::label);
-        quote.lines.insert(
-            cover, {{"Multiple of the premium", rupees(multiple)}, {"Sum assured", rupees(MyGlobals.CV_SA)}});
+        quote.lines.insert(cover, {{plainText(MyGlobals.DBMultiple) + " times the premium", rupees(multiple)},
+                                   {"Sum assured", rupees(MyGlobals.CV_SA)}});
     }
     return quote;
 }

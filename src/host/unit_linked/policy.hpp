@@ -19,7 +19,7 @@ void storeSinglePay(Value& termText);
 // The premium, and the life cover as a multiple of it.
 void addPremiumAndMultiple(Form& form);
 
-// The policy in the record, in funds with this yearly charge.
-Quote unitLinkedQuote(double charge);
+// The policy in the record, in funds whose yearly charge is FMC.
+Quote unitLinkedQuote();
 
 }  // namespace kavozel

@@ -56,5 +56,16 @@ TEST(UnitLinkedPages, TheAllocationIsPricedOnlyWhenWholeAndOutlastsASwitch) {
     EXPECT_EQ(adviser.headline(), allocated);
 }
 
+TEST(UnitLinkedPages, AnAllocationThatWasJustMadeWholeIsIllustrated) {
+    Adviser adviser("BT");
+    adviser.click("TabFunds_BTN");
+    adviser.choose("Invest in", "An allocation over several funds");
+    adviser.click("ChangeAllocation_BTN");
+    adviser.slide("Holly", 100);
+    adviser.click("GoTo_Illustration_BTN");
+    EXPECT_EQ(adviser.app().page().plan().route().label, "BT");
+    EXPECT_DOUBLE_EQ(MyGlobals.FMC, 0.0065);
+}
+
 }  // namespace
 }  // namespace kavozel
