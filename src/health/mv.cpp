@@ -22,7 +22,7 @@ Option pay(const std::string& kind, int shortestTerm, int freeYears) {
         host.write("PPT_txt", shortestTerm);
         setPolicyTerm(host, shortestPolicyTerm);
     };
-    return {.button = kind + "_MC", .handler = kind + "Click", .shown = kind + " Pay", .action = action};
+    return optionNamed(kind, kind + " Pay", action);
 }
 
 void setTerms(HostScreen& host, Drag drag) {
@@ -69,11 +69,8 @@ Choice PopUp_MV_OPD_Option_mc_540() {
     for (const char* text : {"OPD Basic", "OPD Standard", "OPD Essential", "OPD Advance", "OPD Advance PLUS",
                              "OPD Comprehensive"}) {
         const int number = static_cast<int>(choice.options.size());
-        const std::string stem = std::string("Plan") + "ABCDEF"[number];
-        choice.options.push_back({.button = stem + "_MC",
-                                  .handler = stem + "Click",
-                                  .shown = text,
-                                  .action = [number](HostScreen&) { MyGlobals.OPD_Option_Number = number; }});
+        const auto action = [number](HostScreen&) { MyGlobals.OPD_Option_Number = number; };
+        choice.options.push_back(optionNamed(std::string("Plan") + "ABCDEF"[number], text, action));
     }
     return choice;
 }

@@ -12,7 +12,7 @@ struct Included {
     bool criticalIllness = false;
 };
 
-Option option(const std::string& letter, const char* covers, Included included) {
+Option option(const std::string& letter, const char* summary, const char* covers, Included included) {
     const auto action = [=](HostScreen& host) {
         host.write("HealthOptDetails_txt", covers);
         host.show("CardiacHide_mc", !included.cardiacAndCancer);
@@ -23,6 +23,7 @@ Option option(const std::string& letter, const char* covers, Included included) 
     return {.button = "Option" + letter + "_MC",
             .handler = "Option" + letter + "Click",
             .shown = "Option " + letter,
+            .label = "Option " + letter + ": " + summary,
             .action = action};
 }
 
@@ -37,12 +38,15 @@ Stepper sumAssured(std::string name, std::string text) {
 }  // namespace
 
 Choice PopUpPolicyOpt_WQS_MC_788() {
-    return {.name = __func__,
-            .text = "HealthBenOpt_txt",
-            .value = MyGlobals.WQS_HealthOption,
-            .options = {option("A", "Cardiac Care + Cancer Care", {.cardiacAndCancer = true}),
-                        option("B", "Critical Illness Care", {.criticalIllness = true}),
-                        option("C", "Cardiac Care + Cancer Care + Critical Illness Care", {true, true})}};
+    return {
+        .name = __func__,
+        .text = "HealthBenOpt_txt",
+        .value = MyGlobals.WQS_HealthOption,
+        .options = {
+            option("A", "cardiac and cancer care", "Cardiac Care + Cancer Care", {.cardiacAndCancer = true}),
+            option("B", "critical-illness care", "Critical Illness Care", {.criticalIllness = true}),
+            option("C", "all three covers", "Cardiac Care + Cancer Care + Critical Illness Care",
+                   {true, true})}};
 }
 
 Slider WQSSliderPPT_MC_790() {

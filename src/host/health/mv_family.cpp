@@ -41,8 +41,6 @@ MemberPolicy basePolicy(const Member& member) {
     return policy;
 }
 
-double outPatientAllowance() { return basis::outPatientAllowances[whole(MyGlobals.OPD_Option_Number)]; }
-
 void sizeDisabilityCovers() {
     MyGlobals.ATPD_SumAssured = MyGlobals.ATPD_SA_Self =
         smaller(MyGlobals.ATPD_SA_Multi * MyGlobals.Premium, largestAtpdSum);
@@ -112,6 +110,8 @@ const std::vector<Member>& family() {
     return members;
 }
 
+double outPatientAllowance() { return basis::outPatientAllowances[whole(MyGlobals.OPD_Option_Number)]; }
+
 Quote familyQuote() {
     std::vector<MemberPolicy> policies;
     double base = 0;
@@ -130,13 +130,16 @@ Quote familyQuote() {
         riders += policy.riderPremium = ridersOf(policy);
         const double premium = policy.basePremium + policy.riderPremium;
         allPremiums += premium * policy.payingTerm;
-        quote.lines.push_back({policy.member->label(), rupees(premium)});
+        const std::string sooner =
+            policy.payingTerm < proposer.payingTerm ? ", " + paidFor(policy.payingTerm) : "";
+        quote.lines.push_back({policy.member->label() + sooner, rupees(premium)});
     }
     quote.figures = {{base + riders, paidFor(proposer.payingTerm)}};
-    quote.lines.insert(quote.lines.end(), {{"Of it for ATPD and OPD", rupees(riders)},
-                                           {"Total premiums", rupees(allPremiums)},
-                                           {"Proposer's ATPD cover", rupees(MyGlobals.ATPD_SumAssured)},
-                                           {"OPD allowance, a year", rupees(outPatientAllowance())}});
+    quote.lines.insert(quote.lines.end(),
+                       {{"Of it, base premium", rupees(base)},
+                        {"Of it, rider premium", rupees(riders)},
+                        {"Total premiums", rupees(allPremiums)},
+                        {"Proposer's disability cover", rupees(MyGlobals.ATPD_SumAssured)}});
     quote.illustration = [policies, head = Quote{quote.caption, quote.figures}] {
         return familyIllustration(head, policies);
     };

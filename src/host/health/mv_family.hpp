@@ -26,6 +26,9 @@ struct Member {
 // The proposer, the spouse and three children.
 const std::vector<Member>& family();
 
+// What the chosen out-patient option pays a member in a year, at most.
+double outPatientAllowance();
+
 // Prices the cash benefits, sizes the disability covers from that premium, and prices the riders.
 Quote familyQuote();
 

@@ -35,13 +35,16 @@ TEST(MvPage, EachMemberAndCoverAddsToThePremiumWhileItApplies) {
     EXPECT_EQ(adviser.takes(adviser.find(popup + "Spouse_OPD_Select_mc")), Takes::nothing);
     adviser.click(popup + "Child1_ATPD_Select_mc");
     adviser.click(popup + "Close_mc");
-    EXPECT_GT(adviser.headline(), atTwelve);
+    const double withAtpd = adviser.headline();
+    EXPECT_GT(withAtpd, atTwelve);
 
     adviser.click("TabChild1_BTN");
-    adviser.slide("Age", 11);
-    EXPECT_EQ(adviser.headline(), atEleven);
     adviser.choose("Insured", "No");
     EXPECT_EQ(adviser.headline(), alone);
+    adviser.choose("Insured", "Yes");
+    EXPECT_EQ(adviser.headline(), withAtpd);
+    adviser.slide("Age", 11);
+    EXPECT_EQ(adviser.headline(), atEleven);
 }
 
 TEST(WqsPage, TotalsAndPricesOnlyTheCoversOfTheOption) {

@@ -1,0 +1,70 @@
+#include "host/health/mv_information.hpp"
+
+#include "health/mv.hpp"
+#include "health/mv_member_covers.hpp"
+#include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
+
+namespace kavozel {
+namespace {
+
+Article keyFeatures() {
+    return {"Key features",
+            {{"One policy for the family",
+              "For a proposer and a spouse of 18 to 65, and up to three children under 18. It lasts 30 years "
+              "or more, and no member's cover or premium goes on beyond " +
+                  ageText(lastHealthCoverAge) + "."},
+             {"Three cash benefits for each member",
+              "₹ 500 to ₹ 20,000 for each day in hospital, for up to 15, 30, 45 or 60 days a year; ₹ 1 lakh "
+              "to ₹ 10 lakh on surgery; and ₹ 1 lakh to ₹ 2.5 crore on a critical illness."},
+             {"Accidental total and permanent disability (ATPD)",
+              "The proposer is covered for 50 to 200 times the family's base premium. The spouse, and "
+              "children from " +
+                  ageText(youngestWithAtpd) +
+                  ", can be covered for five times that premium, or ₹ 1 lakh if that is more. No cover is "
+                  "above " +
+                  inWords(largestAtpdSum) + "."},
+             {"Out-patient care (OPD)",
+              "A yearly allowance of ₹ 2,500 to ₹ 20,000, by the option, for the proposer and each other "
+              "member who takes it."},
+             {"Paying", "For 5 years or more, or throughout the term."}}};
+}
+
+// Nothing here rests on an assumed return, so the last page speaks of claims instead.
+Article healthDisclaimer() {
+    Article article = disclaimer();
+    article.sections[3] = {
+        "Health claims",
+        "Each benefit is priced from a sample yearly claim rate, which rises with age for all but "
+        "disability. "
+        "The figures allow for no waiting period or exclusion, and the premium is taken to stay the same."};
+    return article;
+}
+
+}  // namespace
+
+FamilyTips addFamilyInformation(Page& page) {
+    page.info("Key features", MV_KeyFeaturesPop_MC_513(), keyFeatures);
+    page.info("Disclaimer", MV_DisclaimerPop_MC_581(), healthDisclaimer);
+
+    const auto tip = [&page](Info panel, const char* title, const char* body) -> Popup& {
+        return page.place(std::move(panel), [=] { return Article{title, {{"", body}}}; });
+    };
+    return {tip(ToolTip_MV_Diagnostic_mc_548(), "Diagnostic tests",
+                "Tests and consultations outside hospital are paid from the out-patient allowance. The "
+                "option sets how much each member who takes it can claim in a year."),
+            tip(ToolTip_MV_RB_Hospi_mc_544(), "Restoration of hospital cash",
+                "The daily cash is paid for up to the chosen number of days in a policy year. The days are "
+                "restored in full when the next policy year starts."),
+            tip(ToolTip_MV_Overseas_mc_546(), "Treatment overseas",
+                "The benefits are fixed sums in rupees. They are the same wherever the treatment is, and "
+                "whatever it costs, so the figures include no extra premium for it."),
+            tip(ToolTip_MV_RB_Surgi_mc_545(), "Restoration of the surgical sum",
+                "The surgical sum assured is the most that is paid for one member in a policy year. It is "
+                "restored in full when the next policy year starts."),
+            tip(ToolTip_MV_SurvivalPer_mc_547(), "Survival period",
+                "A survival period is the time for which a member must live after a diagnosis before the "
+                "benefit is paid. These figures assume none.")};
+}
+
+}  // namespace kavozel
