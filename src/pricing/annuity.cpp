@@ -1,5 +1,6 @@
 #include "pricing/annuity.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kavozel {
@@ -30,13 +31,26 @@ Flows flowsOf(const Annuity& annuity, double premium, double income) {
 }
 
 // The income of a year that a premium of 1 buys.
-double rateOf(const Annuity& annuity) {
+double fairRate(const Annuity& annuity) {
     // An annuity that is paid for over the years is a pension, with a pension's expenses.
     const double expenses = annuity.payingTerm == 1 ? basis::annuityExpenses : basis::savingsExpenses;
     const PresentValues withoutIncome = presentValues(flowsOf(annuity, 1, 0), annuity.lives);
     const double incomeOfOne = presentValues(flowsOf(annuity, 0, 1), annuity.lives).benefits;
     const double left = (1 - expenses) * withoutIncome.premiums - withoutIncome.benefits;
     return annuity.instalments.factor * left / incomeOfOne;
+}
+
+// A much older second life does little but put off the return of the price, which would raise a deferred
+// annuity by a hair. Two lives never get more than either would alone.
+double rateOf(Annuity annuity) {
+    double rate = fairRate(annuity);
+    if (const auto second = annuity.lives.secondAge()) {
+        for (const int age : {annuity.lives.age(), *second}) {
+            annuity.lives = age;
+            rate = std::min(rate, fairRate(annuity));
+        }
+    }
+    return rate;
 }
 
 }  // namespace

@@ -42,5 +42,12 @@ TEST(Annuity, ALifeIncomeFromSavingsBalancesToTheEndOfTheTable) {
     }
 }
 
+TEST(Annuity, AMuchOlderSecondLifeDoesNotRaiseADeferredAnnuity) {
+    const auto income = [](const Lives& lives) {
+        return annuityFromPremium({.lives = lives, .deferment = 10, .returnsPrice = true}, 1e6).income;
+    };
+    EXPECT_LE(income(Lives::lastSurvivor(45, 85)), income(45));
+}
+
 }  // namespace
 }  // namespace kavozel
