@@ -1,5 +1,7 @@
 #include "host/kit/annuity_quote.hpp"
 
+#include <cmath>
+
 #include "host/kit/policy_quotes.hpp"
 #include "host/kit/wording.hpp"
 
@@ -12,18 +14,26 @@ std::string frequencyWord(int perYear) {
     return perYear == 12 ? "Monthly" : perYear == 4 ? "Quarterly" : perYear == 2 ? "Half-yearly" : "Yearly";
 }
 
-Line deathLine(const AnnuityPolicy& policy) {
+// What death pays, or where it pays nothing, how long the payments take to make up the price.
+Line capitalLine(const AnnuityPolicy& policy) {
+    const Annuity& terms = policy.terms;
     const double first = policy.flows.front().onDeath;
     const double last = policy.flows.back().onDeath;
-    if (!policy.terms.returnsPrice) return {"Life cover", rupeesOrNone(first)};
-    return {"Returned on death", (last > first ? "up to " : "") + rupees(last)};
+    if (terms.returnsPrice) return {"Returned on death", (last > first ? "up to " : "") + rupees(last)};
+    if (first > 0) return {"Life cover for " + years(terms.deferment), rupees(first)};
+    const double payingYears = std::ceil(policy.premium * terms.payingTerm / policy.income);
+    return {"Price recovered within", years(terms.deferment + payingYears)};
 }
 
-Illustration annuityIllustration(const AnnuityPolicy& policy, const Quote& quote) {
+Illustration annuityIllustration(const AnnuityPolicy& policy, const AnnuityView& view, const Quote& quote) {
     const int age = policy.terms.lives.age();
     Flows flows = policy.flows;
     flows.resize(lastAgeShown - age);
     Illustration shown = payoutIllustration(quote, age, flows, {}, {});
+    if (policy.terms.payingTerm == 1)
+        shown.columns.front().title = shown.curves.back().name = view.singlePremium;
+    if (total(flows, &Year::onDeath) == 0)
+        std::erase_if(shown.columns, [](const Column& column) { return column.title == "On death"; });
     shown.footnote = "Shown up to " + ageText(lastAgeShown) + "; the payments go on for life.";
     return shown;
 }
@@ -49,11 +59,11 @@ Quote annuityQuote(const AnnuityPolicy& policy, const AnnuityView& view) {
     }
     if (terms.payingTerm > 1) quote.lines.push_back({"Total premiums", rupees(allPremiums)});
     if (terms.instalments.perYear > 1) quote.lines.push_back({"Paid in a year", rupees(policy.income)});
-    quote.lines.push_back({"Yearly rate", percent(policy.income / allPremiums)});
+    quote.lines.push_back({"Payout rate", percent(policy.income / allPremiums) + " a year"});
     quote.lines.push_back({"Runs from", agesAfter(terms.lives, terms.deferment)});
-    quote.lines.push_back(deathLine(policy));
-    quote.illustration = [policy, head = Quote{quote.caption, quote.figures}] {
-        return annuityIllustration(policy, head);
+    quote.lines.push_back(capitalLine(policy));
+    quote.illustration = [policy, view, head = Quote{quote.caption, quote.figures}] {
+        return annuityIllustration(policy, view, head);
     };
     return quote;
 }

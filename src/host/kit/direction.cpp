@@ -3,12 +3,19 @@
 namespace kavozel {
 namespace {
 
+constexpr const char* premiumOption = "A premium";
 constexpr const char* goalOption = "A goal";
 
 }  // namespace
 
-Row& addDirection(Form& form) {
-    return form.choice("Start from", choiceOf("Direction_txt", MyGlobals.Goal, {"A premium", goalOption}));
+Row& addDirection(Form& form) { return addDirection(form, premiumOption, goalOption); }
+
+Row& addDirection(Form& form, Phrase premium, Phrase goal) {
+    Choice choice = choiceOf("Direction_txt", MyGlobals.Goal, {premiumOption, goalOption});
+    for (Option& option : choice.options) option.stored = option.shown;
+    choice.options.front().shown = std::move(premium);
+    choice.options.back().shown = std::move(goal);
+    return form.choice("Start from", std::move(choice));
 }
 
 bool fromGoal() { return MyGlobals.Goal == goalOption; }

@@ -55,8 +55,9 @@ void Page::addHeading() {
             .onClick("BackClick", [this, &above] { jump(above.label); });
         left += 58;
         const Route& planRoute = plan().route();
-        const std::string trail =
-            navigator_.route(planRoute.parent).title + (beneath_ ? " · " + planRoute.title : "");
+        std::string trail =
+            planRoute.trail.empty() ? navigator_.route(planRoute.parent).title : planRoute.trail;
+        if (beneath_) trail += " · " + planRoute.title;
         body_->add({left, 77, 520, 18}, theme::small, trail);
     }
     if (route_.menu) body_->add({left, 94, 520, 32}, theme::title, route_.title);

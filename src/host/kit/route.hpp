@@ -25,6 +25,7 @@ struct Route {
     std::function<std::string(const Page* openPlan)> extends;
     Menu (*menu)() = KavoZel_Menu_MC_57;
     FieldRef inherits;  // a choice that was made on the page before, and with which this one opens
+    std::string trail;  // the words above the title, where they are not the parent's title
 };
 
 using Routes = std::vector<Route>;

@@ -26,13 +26,22 @@ const ChoiceRow& addCoverage(Form& form, Choice coverage, Slider secondAge) {
     return static_cast<const ChoiceRow&>(row);
 }
 
-void addAmounts(Form& form, Choice frequency, Phrase priceLabel) {
+void addAmounts(Form& form, Choice frequency, const Condition& paidYearly) {
+    const Condition paidOnce = [paidYearly] { return !paidYearly || !paidYearly(); };
     form.choice("Annuity frequency", std::move(frequency));
-    addDirection(form);
-    form.stepper(std::move(priceLabel), SliderPurchasePrice_mc_1099())
-        .opens(1000000)
-        .into(MyGlobals.PurchasePrice)
-        .when(fromPremium);
+    addDirection(
+        form, [paidOnce] { return paidOnce() ? "A purchase price" : "An annual premium"; },
+        "A required annuity");
+    // A price and a premium are of different sizes, so each keeps its own amount.
+    const auto addPayment = [&form](const char* label, double opening, const Condition& offered) {
+        form.stepper(label, SliderPurchasePrice_mc_1099())
+            .opens(opening)
+            .into(MyGlobals.PurchasePrice)
+            .when(fromPremium)
+            .when(offered);
+    };
+    addPayment("Purchase price", 1000000, paidOnce);
+    if (paidYearly) addPayment("Annual premium", 100000, paidYearly);
     form.stepper("Required yearly annuity", SliderFrequencyAnnuity_mc_1100())
         .opens(120000)
         .into(MyGlobals.RecAnnuity)
@@ -58,8 +67,8 @@ Section livesFeature(const std::string& ages) {
 
 Section frequencyFeature() {
     return {"Payments",
-            "At the end of each year, half-year, quarter or month. The more frequent ones come "
-            "earlier, and add up to " +
+            "The annuity is paid in arrears: at the end of each year, half-year, quarter or month. More "
+            "frequent payments come earlier, so in a year they add up to " +
                 listOf({percent(halfYearly.factor), percent(quarterly.factor), percent(monthly.factor)}) +
                 " of the yearly one."};
 }

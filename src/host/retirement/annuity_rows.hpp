@@ -15,8 +15,9 @@ void addFirstAge(Form& form, Slider age);
 void addSecondAge(Form& form, Slider age, Condition covered);
 // The coverage and, covered for a single life, the second life's age. Returns the coverage's row.
 const ChoiceRow& addCoverage(Form& form, Choice coverage, Slider secondAge);
-// The frequency, the direction, and the price or the annuity.
-void addAmounts(Form& form, Choice frequency, Phrase priceLabel = "Purchase price");
+// The frequency, the direction, and the price or the annuity. `paidYearly` is for a plan that also takes
+// annual premiums in place of a price.
+void addAmounts(Form& form, Choice frequency, const Condition& paidYearly = {});
 
 // The lives on the page. An income on two lasts as long as either does.
 Lives annuitants(bool joint);

@@ -10,18 +10,20 @@ namespace {
 bool deferred() { return MyGlobals.GLM_TypePlan == deferredAnnuity; }
 
 std::string defermentRule() {
-    return "1 to " + years(longestSinglePayDeferment) + ", and not beyond " + ageText(lastAnnuityStartAge);
+    return "1 to " + years(longestSinglePayDeferment) + ", until the first life is at most " +
+           plainText(lastAnnuityStartAge);
 }
 
 Article keyFeatures() {
-    return {"Key features",
-            {{"An income for life", "One purchase price buys a level annuity that is guaranteed for life."},
-             {"Three types",
-              "The immediate annuity starts at once and pays nothing on death. With ROP, death returns the "
-              "purchase price. The deferred annuity returns it too, and starts after " +
-                  defermentRule() + "."},
-             livesFeature("45 to 85"),
-             frequencyFeature()}};
+    return {
+        "Key features",
+        {{"An income for life", "One purchase price buys a level annuity that is guaranteed for life."},
+         {"Three types",
+          "The immediate annuity starts at once and pays nothing on death. With return of the price (ROP), "
+          "death pays the purchase price back. The deferred annuity has ROP too, and is put off for " +
+              defermentRule() + "."},
+         livesFeature("45 to 85"),
+         frequencyFeature()}};
 }
 
 Article faq() {
@@ -43,8 +45,8 @@ Article faq() {
           "An older person is expected to draw fewer payments, so each one is larger."},
          {"Does the frequency matter?", frequencyFeature().body},
          {"Can I start from the annuity?",
-          "Yes. Start from a goal and enter what the payments of a year should add up to. The result is the "
-          "purchase price."},
+          "Yes. Start from a required annuity, and enter what the payments of a year should add up to. The "
+          "result is the purchase price."},
          {"Can the annuity change?", "No. It is fixed at the purchase, and neither rises nor falls."}});
 }
 
@@ -57,9 +59,9 @@ Quote result() {
 }  // namespace
 
 void glmPage(Form& form) {
-    form.link("Nimbe ›", "NimPen");
-    form.link("Halmoor ›", "HTPen");
-    form.link("Halbrook ›", "HTRR");
+    form.link("Nimbe", "NimPen");
+    form.link("Halmoor", "HTPen");
+    form.link("Halbrook", "HTRR");
     form.info("Key features", GLM_KeyFeaturesPop_MC_1072(), keyFeatures);
     form.info("Disclaimer", GLM_DisclaimerPop_MC_1105(), disclaimer);
     form.info("FAQ", GLM_FaqPop_MC_1075(), faq);

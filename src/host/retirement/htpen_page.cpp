@@ -12,6 +12,9 @@ constexpr int youngest = 40;
 constexpr int youngestImmediate = 45;
 constexpr int shortestPayingTerm = 5;
 constexpr int longestPayingTerm = 15;
+constexpr const char* returnOfPremiums =
+    "With ROP, death returns what was paid in. GA-II also has guaranteed additions to that sum; GA-I has "
+    "none.";
 
 bool hasAdditions() { return MyGlobals.HTPen_TypePlan == deferredAnnuityGA2; }
 bool deferred() { return MyGlobals.HTPen_TypePlan == deferredAnnuityGA1 || hasAdditions(); }
@@ -31,13 +34,14 @@ void setTermBounds() {
 
 Article keyFeatures() {
     return {"Key features",
-            {{"Immediate or deferred",
-              "A level annuity, guaranteed for life. From " + ageText(youngestImmediate) +
-                  " it can start at once; deferred, it starts by " + ageText(lastAnnuityStartAge) +
-                  ". With ROP, death returns the premiums, and GA-II adds to them."},
+            {{"Immediate or deferred", "A level annuity, guaranteed for life. From " +
+                                           ageText(youngestImmediate) +
+                                           " it can start at once; deferred, it starts by the first life's " +
+                                           ageText(lastAnnuityStartAge) + ". " + returnOfPremiums},
              {"Paying",
-              "Once, with a deferment of up to " + years(longestSinglePayDeferment) + ", or for " +
-                  plainText(shortestPayingTerm) + " to " + years(longestPayingTerm) +
+              "A single payment can be deferred for up to " + years(longestSinglePayDeferment) +
+                  ". Annual premiums run for " + plainText(shortestPayingTerm) + " to " +
+                  years(longestPayingTerm) +
                   ". Under regular pay the deferment ends with the paying term, and under limited pay 1 to " +
                   years(longestPensionWait) + " later."},
              livesFeature("40 to 80, and 45 to 85 for a second life"),
@@ -45,12 +49,13 @@ Article keyFeatures() {
 }
 
 Article deathBenefit() {
-    return {"What death pays",
-            {{"Without ROP", "Nothing. The annuity stops."},
-             {"Immediate with ROP, and GA-I", "All the premiums paid, whenever death occurs."},
-             {"GA-II", "All the premiums paid, with guaranteed additions: each year of the deferment adds " +
-                           percent(basis::guaranteedAddition) + " of the premiums paid by then."},
-             {"Two lives", "The policy goes on after the first death, and the second one counts."}}};
+    return {
+        "What death pays",
+        {{"Without ROP", "Nothing is paid, and the annuity stops."},
+         {"Immediate with ROP, and GA-I", "All the premiums paid, whenever death occurs."},
+         {"GA-II", "All the premiums paid, with guaranteed additions: each year of the deferment adds " +
+                       percent(basis::guaranteedAddition) + " of the premiums paid by then."},
+         {"Two lives", "The policy goes on after the first death, and these rules apply on the second."}}};
 }
 
 Quote result() {
@@ -70,7 +75,9 @@ void htPenPage(Form& form) {
     for (const Operation operation : {Operation::HTPen_SinglePay_Select, Operation::HTPen_LimitedPay_Select,
                                       Operation::HTPen_RegularPay_Select})
         form.on(operation, setTermBounds);
-    MyGlobals.AgeMax = youngest;
+    form.footnote("TypeNote_txt");
+    form.write("TypeNote_txt", returnOfPremiums);
+    MyGlobals.AgeMax = youngest;  // on this plan it is the lowest age
 
     form.tab("Lives and terms");
     addFirstAge(form, SliderHTPen_Age_mc_1114());
@@ -88,8 +95,7 @@ void htPenPage(Form& form) {
         .coveredBy(defermentCover, std::not_fn(deferred));
 
     form.tab("Amounts");
-    addAmounts(form, PopUpHTPen_Annuity_MC_1122(),
-               [] { return paidOnce() ? "Purchase price" : "Annual premium"; });
+    addAmounts(form, PopUpHTPen_Annuity_MC_1122(), std::not_fn(paidOnce));
     form.sell(result);
 }
 

@@ -48,7 +48,8 @@ Article keyFeatures() {
               plainText(shortestTerm) + " to " + years(longestLimitedTerm) +
               " or throughout. Life cover lasts until the income starts, by " + ageText(lastStartAge) + "."},
          {"A lump sum or a stepped pension",
-          "The lump sum buys an annuity for life. The stepped pension is paid for " +
+          "The lump sum buys an annuity for life, shown here at today's rates. The stepped pension is paid "
+          "for " +
               plainText(shortestIncome) + " to " + years(longestIncome) + ", ends by " +
               ageText(lastIncomeAge) + ", and rises each year by " + percent(basis::pensionStep) +
               " of the first payment."},
@@ -56,8 +57,8 @@ Article keyFeatures() {
           "Solo Pension is on one life. Duo Pension is on two: its cover is paid on the first death, and its "
           "annuity lasts until the second. The age limits apply to the older life."},
          {duoPensionPlus,
-          "It also gives capital back: the premiums with the last stepped payment, or the annuity's price on "
-          "the second death. It has no single pay."}}};
+          "As Duo Pension, but it also gives capital back: the premiums with the last stepped payment, or "
+          "the annuity's price on the second death. It has no single pay."}}};
 }
 
 // What the lump sum would buy, on today's basis, for lives that much older.
@@ -81,6 +82,7 @@ Quote result() {
     }
     const SavingsPolicy policy = savingsFromPremium(terms, MyGlobals.Premium);
     Quote quote = savingsQuote(policy);
+    if (stepped()) quote.caption = "Guaranteed first yearly income";
     quote.lines.insert(
         quote.lines.begin(),
         {stepped() ? Line{"Rises each year by", rupees(policy.benefit * basis::pensionStep)}

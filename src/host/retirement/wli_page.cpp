@@ -37,17 +37,17 @@ void commute() {
 }
 
 Article keyFeatures() {
-    return {
-        "Key features",
-        {{"An income for life",
-          "The policy term is the premium-paying term, or " + years(shortestPolicyTerm) +
-              " for a single premium. Life cover lasts until it ends. Then a level income runs for life, in "
-              "arrears; monthly payments add up to " +
-              percent(monthly.factor) + " of the yearly one."},
-         livesFeature("45 to 65"),
-         {"Commutation",
-          "Once the policy term has ended, the income still to come can be given up for one sum: its value "
-          "at that age."}}};
+    return {"Key features",
+            {{"An income for life",
+              "The policy term is the premium-paying term, or " + years(shortestPolicyTerm) +
+                  " for a single premium. Life cover lasts until it ends, and on two lives is paid on the "
+                  "second death. Then a level income runs for life, in "
+                  "arrears; monthly payments add up to " +
+                  percent(monthly.factor) + " of the yearly one."},
+             livesFeature("45 to 65"),
+             {"Commutation",
+              "Once the policy term has ended, the income still to come can be given up for one sum: its "
+              "value at the age that the first life has then."}}};
 }
 
 Quote result() {
@@ -69,7 +69,9 @@ Quote result() {
 }  // namespace
 
 void wholeLifeIncomePage(Form& form) {
+    form.link("Other plan options", "STMK");
     form.info("Key features", {.close = "Close_MC", .hides = "KeyFeatures_MC"}, keyFeatures);
+    form.info("Disclaimer", STMK_DisclaimerPop_MC_1160(), disclaimer);
     form.on(Operation::CommutCal, commute);
 
     addFirstAge(form, SliderSTMK_WLI_Age_mc_1185());

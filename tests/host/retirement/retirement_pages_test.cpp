@@ -18,9 +18,35 @@ TEST(GlmPage, WorksInBothDirectionsAndIgnoresCoveredInputs) {
 
     adviser.choose("Annuity frequency", "Monthly");
     EXPECT_EQ(adviser.text("Result_txt"), "₹ 5,639");
-    adviser.choose("Start from", "A goal");
+    adviser.choose("Start from", "A required annuity");
     EXPECT_EQ(adviser.line("Monthly annuity"), "₹ 10,000");
     EXPECT_NEAR(MyGlobals.Premium, 1e6 * 120000 / (70483 * 0.96), 15);
+}
+
+TEST(GlmPage, SpeaksOfDeathOnlyWhereItPays) {
+    Adviser adviser("GLM01");
+    const auto deathColumns = [&] {
+        return std::ranges::count(adviser.quote().illustration().columns, "On death", &Column::title);
+    };
+    EXPECT_EQ(deathColumns(), 0);
+    EXPECT_EQ(adviser.line("Price recovered within"), "15 years");
+    adviser.choose("Annuity type", "Immediate Life Annuity with ROP");
+    EXPECT_EQ(deathColumns(), 1);
+    EXPECT_EQ(adviser.line("Returned on death"), "₹ 10,00,000");
+}
+
+TEST(HtPenPage, APriceAndAPremiumKeepTheirOwnAmounts) {
+    Adviser adviser("HTPen");
+    adviser.choose("Payment option", "Regular Pay");
+    adviser.click("TabAmounts_BTN");
+    EXPECT_EQ(adviser.text("Direction_txt"), "An annual premium");
+    adviser.step("Annual premium", -1);
+    EXPECT_EQ(MyGlobals.Premium, 99000);
+    adviser.click("TabLivesAndTerms_BTN");
+    adviser.choose("Payment option", "Single Pay");
+    EXPECT_EQ(MyGlobals.Premium, 1000000);
+    adviser.choose("Payment option", "Limited Pay");
+    EXPECT_EQ(MyGlobals.Premium, 99000);
 }
 
 TEST(HtPenPage, TheTermsFollowThePayOptionAndTheAge) {
