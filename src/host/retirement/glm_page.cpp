@@ -39,7 +39,8 @@ Article faq() {
          {"How long can it be deferred?",
           "For " + defermentRule() + ". The longer the wait, the larger the annuity."},
          {"How does joint life work?",
-          "The annuity goes on in full as long as either person is alive, so it is smaller than on one life. "
+          "The annuity goes on in full as long as either person is alive, so it is usually smaller than on "
+          "one life. "
           "With ROP, the price is returned on the second death."},
          {"Why does age matter?",
           "An older person is expected to draw fewer payments, so each one is larger."},

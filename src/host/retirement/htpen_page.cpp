@@ -34,12 +34,12 @@ void setTermBounds() {
 
 Article keyFeatures() {
     return {"Key features",
-            {{"Immediate or deferred", "A level annuity, guaranteed for life. From " +
-                                           ageText(youngestImmediate) +
-                                           " it can start at once; deferred, it starts by the first life's " +
-                                           ageText(lastAnnuityStartAge) + ". " + returnOfPremiums},
+            {{"Immediate or deferred",
+              "A level annuity, guaranteed for life. From " + ageText(youngestImmediate) +
+                  " it can start at once; deferred, it starts by the time the first life is " +
+                  plainText(lastAnnuityStartAge) + ". " + returnOfPremiums},
              {"Paying",
-              "A single payment can be deferred for up to " + years(longestSinglePayDeferment) +
+              "With single pay the deferment is up to " + years(longestSinglePayDeferment) +
                   ". Annual premiums run for " + plainText(shortestPayingTerm) + " to " +
                   years(longestPayingTerm) +
                   ". Under regular pay the deferment ends with the paying term, and under limited pay 1 to " +

@@ -82,7 +82,7 @@ Quote result() {
     }
     const SavingsPolicy policy = savingsFromPremium(terms, MyGlobals.Premium);
     Quote quote = savingsQuote(policy);
-    if (stepped()) quote.caption = "Guaranteed first yearly income";
+    if (stepped()) quote.caption = "Guaranteed yearly income, rising from";
     quote.lines.insert(
         quote.lines.begin(),
         {stepped() ? Line{"Rises each year by", rupees(policy.benefit * basis::pensionStep)}

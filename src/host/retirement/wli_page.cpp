@@ -47,7 +47,7 @@ Article keyFeatures() {
              livesFeature("45 to 65"),
              {"Commutation",
               "Once the policy term has ended, the income still to come can be given up for one sum: its "
-              "value at the age that the first life has then."}}};
+              "value at that time. On two lives the commutation age is the first life's."}}};
 }
 
 Quote result() {
