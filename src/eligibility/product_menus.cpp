@@ -79,13 +79,13 @@ Product onOriginalBase(const char* stem, const char* presetTerm = nullptr) {
 }  // namespace
 
 Catalogue PopUpECProducts_Menu2_mc_1371() {
-    const Action hidePopups = calls(Operation::hideECProdPop);
-    const Action wholeLifeHint = resetWithHint("HL = Whole Life, Non-HL = Non Whole Life");
+    const Action leaveProduct = calls(Operation::hideECProdPop);
+    const Action wholeLifeHint = resetWithHint(wholeLifeInitials);
     const Action pay12 = preset("12 Pay", 12, fullMultiplier);
     return {__func__,
             ecMenu,
             "Products for the EC estimate",
-            hidePopups,
+            leaveProduct,
             {{"NonPAR", "Non-participating",
               ecEntries({{"LQM", highRating},
                          withCondition("HTP", {"Medium", 125}),
@@ -95,7 +95,7 @@ Catalogue PopUpECProducts_Menu2_mc_1371() {
                          {"HTS", mediumRating},
                          {"HTS_DefI", mediumRating},
                          {"AMB", lowRating}},
-                        hidePopups)},
+                        leaveProduct)},
              {"PAR", "Participating",
               ecEntries({withCondition("QLN", lowRating),
                          withCondition("PLM", mediumRating),

@@ -4,6 +4,8 @@
 
 namespace kavozel {
 
+inline constexpr const char* wholeLifeInitials = "HL = Whole Life, Non-HL = Non Whole Life";
+
 Catalogue PopUpECProducts_Menu2_mc_1371();
 Catalogue PopUpEPProducts_Menu_mc_1382();
 

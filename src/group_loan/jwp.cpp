@@ -82,10 +82,6 @@ void setTermsBack() {
     MyGlobals.JW_LoanTermThumbX = MyGlobals.JW_PolicyTermThumbX = 0;
 }
 
-Option option(const std::string& stem, const char* text, Action action = {}) {
-    return {.button = stem + "_MC", .handler = stem + "Click", .shown = text, .action = std::move(action)};
-}
-
 Choice marked(std::string name, std::string text, Value& value, std::vector<Option> options) {
     return {.name = std::move(name),
             .marks = true,
@@ -108,28 +104,28 @@ Menu KavoZel_MenuJWP_MC_1027() {
 Choice PopUpJWCoverage_MC_1044() {
     return marked(
         __func__, "JW_Coverage_txt", MyGlobals.JW_Coverage,
-        {option("GroupLoan_Joint", "Joint Life", [](HostScreen& host) { host.hide("Dummy_MC"); }),
-         option("GroupLoan_Single", "Single Life", [](HostScreen& host) { host.show("Dummy_MC"); })});
+        {optionNamed("GroupLoan_Joint", "Joint Life", [](HostScreen& host) { host.hide("Dummy_MC"); }),
+         optionNamed("GroupLoan_Single", "Single Life", [](HostScreen& host) { host.show("Dummy_MC"); })});
 }
 
 Choice PopUpJWRelation_MC_1043() {
     return marked(__func__, "JW_Relation_txt", MyGlobals.JW_Relation,
-                  {option("GroupLoan_Spouse", "Spouse", startSharesAt(100)),
-                   option("GroupLoan_Other", "Other than Spouse", startSharesAt(50))});
+                  {optionNamed("GroupLoan_Spouse", "Spouse", startSharesAt(100)),
+                   optionNamed("GroupLoan_Other", "Other than Spouse", startSharesAt(50))});
 }
 
 Choice PopUpJWTypePlan_MC_1042() {
-    return marked(
-        __func__, "JW_TypePlan_txt", MyGlobals.JW_TypePlan,
-        {option("JW_HL", "Home Loan"), option("JW_HE", "Home Equity"), option("JW_BL", "Business Loan"),
-         option("JW_PL", "Personal Loan"), option("JW_4W", "4 Wheeler"), option("JW_2W", "2 Wheeler")});
+    return marked(__func__, "JW_TypePlan_txt", MyGlobals.JW_TypePlan,
+                  {optionNamed("JW_HL", "Home Loan"), optionNamed("JW_HE", "Home Equity"),
+                   optionNamed("JW_BL", "Business Loan"), optionNamed("JW_PL", "Personal Loan"),
+                   optionNamed("JW_4W", "4 Wheeler"), optionNamed("JW_2W", "2 Wheeler")});
 }
 
 Choice PopUpJW_PlanBenefit_MC_1057() {
     return marked(__func__, "JW_PlanBenefit_txt", MyGlobals.JW_PlanBenefit,
-                  {option("DeathBenefit", "Death Benefit"),
-                   option("DeathBenefitCI7", "Death Benefit + Critical Illness 7"),
-                   option("DeathBenefitCI10", "Death Benefit + Critical Illness 10")});
+                  {optionNamed("DeathBenefit", "Death Benefit"),
+                   optionNamed("DeathBenefitCI7", "Death Benefit + Critical Illness 7"),
+                   optionNamed("DeathBenefitCI10", "Death Benefit + Critical Illness 10")});
 }
 
 Slider SliderInsuredAgeJWP_mc_1031() {

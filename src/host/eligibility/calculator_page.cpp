@@ -1,3 +1,4 @@
+#include "host/eligibility/notes.hpp"
 #include "host/eligibility/pages.hpp"
 #include "host/eligibility/premium_rows.hpp"
 #include "host/eligibility/product_row.hpp"
@@ -9,40 +10,6 @@
 namespace kavozel {
 namespace {
 
-// What the menus and pickers have to say, at the foot of the form.
-class Notes {
-public:
-    explicit Notes(Form& form)
-        : hint_(form.state("SinglePremMsg_txt")),
-          riders_(form.state("EC_Rider_Condition_mc")),
-          termRider_(form.state("EC_HTP_TTI_Condition_mc")),
-          card_(form.card().rect) {
-        riders_.text = "Rider premiums count towards the points only once they are saved.";
-        termRider_.text = "A term and terminal-illness rider counts at the same rate as the base premium.";
-    }
-
-    void clear() const {
-        hint_.text.clear();
-        riders_.visible = termRider_.visible = false;
-    }
-
-    void arrange() const {
-        hint_.visible = !hint_.text.empty();
-        Rect place{card_.x + 24, card_.bottom() - 68, card_.width - 48, 48};
-        for (Element* note : {&hint_, &termRider_, &riders_}) {
-            note->style = &theme::notice;
-            note->rect = place;
-            if (note->visible) place.y -= place.height + 6;
-        }
-    }
-
-private:
-    Element& hint_;
-    Element& riders_;
-    Element& termRider_;
-    Rect card_;
-};
-
 // The sum that gives the points, at the foot of the result.
 class Working {
 public:
@@ -50,6 +17,8 @@ public:
         : well_(form.body().add({892, 696, 340, 60}, theme::well)),
           sum_(well_.add({12, 6, 316, 22}, theme::smallRight)),
           points_(well_.add({12, 28, 316, 26}, theme::amount).named("ECPoints_txt")) {}
+
+    void hide() const { well_.visible = false; }
 
     void show(const std::string& sum, double points) const {
         well_.visible = !sum.empty();
@@ -108,35 +77,50 @@ Quote estimate(bool weighted, double riders, const Working& working) {
 void calculatorPage(Form& form) {
     Value& kind = form.keep<Value>();
     const Condition forEC = is(kind, "EC estimate");
-    const Notes notes(form);
+    const ProductNotes notes(form);
     auto riders = std::make_unique<RiderPremiumRow>(form);
     RiderPremiumRow& riderRow = *riders;
 
     form.choice("Estimate", choiceOf("Estimate_txt", kind, {"EC estimate", "EP estimate"}));
-    const auto clearRemarks = [&form, notes] {
+    form.rule([&form, notes] {
         notes.clear();
         clearRating(form);
-    };
-    form.rule(clearRemarks);
-    form.add(std::make_unique<ProductRow>(form, forEC, [&riderRow] {
+    });
+    auto products = std::make_unique<ProductRow>(form, forEC, [&riderRow] {
         riderRow.clear();
         forgetProductForms();
-    }));
+    });
+    const ProductRow& productRow = *products;
+    form.add(std::move(products));
     addTermRows(form);
-    // The pickers rate a term and remark on it whatever the estimate, but only the EC estimate has a use for
-    // that.
-    form.rule(clearRemarks).when(std::not_fn(forEC));
-    form.readout("Category", "Category_txt").when(forEC);
+    // The pickers rate a term and remark on it, which only the EC estimate has a use for.
     form.rule([&form, notes] {
+            notes.clear();
+            clearRating(form);
+            notes.explainInitials(MyGlobals.ProductNameL.text());
+        })
+        .when(std::not_fn(forEC));
+    form.readout("Category", "Category_txt").when(forEC);
+    form.rule([&form, notes, &productRow] {
         MyGlobals.Category = form.element("Category_txt").text;
+        if (productRow.leaving()) notes.clear();
         notes.arrange();
     });
     form.add(std::make_unique<PremiumRow>(form, premiumLabel)).opens(100000);
     form.add(std::move(riders));
 
     auto& working = form.keep<std::optional<Working>>();
-    form.price([forEC, &riderRow, &working] { return estimate(forEC(), riderRow.value(), *working); });
+    form.price([forEC, &productRow, &riderRow, &working] {
+        Quote quote = estimate(forEC(), riderRow.value(), *working);
+        if (productRow.leaving()) working->hide();
+        return quote;
+    });
+    // After the result card, so that it lies on top.
     working.emplace(form);
+    form.footnote("Estimates_txt");
+    form.write("Estimates_txt",
+               "The EC estimate weights the premiums by the paying term and by the product's factor; "
+               "the EP estimate weights them by the paying term alone.");
 }
 
 }  // namespace kavozel

@@ -51,8 +51,9 @@ ProductRow::ProductRow(Form& form, Condition forEC, std::function<void()> onNewP
     drawIcon(box_.add({controlRect.width - targetSize - 2, 0, targetSize, targetSize}, theme::small),
              Icon::down);
     button("OtherProducts_BTN", "Others", [this] { unlisted_.open(); });
-    form.on(Operation::hideECProdPop, [this] { ep_.close(); });
-    form.on(Operation::hideECProdPopEP, [this] { ec_.close(); });
+    // Some entries of the EC menu call this too, once they have closed it.
+    form.on(Operation::hideECProdPop, [this] { leaving_ = leaving_ || ec_.isOpen(); });
+    form.on(Operation::hideECProdPopEP, [this] { leaving_ = true; });
 }
 
 Popup& ProductRow::place(const Catalogue& catalogue) {
@@ -68,6 +69,7 @@ void ProductRow::take(Popup& menu, const Product& product) {
 }
 
 void ProductRow::replay() {
+    if (!listing().isOpen()) leaving_ = false;
     if (source_ != &unlisted_ && source_ != &listing())
         take(listing(), productIn(menuOf(listing()).description(), product_ ? product_->shown : ""));
     // An entry hides its menu, which the adviser may be looking through.

@@ -11,6 +11,10 @@ class ProductRow : public Row {
 public:
     ProductRow(Form& form, Condition forEC, std::function<void()> onNewProduct);
 
+    // The adviser has turned the menu's page in search of another product. What is said about this one
+    // is put away until the menu closes.
+    bool leaving() const { return leaving_; }
+
 private:
     void replay() override;
     Rect arrangeControl(const Slot& slot) override;
@@ -28,6 +32,7 @@ private:
     Element& name_;
     Popup* source_ = nullptr;
     const Product* product_ = nullptr;
+    bool leaving_ = false;
 };
 
 }  // namespace kavozel

@@ -38,7 +38,7 @@ std::vector<Variant<Choice>> termLists() {
             {EC_OSK_PPT_mc_1351(), product("OSK")},
             {EC_QD_PPT_mc_1349(), product("QD", "BHQ")},
             {EC_HMW_PPT_mc_1369(), product("HMW")},
-            {EC_DLV_PPT_mc_1339(), inForm("DLV", MyGlobals.Product_Variant, "Set paying terms")},
+            {EC_DLV_PPT_mc_1339(), inForm("DLV", MyGlobals.Product_Variant, "Fixed paying terms")},
             {EC_QN_PPT_mc_1341(), product("QN")},
             {EC_QNP_PPT_mc_1340(), product("QNP")},
             {EC_eXW_PPT_mc_1338(), product("eXW")},
@@ -58,7 +58,7 @@ std::vector<Variant<Slider>> termSliders() {
             {EC_PLM_PPT_mc_1347(), product("PLM")},
             {EC_KVTSliderPPT_MC_1343(), product("KVT")},
             {EC_RaptaSliderPPT_MC_1345(), product("Rapta")},
-            {EC_DLVSliderPPT_MC_1366(), inForm("DLV", MyGlobals.Product_Variant, "Any paying term")},
+            {EC_DLVSliderPPT_MC_1366(), inForm("DLV", MyGlobals.Product_Variant, "Flexible paying term")},
             {EC_HTPen_PPT_mc_1353(), product("HTPen")}};
 }
 
@@ -85,9 +85,14 @@ void bindResets(Form& form, const Condition& preset) {
     form.on(Operation::resetPPT_EP, [preset, clearTerm] {
         if (!preset()) clearTerm();
     });
-    // The EP menu's presets are single premiums, and come without their multiplier.
-    form.on(Operation::EP_Original_Base, [preset] {
-        if (preset()) MyGlobals.PPT_Multi = singlePayMultiplier;
+    // Starts the estimate from the product's shortest term. That of the annuities is preset, but comes
+    // without its multiplier.
+    form.on(Operation::EP_Original_Base, [&form, preset] {
+        if (preset()) {
+            MyGlobals.PPT_Multi = singlePayMultiplier;
+        } else {
+            writeTerm(form, payFor(shortestTerm).shown().text(), shortestTerm);
+        }
     });
 }
 
@@ -97,11 +102,11 @@ void addTermRows(Form& form) {
     const Condition fixedTerm = product("FNW", "ELR", "NimPen", "NimPenNonNPS", "NimPenNPS");
     bindResets(form, [fixedTerm] { return fixedTerm() || isAnnuityWithTypes(); });
 
-    form.choice("Form", choiceOf("EC_STMK_Opt_txt", MyGlobals.EC_STMK_Opt,
-                                 {"Plain", "Endowment", "Income", "Whole life"}))
+    form.choice("Plan variant", choiceOf("EC_STMK_Opt_txt", MyGlobals.EC_STMK_Opt,
+                                         {"Standard", "Endowment", "Income", "Whole life"}))
         .when(product("STMK"));
-    form.choice("Form", choiceOf("EC_DLV_Opt_txt", MyGlobals.Product_Variant,
-                                 {"Set paying terms", "Any paying term"}))
+    form.choice("Plan variant", choiceOf("EC_DLV_Opt_txt", MyGlobals.Product_Variant,
+                                         {"Fixed paying terms", "Flexible paying term"}))
         .when(product("DLV"));
 
     const std::vector<Variant<Choice>> lists = termLists();

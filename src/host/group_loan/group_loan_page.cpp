@@ -20,12 +20,13 @@ Article keyFeatures() {
          {"One or two borrowers",
           "Borrowers are aged 14 to 65, and each pays one premium for their own share. Spouses can each "
           "insure up to the whole loan; other borrowers divide it between them."},
-         {"Terms", "The loan runs for 2 to " + years(longestLoan) + ", and ends by the older borrower's " +
-                       ageText(lastCoveredAge) +
+         {"Terms", "The loan runs for 2 to " + years(longestLoan) +
+                       ", and ends by the time the older borrower is " + plainText(lastCoveredAge) +
                        ". The cover can end before the loan does. A new age for the first borrower sets both "
                        "terms back to 2 years."},
          {"Critical illness",
-          "For a higher premium, the year's cover is also paid on one of 7, or of 10, critical illnesses."}}};
+          "For a higher premium, the cover is also paid if a borrower has a critical illness. One option "
+          "covers 7 illnesses, the other 10."}}};
 }
 
 void limitLoanTerm() {
@@ -41,7 +42,10 @@ void giveWholeLoanToFirst() {
 void addBorrowers(Form& form) {
     const Condition alone = std::not_fn(twoBorrowers);
     form.choice("Coverage", PopUpJWCoverage_MC_1044()).opens("Single Life");
-    form.slider("First borrower's age", SliderInsuredAgeJWP_mc_1031()).opens(customerAge()).unit("");
+    form.slider([] { return twoBorrowers() ? "First borrower's age" : "Borrower's age"; },
+                SliderInsuredAgeJWP_mc_1031())
+        .opens(customerAge())
+        .unit("");
     form.slider("Second borrower's age", SliderInsuredAgeJWP2LI_mc_1045())
         .opens(32)
         .unit("")

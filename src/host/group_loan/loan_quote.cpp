@@ -13,11 +13,15 @@ namespace {
 struct Borrower {
     std::string name;
     CoverPolicy policy;
-    double illnessPremium;
+    double forDeath;
+    double forIllness;
 
-    // The smallest shares would otherwise round to nothing.
-    double premium() const { return policy.terms.sum > 0 ? larger(1, policy.premium + illnessPremium) : 0; }
+    double cover() const { return policy.terms.sum; }
+    double premium() const { return forDeath + forIllness; }
 };
+
+// The smallest shares would otherwise be covered for nothing.
+double charged(double premium, const Cover& cover) { return cover.sum > 0 ? larger(1, nearest(premium)) : 0; }
 
 Loan loan() {
     static const std::map<std::string, double> interest = {
@@ -30,7 +34,7 @@ Loan loan() {
 double illnessPremium(const Cover& cover) {
     if (MyGlobals.JW_PlanBenefit == "Death Benefit") return 0;
     const bool seven = MyGlobals.JW_PlanBenefit == "Death Benefit + Critical Illness 7";
-    return nearest(riderPremium(seven ? basis::sevenIllnesses : basis::tenIllnesses, cover));
+    return charged(riderPremium(seven ? basis::sevenIllnesses : basis::tenIllnesses, cover), cover);
 }
 
 Borrower insure(std::string name, double age, double share) {
@@ -39,15 +43,46 @@ Borrower insure(std::string name, double age, double share) {
                       .policyTerm = whole(MyGlobals.JW_PolicyTerm),
                       .sum = MyGlobals.JW_SumAssured * share / 100,
                       .fallsWith = loan()};
-    return {std::move(name), price(cover), illnessPremium(cover)};
+    const CoverPolicy policy = price(cover);
+    return {std::move(name), policy, charged(policy.premium, cover), illnessPremium(cover)};
 }
 
 std::vector<Borrower> borrowers() {
-    std::vector<Borrower> all{insure(twoBorrowers() ? "First borrower" : "Borrower", MyGlobals.CurrentAge,
-                                     MyGlobals.JW_PriLoanShare)};
+    std::vector<Borrower> all{insure("First borrower", MyGlobals.CurrentAge, MyGlobals.JW_PriLoanShare)};
     if (twoBorrowers())
         all.push_back(insure("Second borrower", MyGlobals.CurrentAge2LI, MyGlobals.JW_SecLoanShare));
     return all;
+}
+
+void addCovers(Illustration& shown, const std::vector<Borrower>& insured) {
+    const bool alone = insured.size() == 1;
+    // Equal covers share a curve, since one would hide the other.
+    const bool alike = insured.front().cover() == insured.back().cover();
+    Tone tone = Tone::green;
+    for (const Borrower& borrower : insured) {
+        const std::vector<double> cover = yearly(borrower.policy.flows, &Year::onDeath);
+        shown.columns.push_back(alone ? Column{"Cover", cover} : Column{borrower.name, cover, "Cover"});
+        if (!alike) shown.curves.push_back({borrower.name, cover, std::exchange(tone, Tone::blue), false});
+    }
+    if (alike)
+        shown.curves.push_back({alone ? "Cover" : "Cover of each", shown.columns.back().values, tone, false});
+}
+
+std::vector<Line> borrowerLines(const std::vector<Borrower>& insured) {
+    const Borrower& first = insured.front();
+    if (insured.size() == 1) {
+        return {{"Cover at the start", rupees(first.cover())},
+                {"Premium for life cover", rupees(first.forDeath)},
+                {"Premium for critical illness", rupeesOrNone(first.forIllness)}};
+    }
+    std::vector<Line> lines;
+    for (const Borrower& borrower : insured) {
+        lines.push_back({borrower.name + "'s cover", rupeesOrNone(borrower.cover())});
+        lines.push_back({borrower.name + "'s premium", rupeesOrNone(borrower.premium())});
+    }
+    if (const double forIllness = first.forIllness + insured.back().forIllness; forIllness > 0)
+        lines.push_back({"Included for critical illness", rupees(forIllness)});
+    return lines;
 }
 
 Illustration illustrate(const std::vector<Borrower>& insured, double sum, const Quote& quote) {
@@ -60,15 +95,10 @@ Illustration illustrate(const std::vector<Borrower>& insured, double sum, const 
                        quote.figures,
                        first.lives.age(),
                        {{"Premium", {quote.sale.premium}}, {"Owed at start of year", owed}}};
-    Tone tone = Tone::green;
-    for (const Borrower& borrower : insured) {
-        const std::vector<double> cover = yearly(borrower.policy.flows, &Year::onDeath);
-        shown.columns.push_back({borrower.name, cover, "Cover"});
-        shown.curves.push_back({borrower.name + "'s cover", cover, std::exchange(tone, Tone::blue), false});
-    }
+    addCovers(shown, insured);
     shown.curves.push_back({"Loan owed", owed, Tone::dashed, false});
-    shown.footnote = "The loan is taken to bear " + percent(repaid.interest) + " a year.";
-    if (insured.size() > 1) shown.footnote += " Ages are the first borrower's.";
+    shown.footnote = "Loan interest of " + percent(repaid.interest) + " a year is assumed.";
+    if (insured.size() > 1) shown.footnote += "<br>Ages are the first borrower's.";
     return shown;
 }
 
@@ -79,23 +109,16 @@ bool twoBorrowers() { return MyGlobals.JW_Coverage == "Joint Life"; }
 Quote loanQuote() {
     const std::vector<Borrower> insured = borrowers();
     const int term = whole(MyGlobals.JW_PolicyTerm);
-    Quote quote{.caption = premiumCaption(1), .sale = {0, 1, term}};
-    double forIllness = 0;
-    for (const Borrower& borrower : insured) {
-        quote.lines.push_back({borrower.name + "'s cover", rupeesOrNone(borrower.policy.terms.sum)});
-        quote.lines.push_back({borrower.name + "'s premium", rupeesOrNone(borrower.premium())});
-        quote.sale.premium += borrower.premium();
-        forIllness += borrower.illnessPremium;
-    }
+    Quote quote{.caption = premiumCaption(1), .lines = borrowerLines(insured), .sale = {0, 1, term}};
+    for (const Borrower& borrower : insured) quote.sale.premium += borrower.premium();
     if (quote.sale.premium == 0) {
         quote.obstacle = "Give at least one borrower a share of the loan.";
         return quote;
     }
     quote.figures = {{quote.sale.premium, paidFor(1) + ", for " + years(term) + " of cover"}};
-    quote.lines.push_back({"Of it for critical illness", rupeesOrNone(forIllness)});
     quote.lines.push_back({"Loan interest assumed", percent(loan().interest)});
     quote.lines.push_back(
-        {"Owed in year " + plainText(term), rupees(MyGlobals.JW_SumAssured * loan().owed(term))});
+        {"Loan owed in year " + plainText(term), rupees(MyGlobals.JW_SumAssured * loan().owed(term))});
     quote.illustration = [insured, sum = MyGlobals.JW_SumAssured, head = quote] {
         return illustrate(insured, sum, head);
     };

@@ -72,16 +72,44 @@ TEST_F(Calculator, ASinglePremiumClearsTheRidersOnceAndItsHintGoesWithIt) {
 
 TEST_F(Calculator, NoRatingOrConditionOutlastsItsPicker) {
     pick("NonPAR", "STMK");
-    adviser.choose("Form", "Endowment");
+    adviser.choose("Plan variant", "Endowment");
     EXPECT_EQ(MyGlobals.EC_Factor, 125);
-    adviser.choose("Form", "Plain");
+    adviser.choose("Plan variant", "Standard");
     EXPECT_EQ(MyGlobals.EC_Factor, 25);
-    adviser.choose("Form", "Income");
+    adviser.choose("Plan variant", "Income");
     EXPECT_TRUE(adviser.shown("EC_HTP_TTI_Condition_mc"));
     adviser.click("OtherProducts_BTN");
     adviser.click("UnlistedProducts_mc.eXW_MC");
     EXPECT_FALSE(adviser.shown("EC_HTP_TTI_Condition_mc") || adviser.shown("EC_Rider_Condition_mc"));
     EXPECT_EQ(adviser.headline(), 7500);
+}
+
+TEST_F(Calculator, TurningAMenuPutsAwayWhatIsSaidOfTheProductUntilTheMenuCloses) {
+    for (const auto& [estimate, menu, product, note] :
+         {std::tuple{"EC estimate", "PopUpECProducts_mc", "HTP", "EC_Rider_Condition_mc"},
+          std::tuple{"EP estimate", "PopUpEPProducts_mc", "HTS_NROP", "SinglePremMsg_txt"}}) {
+        SCOPED_TRACE(estimate);
+        adviser.choose("Estimate", estimate);
+        pick("NonPAR", product);
+        adviser.click("ChooseProduct_BTN");
+        EXPECT_TRUE(adviser.shown(note));
+        adviser.click(std::string(menu) + ".PAR_MC");
+        EXPECT_TRUE(adviser.shown(menu));
+        EXPECT_FALSE(adviser.shown(note));
+        adviser.down({2, 2});
+        adviser.release();
+        EXPECT_TRUE(adviser.shown(note));
+    }
+}
+
+TEST_F(Calculator, AHealthProductStartsFromItsShortestTermAndTakesAnother) {
+    adviser.choose("Estimate", "EP estimate");
+    for (const char* product : {"Kinetra_ROP", "Kinetra_NROP"}) {
+        pick("Health", product);
+        EXPECT_EQ(adviser.headline(), 15000);
+        adviser.choose("Premium-paying term", "11 Pay");
+        EXPECT_EQ(adviser.headline(), 33000);
+    }
 }
 
 TEST_F(Calculator, PayingTill60TakesAnAgeThatLeavesATerm) {

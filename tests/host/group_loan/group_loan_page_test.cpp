@@ -31,7 +31,7 @@ TEST(GroupLoanPage, TermsFollowTheAgesAndEachOther) {
     EXPECT_EQ(MyGlobals.JW_PolicyTerm, 12);
     adviser.choose("Coverage", "Single Life");
     EXPECT_EQ(MyGlobals.JW_MAX_PT, 30);
-    adviser.slide("First borrower's age", 40);
+    adviser.slide("Borrower's age", 40);
     adviser.click("TabLoanAndCover_BTN");
     EXPECT_EQ(adviser.text("JW_LoanTerm_txt"), "2");
     EXPECT_EQ(adviser.find("SliderGroupPolicyTerm_MC.thumb").x, 0);
