@@ -6,8 +6,6 @@
 namespace kavozel {
 namespace {
 
-Option option(const std::string& stem, const char* text) { return {stem + "_MC", stem + "Click", text}; }
-
 Choice eitherOr(std::string name, std::string text, Value& value, Option first, Option second) {
     return {.name = std::move(name),
             .marks = true,
@@ -19,17 +17,18 @@ Choice eitherOr(std::string name, std::string text, Value& value, Option first, 
 }  // namespace
 
 Choice CLQM_Legacy_PopUp_MC_928() {
-    return eitherOr(__func__, "Legacy_txt", MyGlobals.Legacy, option("No", "No"), option("Yes", "Yes"));
+    return eitherOr(__func__, "Legacy_txt", MyGlobals.Legacy, optionNamed("No", "No"),
+                    optionNamed("Yes", "Yes"));
 }
 
 Choice CLQM_Pay_PopUp_MC_925() {
-    return eitherOr(__func__, "PayFor_txt", MyGlobals.PayFor, option("Pay07", "7 Years"),
-                    option("Pay10", "10 Years"));
+    return eitherOr(__func__, "PayFor_txt", MyGlobals.PayFor, optionNamed("Pay07", "7 Years"),
+                    optionNamed("Pay10", "10 Years"));
 }
 
 Choice CLQM_Return_PopUp_MC_927() {
-    return eitherOr(__func__, "ReturnCapital_txt", MyGlobals.ReturnCapital, option("Lumpsum", "Lumpsum"),
-                    option("Income", "Income"));
+    return eitherOr(__func__, "ReturnCapital_txt", MyGlobals.ReturnCapital, optionNamed("Lumpsum", "Lumpsum"),
+                    optionNamed("Income", "Income"));
 }
 
 // On this screen AgeMax is the width of the range, not its top.
@@ -47,7 +46,7 @@ Info CLQM_KeyFeaturesPop_MC_920() { return {__func__, "CLQM_KeyClose_MC"}; }
 
 Info TRN_KeyFeaturesPop_MC_921() { return {__func__, "CLQM_KeyClose_MC"}; }
 
-Info Combo_ConditionPop_MC_944() { return comboConditions(__func__); }
+Info Combo_ConditionPop_MC_944() { return {__func__, "Combo_ConditionClose_MC"}; }
 
 Info Combo_DisclaimerPop_MC_937() {
     Info info = referencedDisclaimer(__func__, "");

@@ -14,12 +14,6 @@ Stepper budgetStepper(std::string name, int floor) {
         .name = std::move(name), .holds = true, .text = "PremiumBudget_txt", .step = 10000, .floor = floor};
 }
 
-Info comboConditions(std::string name) {
-    return {std::move(name),
-            "Combo_ConditionClose_MC",
-            {{"Combo_CA01_BTN", "Combo_CA01Click"}, {"Combo_CA02_BTN", "Combo_CA02Click"}}};
-}
-
 Info savingsDisclaimer(std::string name, std::string hides) {
     return {std::move(name), "Combo_SavingsDiscClose_MC", disclaimerPages(4), std::move(hides)};
 }

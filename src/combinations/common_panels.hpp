@@ -8,9 +8,6 @@ namespace kavozel {
 
 Stepper budgetStepper(std::string name, int floor);
 
-// Two pages without labels.
-Info comboConditions(std::string name);
-
 // Four pages.
 Info savingsDisclaimer(std::string name, std::string hides = "");
 

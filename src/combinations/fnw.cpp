@@ -2,6 +2,7 @@
 
 #include "combinations/common_panels.hpp"
 #include "record/my_globals.hpp"
+#include "widgets/age_slider.hpp"
 #include "widgets/rider_pick.hpp"
 
 namespace kavozel {
@@ -21,13 +22,7 @@ Slider SliderRQS_Age_mc_954() {
             .thumbX = MyGlobals.FNW_AgeThumbX};
 }
 
-Slider SliderFNWProposerAge_mc_957() {
-    return {.name = __func__,
-            .range = between(18, 58),
-            .text = "ProposerAge_txt",
-            .value = MyGlobals.ProposerAge,
-            .thumbX = MyGlobals.ProposerAgeThumbX};
-}
+Slider SliderFNWProposerAge_mc_957() { return proposerAgeSlider(__func__, between(18, 58)); }
 
 Stepper SliderRQS_AnnualBudget_mc_955() { return budgetStepper(__func__, 50000); }
 

@@ -7,10 +7,9 @@ namespace kavozel {
 
 Choice PopUpJKS_PPT_6_10_MC_1248() {
     const auto option = [](const std::string& stem, int term) {
-        return Option{.button = stem + "_MC",
-                      .handler = stem + "Click",
-                      .shown = term,
-                      .action = calls(Operation::PPT_PT_IT)};
+        Option made = optionNamed(stem, term, calls(Operation::PPT_PT_IT));
+        made.label = plainText(term) + " years";
+        return made;
     };
     // Despite its name, the first button stands for 6 years.
     return {.name = __func__,

@@ -7,14 +7,11 @@ namespace kavozel {
 namespace {
 
 Option planOption(const std::string& stem, int policyTerm) {
-    return {.button = stem + "_MC",
-            .handler = stem + "Click",
-            .shown = stem + " Benefit",
-            .action = [policyTerm](HostScreen& host) {
-                MyGlobals.PPT2 = 5;
-                MyGlobals.PT = policyTerm;
-                host.write("PayFor_txt", "PPT^ 5, PT^^ " + plainText(policyTerm) + " years");
-            }};
+    return optionNamed(stem, stem + " Benefit", [policyTerm](HostScreen& host) {
+        MyGlobals.PPT2 = 5;
+        MyGlobals.PT = policyTerm;
+        host.write("PayFor_txt", "PPT^ 5, PT^^ " + plainText(policyTerm) + " years");
+    });
 }
 
 }  // namespace
@@ -35,7 +32,7 @@ Choice PXS_PlanOpt_PopUp_MC_948() {
 
 Info PXS_KeyFeaturesPop_MC_946() { return {__func__, "PXS_KeyClose_MC"}; }
 
-Info ComboPXS_ConditionPop_MC_951() { return comboConditions(__func__); }
+Info ComboPXS_ConditionPop_MC_951() { return {__func__, "Combo_ConditionClose_MC"}; }
 
 Info ComboPXS_DisclaimerPop_MC_950() {
     return referencedDisclaimer(__func__, "A sample illustration, without a reference number.");

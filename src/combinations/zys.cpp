@@ -20,14 +20,8 @@ Choice payOption(std::string name, int number) {
     return {.name = std::move(name),
             .text = textField("PremPayOpt", number),
             .value = policy.payOption,
-            .options = {{.button = "Limited_MC",
-                         .handler = "LimitedClick",
-                         .shown = limitedPay,
-                         .action = announce(policy.limitedChosen)},
-                        {.button = "Regular_MC",
-                         .handler = "RegularClick",
-                         .shown = regularPay,
-                         .action = announce(policy.regularChosen)}}};
+            .options = {optionNamed("Limited", limitedPay, announce(policy.limitedChosen)),
+                        optionNamed("Regular", regularPay, announce(policy.regularChosen))}};
 }
 
 void restartIncomeTerm(HostScreen& host, int number) {
@@ -98,11 +92,10 @@ Choice PopUpNoOfPolicies_ZYS_MC_1256() {
     Choice choice{.name = __func__, .text = "NoOfPolicies_txt", .value = MyGlobals.NoOfPolicies};
     for (int count = 2; count <= mostZysPolicies; ++count) {
         const std::string digit = plainText(count);
-        choice.options.push_back({.button = "Policies" + digit + "_MC",
-                                  .handler = "Policies" + digit + "Click",
-                                  .shown = digit + " Policies",
-                                  .stored = count,
-                                  .action = calls(Operation::Policies_Select)});
+        Option option =
+            optionNamed("Policies" + digit, digit + " Policies", calls(Operation::Policies_Select));
+        option.stored = count;
+        choice.options.push_back(std::move(option));
     }
     return choice;
 }

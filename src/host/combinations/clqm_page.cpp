@@ -1,5 +1,6 @@
 // The screen that WVS and TRN share. Both pay the whole budget back; they differ in what the rest buys.
 #include "combinations/clqm.hpp"
+#include "host/combinations/budget.hpp"
 #include "host/combinations/combination.hpp"
 #include "host/combinations/pages.hpp"
 #include "host/kit/articles.hpp"
@@ -45,9 +46,7 @@ Article trnFeatures() {
 }
 
 Article screenConditions() {
-    return conditions("Entry ages are " + plainText(youngestInCombination) + " to " +
-                      plainText(oldestInCombination) +
-                      ". The budget is ₹ 1 lakh a year or more, paid for 7 or 10 years.");
+    return conditions("The budget is ₹ 1 lakh a year or more, paid for 7 or 10 years.");
 }
 
 // Adds the policies that both solutions have, and their lines. Returns what is left of the budget.

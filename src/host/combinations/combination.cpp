@@ -1,8 +1,37 @@
 #include "host/combinations/combination.hpp"
 
+#include <algorithm>
+
 #include "host/kit/wording.hpp"
 
 namespace kavozel {
+namespace {
+
+// The guarantees, and beside them the fund's value year by year. The chart stacks the fund on what
+// the guarantees have paid so far.
+Illustration illustrationWithFund(const Quote& head, const Flows& guaranteed, const Fund& fund) {
+    const std::vector<double> payouts = yearly(guaranteed, &Year::onSurvival);
+    const std::vector<double> received = runningTotal(payouts);
+    Illustration shown{head.caption, head.figures, fund.lives.age(), premiumColumns(guaranteed)};
+    shown.columns.push_back({"On death", yearly(guaranteed, &Year::onDeath), "Guaranteed"});
+    shown.columns.push_back({"Paid to you", payouts, "Guaranteed"});
+    for (const AssumedRate& assumed : assumedRates) {
+        const std::string rate = percent(assumed.rate);
+        const Projection projection = project(fund, assumed.rate);
+        shown.columns.push_back({"Fund at " + rate, projection.values, "Not guaranteed", assumed.tone});
+        std::vector<double> together = projection.values;
+        together.resize(received.size(), projection.finalValue());
+        std::ranges::transform(together, received, together.begin(), std::plus());
+        shown.curves.push_back({"With the fund at " + rate, std::move(together), assumed.tone});
+    }
+    shown.curves.push_back({"Guaranteed", received, Tone::dark});
+    shown.curves.push_back(premiumsPaid(guaranteed));
+    shown.footnote = "The fund is paid out at the end of year " + plainText(fund.policyTerm) + ".<br>" +
+                     assumedRatesFootnote();
+    return shown;
+}
+
+}  // namespace
 
 void Combination::add(const SavingsPolicy& policy, const std::string& name) {
     add(policy.flows, policy.terms.payingTerm, policy.terms.policyTerm, name);
@@ -18,7 +47,7 @@ void Combination::add(const Fund& fund, const std::string& name) {
     Flows guaranteed(fund.policyTerm, {.onDeath = fund.cover});
     addPremium(guaranteed, fund.premium, fund.payingTerm);
     add(guaranteed, fund.payingTerm, fund.policyTerm, name);
-    funds_.push_back(fund);
+    fund_ = fund;
 }
 
 void Combination::add(const Flows& flows, int payingTerm, int policyTerm, const std::string& name) {
@@ -30,7 +59,7 @@ void Combination::add(const Flows& flows, int payingTerm, int policyTerm, const 
 
 Flows Combination::upside(double rate) const {
     Flows paid(flows_.size());
-    for (const Fund& fund : funds_) paid[fund.policyTerm - 1].onSurvival += project(fund, rate).finalValue();
+    if (fund_) paid[fund_->policyTerm - 1].onSurvival += project(*fund_, rate).finalValue();
     for (const SavingsPolicy& policy : participating_)
         paid[policy.flows.size() - 1].onSurvival += bonuses(policy, rate, true).back();
     return paid;
@@ -60,44 +89,24 @@ Quote Combination::quote(Quote head, const Riders& riders) const {
     lines.insert(lines.end(), head.lines.begin(), head.lines.end());
     lines.push_back({needsSurvival_ ? "In all, if living to the end" : "Guaranteed in all",
                      rupees(total(flows_, &Year::onSurvival))});
-    if (!participating_.empty()) {
+    if (fund_ || !participating_.empty()) {
         for (const AssumedRate& assumed : assumedRates) {
-            lines.push_back({"Bonus at " + percent(assumed.rate) + ", not guaranteed",
+            lines.push_back({(fund_ ? "Fund at " : "Bonus at ") + percent(assumed.rate) + ", not guaranteed",
                              rupees(total(upside(assumed.rate), &Year::onSurvival))});
         }
     }
-
-    quote.illustration = [*this, head = std::move(head), riders] {
-        Upside further{funds_.empty() ? "Bonus" : "Fund paid"};
-        if (!funds_.empty() || !participating_.empty())
-            further.paidAt = [this](double rate) { return yearly(upside(rate), &Year::onSurvival); };
-        return payoutIllustration(head, age_, flows_, riders, further);
-    };
+    quote.illustration = [*this, head = std::move(head), riders] { return illustration(head, riders); };
     return quote;
 }
 
-CoverPolicy coverFromPremium(int age, int payingTerm, int policyTerm, double premium) {
-    const double rate = levelPremium(presentValues(Flows(policyTerm, {.onDeath = 1}), age).benefits, age,
-                                     payingTerm, basis::coverExpenses);
-    return price(Cover{age, payingTerm, policyTerm, nearest(premium / rate)});
-}
-
-Fund fundFromPremium(int age, int payingTerm, int policyTerm, double premium) {
-    return {age, payingTerm, policyTerm, premium, basis::annualPremiumCover * premium};
-}
-
-void addBudget(Form& form, Stepper stepper) {
-    form.stepper("Annual budget", std::move(stepper)).opens(200000).into(MyGlobals.PremiumBudget);
+Illustration Combination::illustration(const Quote& head, const Riders& riders) const {
+    if (fund_) return illustrationWithFund(head, flows_, *fund_);
+    Upside bonus{"Bonus"};
+    if (!participating_.empty())
+        bonus.paidAt = [this](double rate) { return yearly(upside(rate), &Year::onSurvival); };
+    return payoutIllustration(head, age_, flows_, riders, bonus);
 }
 
 std::string inYears(int first, int last) { return "in years " + plainText(first) + " to " + plainText(last); }
-
-Article conditions(std::string terms) {
-    return {"Conditions",
-            {{"Ages and terms", std::move(terms)},
-             {"Premiums",
-              "The budget is the yearly premium of all the policies together. The figures hold only if every "
-              "premium of every policy is paid, at the start of the year in which it is due."}}};
-}
 
 }  // namespace kavozel

@@ -1,5 +1,6 @@
 #include "combinations/elr.hpp"
 #include "combinations/fnw.hpp"
+#include "host/combinations/budget.hpp"
 #include "host/combinations/combination.hpp"
 #include "host/combinations/pages.hpp"
 #include "host/kit/articles.hpp"
@@ -15,9 +16,8 @@ constexpr int lastIncomeAge = 100;
 
 Article keyFeatures() {
     return {"Key features",
-            {{"One budget, two policies",
-              "A budget of ₹ 50,000 a year or more, paid for " + years(payingTerm) + ". Entry ages are " +
-                  plainText(youngestInCombination) + " to " + plainText(oldestInCombination) + "."},
+            {{"One budget, two policies", "A budget of ₹ 50,000 a year or more, paid for " +
+                                              years(payingTerm) + ". " + combinationAges()},
              {"First a fixed-term income", "One policy pays " +
                                                inYears(earlyIncome.firstYear, earlyIncome.lastYear()) +
                                                ", whether or not the life assured survives them."},

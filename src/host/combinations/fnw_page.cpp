@@ -1,4 +1,5 @@
 #include "combinations/fnw.hpp"
+#include "host/combinations/budget.hpp"
 #include "host/combinations/combination.hpp"
 #include "host/combinations/pages.hpp"
 #include "host/kit/articles.hpp"

@@ -1,5 +1,6 @@
 #include "combinations/clqm.hpp"
 #include "combinations/jks.hpp"
+#include "host/combinations/budget.hpp"
 #include "host/combinations/combination.hpp"
 #include "host/combinations/pages.hpp"
 #include "host/kit/articles.hpp"
@@ -22,8 +23,7 @@ Article keyFeatures() {
     return {
         "Key features",
         {{"One budget, two policies",
-          "A budget of ₹ 1 lakh a year or more, paid for 6 or 10 years. Entry ages are " +
-              plainText(youngestInCombination) + " to " + plainText(oldestInCombination) + "."},
+          "A budget of ₹ 1 lakh a year or more, paid for 6 or 10 years. " + combinationAges()},
          {"Term cover", percent(coverShare) + " of the budget buys life cover for " + years(coverTerm) + "."},
          {"A guaranteed income",
           "The rest buys an income: for 25 years from year 8 after six premiums, or for 30 years from year "

@@ -1,5 +1,6 @@
 #include "combinations/clqm.hpp"
 #include "combinations/pxs.hpp"
+#include "host/combinations/budget.hpp"
 #include "host/combinations/combination.hpp"
 #include "host/combinations/pages.hpp"
 #include "host/kit/articles.hpp"
@@ -13,18 +14,17 @@ constexpr double guaranteedShare = 0.6;
 Article keyFeatures() {
     return {"Key features",
             {{"One budget, two policies", "The budget is paid for 5 years. " + percent(guaranteedShare) +
-                                              " of it buys a guaranteed policy. The rest goes into a "
+                                              " of it buys a guaranteed savings policy. The rest goes into a "
                                               "unit-linked fund, whose value is not guaranteed."},
              {"Lumpsum Benefit", "Both policies pay out after 15 years."},
              {"Early Benefit",
-              "The guaranteed policy pays an income in years 6 to 10, and the fund is paid out with the last "
+              "The savings policy pays an income in years 6 to 10, and the fund is paid out with the last "
               "of it."}}};
 }
 
 Article pageConditions() {
     return conditions(
-        "Entry ages are " + plainText(MyGlobals.AgeMin) + " to " + plainText(MyGlobals.AgeMax) +
-        ". The budget is ₹ 1 lakh a year or more, paid for 5 years of a policy term of 10 or 15.");
+        "The budget is ₹ 1 lakh a year or more, paid for 5 years. The policy term is 10 or 15 years.");
 }
 
 Quote result() {
@@ -38,13 +38,14 @@ Quote result() {
     const SavingsPolicy guaranteed = savingsFromPremium(terms, guaranteedShare * MyGlobals.PremiumBudget);
 
     Combination combination(age);
-    combination.add(guaranteed, "Guaranteed policy");
+    combination.add(guaranteed, "Savings policy");
     combination.add(
         fundFromPremium(age, payingTerm, policyTerm, MyGlobals.PremiumBudget - guaranteed.premium),
         "Fund policy");
     Quote head{"Received in all, over " + years(policyTerm), combination.receivedInAll()};
     if (early)
-        head.lines = {{"Income " + inYears(terms.income.firstYear, policyTerm), rupees(guaranteed.benefit)}};
+        head.lines = {{"Income, years " + plainText(terms.income.firstYear) + " to " + plainText(policyTerm),
+                       rupees(guaranteed.benefit) + " a year"}};
     return combination.quote(head);
 }
 

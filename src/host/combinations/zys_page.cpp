@@ -7,6 +7,7 @@
 #include "host/kit/wording.hpp"
 #include "pricing/regular_income.hpp"
 #include "widgets/age_slider.hpp"
+#include "widgets/artwork.hpp"
 
 namespace kavozel {
 namespace {
@@ -72,17 +73,16 @@ Article terms() {
           "Two to five policies with the same premium, for entry ages " + plainText(youngest) + " to " +
               plainText(oldest) + ". After its policy term each pays an income for " +
               plainText(shortestZysIncome) + " to " + years(longestIncome) + ", but not beyond " +
-              ageText(lastIncomeAge) +
-              ", and returns its base premiums with the last payment. Its riders last for its policy term."},
+              ageText(lastIncomeAge) + ", and returns its base premiums with the last payment."},
+         {"Riders",
+          "Each pays its sum on a claim within the policy term. That sum is at most the policy's life "
+          "cover."},
          {"Commutation",
           "All that a policy has still to pay can be exchanged for one sum, at its commutation age and at "
           "the start of the commutation month. The result adds up those sums; the illustration shows the "
           "policies without commutation."}});
     return article;
 }
-
-// A policy has nine rows, so they stand closer than usual.
-Slot closeSlot(int index) { return slotAt(bodyRect.y + 18 + 61 * index); }
 
 void addCommonRows(Form& form, ZysSolution& solution) {
     form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
@@ -147,13 +147,24 @@ void addCommutation(Form& form, ZysSolution& solution, const Slider& slider, int
         .when(std::not_fn(onScreen));
 }
 
+void addRiders(Form& form, ZysSolution& solution, const PolicyPanels& panels, int number) {
+    for (std::size_t i = 0; i < std::size(zysRiders); ++i) {
+        const Stepper stepper = panels.riderSums[i]();
+        form.stepper(zysRiders[i].label, stepper)
+            .opens(0)
+            .atMost([&solution, number, stepper] {
+                return onStepGrid(stepper, solution.policy(number).lifeCover());
+            })
+            .into(zysPolicy(number).riderSums[i]);
+    }
+}
+
 void addPolicy(Form& form, ZysSolution& solution, int number) {
     const PolicyPanels& panels = policyPanels[number - 1];
     form.tab("Policy " + plainText(number), [&solution, number] { return number <= solution.count; });
     addTerms(form, panels, number);
-    for (std::size_t i = 0; i < std::size(zysRiders); ++i)
-        form.stepper(zysRiders[i].label, panels.riderSums[i]()).opens(0).into(zysPolicy(number).riderSums[i]);
     addCommutation(form, solution, panels.commutationAge(), number);
+    addRiders(form, solution, panels, number);
 }
 
 }  // namespace
@@ -161,7 +172,10 @@ void addPolicy(Form& form, ZysSolution& solution, int number) {
 void zysPage(Form& form) {
     form.info("Disclaimer", ZYS_DisclaimerPop_MC_1298(), disclaimer);
     form.info("Terms", ZYS_TermsPop_MC_1299(), terms);
-    form.layOut(form.card().rect, closeSlot);
+    // A policy's tab has nine rows, so they stand closer than usual.
+    form.layOut(form.card().rect, [&form](int index) {
+        return form.currentTab() == 0 ? usualSlot(index) : slotAt(controlRect.y + 61 * index);
+    });
 
     auto& solution = form.keep<ZysSolution>();
     form.tab("All policies");

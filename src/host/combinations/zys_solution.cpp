@@ -1,5 +1,7 @@
 #include "host/combinations/zys_solution.hpp"
 
+#include <algorithm>
+
 #include "host/combinations/combination.hpp"
 #include "host/kit/wording.hpp"
 #include "pricing/regular_income.hpp"

@@ -11,8 +11,10 @@ Slot slotAt(double y) {
     return {{48, y, 198, targetSize}, controlRect.moved(0, y - controlRect.y), {730, y, 110, targetSize}};
 }
 
+Slot usualSlot(int index) { return slotAt(controlRect.y + 68 * index); }
+
 Form::Form(Navigator& navigator, const Route& route, Page* beneath)
-    : Page(navigator, route, beneath), slots_([](int index) { return slotAt(controlRect.y + 68 * index); }) {
+    : Page(navigator, route, beneath), slots_(usualSlot) {
     card_ = &body().add({bodyRect.x, bodyRect.y, 824, bodyRect.height}, theme::card);
     rowLayer_ = &body().add();
     fieldLayer_ = &body().add();

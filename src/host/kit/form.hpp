@@ -81,6 +81,8 @@ private:
 
 // A row's usual places across the card, at this height on the canvas.
 Slot slotAt(double y);
+// Those of the row in this place, at the usual spacing.
+Slot usualSlot(int index);
 
 // The age that the customer had on the last page, or else this one.
 double customerAge(double otherwise = 35);

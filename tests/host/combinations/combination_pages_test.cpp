@@ -56,6 +56,19 @@ TEST(CombinationPages, TheCapitalPolicyPaysBackTheWholeBudget) {
     EXPECT_EQ(adviser.line("Guaranteed in all"), "₹ 14,00,000");
 }
 
+TEST(CombinationPages, TheFundShowsYearByYearUntilItIsPaidAndCountsOnceInTheChart) {
+    Adviser adviser("TRN");
+    adviser.choose("Return of capital", "Income");
+    const Illustration shown = adviser.quote().illustration();
+    const std::vector<double>& fund = shown.columns.back().values;
+    ASSERT_EQ(fund.size(), 20U);
+    EXPECT_GT(fund.front(), 100000);
+    EXPECT_TRUE(std::ranges::is_sorted(fund));
+    const std::vector<double>& curve = shown.curves[1].values;
+    EXPECT_EQ(curve.front(), fund.front());
+    EXPECT_NEAR(curve.back(), shown.figures[1].amount, 0.01);
+}
+
 TEST(CombinationPages, FnwChargesForTheWaiverByTheProposersAge) {
     Adviser adviser("FNW");
     adviser.choose("Rider", "WOPP **");

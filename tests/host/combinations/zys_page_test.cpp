@@ -30,6 +30,16 @@ TEST(ZysPage, SumsTheChosenPoliciesAndNoOthers) {
     EXPECT_FALSE(adviser.shown("TabPolicy3_BTN"));
 }
 
+TEST(ZysPage, ARiderStaysWithinItsPolicysLifeCover) {
+    Adviser adviser("ZYS");
+    adviser.click("TabPolicy2_BTN");
+    adviser.step("Hospital care cover", 101);
+    EXPECT_EQ(adviser.text("KRB_SumAssured2_txt"), "1000000");
+    adviser.click("TabAllPolicies_BTN");
+    adviser.step("Premium for each policy", -7);
+    EXPECT_EQ(MyGlobals.KRB_SumAssured_P2, 300000);
+}
+
 TEST(ZysPage, EachPolicyKeepsItsOwnCommutationAgeWithinItsOwnIncome) {
     Adviser adviser("ZYS");
     adviser.click("TabPolicy1_BTN");
