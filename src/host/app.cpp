@@ -39,7 +39,9 @@ const Route& App::route(std::string_view label) const {
 void App::open(std::string_view label) {
     const Route& target = route(label);
     stage_.letGo();
-    target.extends ? go(target) : enter(target);
+    const Page* plan = pages_.front().get();
+    const bool samePlan = target.extends && target.extends(plan) == plan->route().label;
+    samePlan ? go(target) : enter(target);
 }
 
 void App::settle() {

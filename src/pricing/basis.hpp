@@ -46,6 +46,10 @@ inline constexpr ClaimRate cardiacCare{0.24, 0.07};
 inline constexpr ClaimRate cancerCare{0.36, 0.055};
 inline constexpr ClaimRate outPatient{200, 0.01};
 
+// The largest health riders that are sold without a medical examination
+inline constexpr double illnessWithoutMedical = 1000000;
+inline constexpr double hospitalCareWithoutMedical = 500000;
+
 // What each out-patient option pays a member in a year, at most
 inline constexpr double outPatientAllowances[] = {2500, 5000, 7500, 10000, 15000, 20000};
 

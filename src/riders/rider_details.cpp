@@ -27,9 +27,9 @@ void addRule(Element& table, double y) {
 
 void addLine(Element& table, const HostScreen& host, double y, const std::string& stem,
              const RiderPart& part) {
-    table.add(cell(0, y), theme::cell, "–").named(stem + "_PPTPT_txt");
-    if (part.sum) table.add(cell(1, y), theme::cell, "–").named(stem + "_RSA_txt");
-    table.add(cell(2, y), theme::cell, "–").named(stem + "_RP_txt");
+    table.add(cell(0, y), theme::cell).named(stem + "_PPTPT_txt");
+    if (part.sum) table.add(cell(1, y), theme::cell).named(stem + "_RSA_txt");
+    table.add(cell(2, y), theme::cell).named(stem + "_RP_txt");
     fillRiderLine(table, host, stem, part);
 }
 
@@ -98,10 +98,10 @@ Dialog detailTable(std::string name, Kinds kinds) {
 }  // namespace
 
 void fillRiderLine(Element& table, const HostScreen& host, const std::string& stem, const RiderPart& part) {
-    if (!part.taken()) return;
-    table.child(stem + "_PPTPT_txt").text = part.terms();
-    if (part.sum) table.child(stem + "_RSA_txt").text = amountOf(part.sum)(host);
-    table.child(stem + "_RP_txt").text = amountOf(part.premium)(host);
+    const bool taken = part.taken();
+    table.child(stem + "_PPTPT_txt").text = taken ? part.terms() : "–";
+    if (part.sum) table.child(stem + "_RSA_txt").text = taken ? amountOf(part.sum)(host) : "–";
+    table.child(stem + "_RP_txt").text = taken ? amountOf(part.premium)(host) : "–";
 }
 
 Dialog Riders_DetPopup_mc_281() { return detailTable(__func__, Kinds(riderKinds()).subspan(1)); }

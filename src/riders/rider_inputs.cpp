@@ -22,10 +22,14 @@ Stepper amount(std::string name, std::string text, int step, Operation operation
                          {.name = std::move(name), .text = std::move(text), .step = step, .floor = 0});
 }
 
-Stepper lumpSum(const char* name, Operation operation) { return amount(name, "LSAmt_txt", 50000, operation); }
-Stepper income(const char* name, Operation operation) { return amount(name, "IncAmt_txt", 10000, operation); }
+Stepper lumpSum(const char* name, Operation operation) {
+    return amount(name, "LSAmt_txt", riderLumpSumStep, operation);
+}
+Stepper income(const char* name, Operation operation) {
+    return amount(name, "IncAmt_txt", riderIncomeStep, operation);
+}
 
-Stepper partnerIncome(const char* name, Operation operation, int step = 10000) {
+Stepper partnerIncome(const char* name, Operation operation, int step = riderIncomeStep) {
     return amount(name, "PC_IncAmt_txt", step, operation);
 }
 

@@ -6,6 +6,9 @@
 
 namespace kavozel {
 
+inline constexpr int riderLumpSumStep = 50000;
+inline constexpr int riderIncomeStep = 10000;
+
 Slider RiderSliderProposerAge_mc_216();
 Slider Rider_IncTerm_mc_252();
 Slider Rider_PT_mc_255();

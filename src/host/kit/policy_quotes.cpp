@@ -20,6 +20,11 @@ void append(std::vector<Line>& lines, const std::vector<Line>& more) {
     lines.insert(lines.end(), more.begin(), more.end());
 }
 
+std::string footnoteOf(const Riders& riders) {
+    if (riders.premium() <= 0) return "";
+    return riders.benefits.empty() ? "What riders pay comes on top of this cover." : riders.benefits;
+}
+
 Illustration coverIllustration(const CoverPolicy& policy, const Riders& riders, const Quote& quote) {
     Illustration shown{quote.caption, quote.figures, policy.terms.lives.age(),
                        premiumColumns(policy.flows, riders)};
@@ -30,7 +35,7 @@ Illustration coverIllustration(const CoverPolicy& policy, const Riders& riders, 
         shown.columns.push_back({"On survival", yearly(policy.flows, &Year::onSurvival), "Guaranteed"});
     }
     shown.curves = {{"Life cover", yearly(policy.flows, &Year::onDeath), Tone::green, false}, paid};
-    if (riders.premium() > 0) shown.footnote = "What riders pay comes on top of this cover.";
+    shown.footnote = footnoteOf(riders);
     return shown;
 }
 
@@ -53,7 +58,7 @@ Quote coverQuote(const CoverPolicy& policy, const Riders& riders, Headline headl
                           {"Covered until", ageText(terms.lives.age() + terms.policyTerm)},
                           {"Base premium", rupees(policy.premium)},
                           {"Rider premium", rupeesOrNone(riders.premium())}},
-                .sale = {policy.premium, terms.payingTerm, terms.policyTerm}};
+                .sale = {policy.premium, terms.payingTerm, terms.policyTerm, terms.sum}};
     if (headline == Headline::cover) {
         quote.caption = "Life cover";
         quote.figures = {{terms.sum, "for " + years(terms.policyTerm)}};
@@ -86,7 +91,7 @@ Quote savingsQuote(const SavingsPolicy& policy, const SavingsView& view) {
         paysIncome ? "for " + years(income.years) + ", from the end of year " + plainText(income.firstYear)
                    : "after " + years(terms.policyTerm);
 
-    Quote quote{.sale = {policy.premium, terms.payingTerm, terms.policyTerm}};
+    Quote quote{.sale = {policy.premium, terms.payingTerm, terms.policyTerm, policy.lifeCover()}};
     if (view.fromGoal) {
         quote.caption = premiumCaption(terms.payingTerm);
         quote.figures = {{premium, paidFor(terms.payingTerm)}};
@@ -145,6 +150,7 @@ Illustration payoutIllustration(const Quote& quote, int age, const Flows& flows,
     } else {
         shown.columns.push_back({"Received so far", runningTotal(payouts), "Guaranteed"});
         shown.curves.push_back({"Received", runningTotal(payouts), Tone::green});
+        shown.footnote = footnoteOf(riders);
         std::vector<double> cover = yearly(flows, &Year::onDeath);
         std::erase(cover, 0.0);
         if (!cover.empty()) shown.curves.push_back({"On death", cover, Tone::blue, false});

@@ -11,6 +11,7 @@ namespace kavozel {
 struct Riders {
     Flows flows;
     std::vector<Line> lines;
+    std::string benefits;  // what they pay, in the words of the illustration
 
     void add(double premium, int payingTerm);
     double premium() const { return flows.empty() ? 0 : flows.front().premium; }

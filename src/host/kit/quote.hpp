@@ -53,6 +53,7 @@ struct Sale {
     double premium = notANumber;  // the base plan's, for a year
     int payingTerm = 0;
     int policyTerm = 0;
+    double lifeCover = 0;  // at the start
 };
 
 struct Quote {

@@ -70,7 +70,7 @@ void addSummaries(Form& form) {
     // The pop-up gives the rider the base plan's terms, but the adviser can choose shorter ones.
     split.onOpen = [](Element& panel) {
         const RiderPart& rider = riderKind(RiderCode::TTI).own;
-        if (rider.taken()) panel.child("RiderPPTPT_txt").text = rider.terms();
+        panel.child("RiderPPTPT_txt").text = rider.taken() ? rider.terms() : "Not taken";
     };
     form.header("Life cover", split);
     Popup& comparison = form.place(Diff_Premium_mc_439());
@@ -117,11 +117,16 @@ void addPayingTerm(Form& form, const Choice& usualSet) {
                                         {usualSet, ageUpTo(lastUsualAge)},
                                         {PopUpKVTAge70PPT_mc_429()}})
         .opens("KVTPPT_10Pay_MC")
-        .unit([shortSet] { return shortSet() ? "years" : ""; })
+        .unit([shortSet]() -> std::string {
+            if (shortSet()) return "years";
+            // Its floor and cap can make it end before or after 60.
+            return kvtPaysIncome() && MyGlobals.KVT_PPT2 == "Pay til 60" ? years(MyGlobals.PPT2) : "";
+        })
         .provided([] { return !kvtPaysIncome() || paidUpBy(latestIncomeStart); })
         .when(std::not_fn(kvtCoversLoan));
     addKvtPayOptionRule(form).when(std::not_fn(kvtCoversLoan));
     form.rule([] {
+            MyGlobals.KVT_PPT2 = plainText(MyGlobals.PPT2) + " Pay";
             MyGlobals.PT_Min = shortestKvtIncomeTerm();
             MyGlobals.PT_Max = longestKvtIncomeTerm();
         })
@@ -153,9 +158,6 @@ void addIncomeAmounts(Form& form) {
 }
 
 void addAgeAndOption(Form& form, const Variant<Choice>& options) {
-    MyGlobals.KVT_POP_NonPOS = "NonPOS";
-    offerRiders(form);
-    addSummaries(form);
     form.slider("Entry age", hostAgeSlider(18, 70)).opens(customerAge());
     form.choice("Plan option", {options, {PopUpKVT_PlanOption_MC_406()}}).provided([] {
         return !kvtPaysIncome() || MyGlobals.CurrentAge <= lastIncomeAge;
@@ -163,6 +165,7 @@ void addAgeAndOption(Form& form, const Variant<Choice>& options) {
 }
 
 void addTermsAndAmounts(Form& form, const Choice& usualSet) {
+    MyGlobals.KVT_POP_NonPOS = "NonPOS";
     addPayingTerm(form, usualSet);
     addIncomeStart(form);
     addKvtPolicyTerm(form);
@@ -176,6 +179,8 @@ void addTermsAndAmounts(Form& form, const Choice& usualSet) {
 void kvtPage(Form& form) {
     form.info("Key features", KVT_KeyFeaturesPop_MC_398(), keyFeatures);
     form.info("Disclaimer", KVT_DisclaimerPop_MC_442(), disclaimer);
+    offerRiders(form);
+    addSummaries(form);
     addAgeAndOption(form, {PopUpKVT_PlanOption_VX_MC_404(), ageUpTo(lastUsualAge)});
     addLoanTerms(form);
     addTermsAndAmounts(form, PopUpKVTPPT_mc_427());
@@ -184,6 +189,8 @@ void kvtPage(Form& form) {
 void kvtWellnessPage(Form& form) {
     form.info("Key features", KVTZestaraProt_KeyFeaturesPop_MC_401(), wellnessFeatures);
     form.info("Disclaimer", KVTZestaraProt_DisclaimerPop_MC_444(), disclaimer);
+    offerRiders(form);
+    addSummaries(form);
     addAgeAndOption(form, {PopUpKVT_PlanOption2_MC_405(), ageUpTo(lastIncomeAge)});
     addTermsAndAmounts(form, PopUpKVTAge65PPT_mc_428());
     MyGlobals.Wellness_YN = "Yes";

@@ -40,12 +40,11 @@ Row& addKvtPolicyTerm(Form& form) {
 }
 
 void addKvtSumAssured(Form& form) {
-    const auto limitRiders = [&form] { MyGlobals.KVT_Rider_SAMax = form.number("SumAssured_txt"); };
     form.stepper("Sum assured", Stepper_KVTSumAssured_MC_411())
         .opens(10000000)
         .into(MyGlobals.KVT_SumAssured);
-    form.rule(limitRiders);
-    form.on(Operation::KVT_SA_Chk, limitRiders);
+    // The stepper keeps the sum in its text alone, but the riders and the income are limited by the record's.
+    form.on(Operation::KVT_SA_Chk, [&form] { MyGlobals.KVT_SumAssured = form.number("SumAssured_txt"); });
 }
 
 CoverPolicy kvtPolicy() {
@@ -60,7 +59,7 @@ CoverPolicy kvtPolicy() {
 }
 
 Sale saleOf(const CoverPolicy& policy) {
-    return {policy.premium, policy.terms.payingTerm, policy.terms.policyTerm};
+    return {policy.premium, policy.terms.payingTerm, policy.terms.policyTerm, policy.terms.sum};
 }
 
 Quote kvtQuote(Riders (*ridersFor)(const Sale&)) {
@@ -79,7 +78,8 @@ Quote kvtQuote(Riders (*ridersFor)(const Sale&)) {
 Section kvtLifeOptionsFeature() {
     return {"Life and Life Plus",
             "The Life Option pays a sum assured of ₹ 50 lakh or more on death within the policy term. The "
-            "Life Plus Option also returns the base premiums at the end of the term."};
+            "Life Plus Option also returns the base premiums at the end of the term, or on surrender from "
+            "the 25th policy year. Its figures are for a policy that is kept to the end."};
 }
 
 }  // namespace kavozel

@@ -41,7 +41,7 @@ void kvtPosPage(Form& form) {
         .when(is(MyGlobals.PlanOption, limitedPay));
     addKvtPolicyTerm(form);
     addKvtSumAssured(form);
-    addRiderPackage(form, {.largestSum = MyGlobals.KVT_Rider_SAMax});
+    addRiderPackage(form, {.largestSum = MyGlobals.KVT_SumAssured});
 
     form.on(Operation::KVT_LimitedPay_Select, boundPolicyTerm);
     form.on(Operation::KVT_RegularPay_Select, boundPolicyTerm);

@@ -40,7 +40,7 @@ void kvtWholeLifePage(Form& form) {
     addKvtPayOptionRule(form);
     addKvtPolicyTerm(form).when(std::not_fn(wholeLife));
     addKvtSumAssured(form);
-    addRiderPackage(form, {.largestSum = MyGlobals.KVT_Rider_SAMax,
+    addRiderPackage(form, {.largestSum = MyGlobals.KVT_SumAssured,
                            .warnsOfMedical = true,
                            .offered = isNot(MyGlobals.PlanOption, singlePay)});
     form.sell([] { return kvtQuote(riderPackageOn); });

@@ -1,5 +1,7 @@
 #include "host/riders/rider_articles.hpp"
 
+#include <map>
+
 #include "host/kit/wording.hpp"
 #include "host/riders/rider_pricing.hpp"
 #include "record/my_globals.hpp"
@@ -18,17 +20,36 @@ std::string claimOf(RiderCode code) {
     return "";
 }
 
+std::string eventOf(RiderCode code) {
+    switch (code) {
+        case RiderCode::TTI: return "death or terminal illness";
+        case RiderCode::ADB: return "accidental death";
+        case RiderCode::ATPD: return "accidental disability";
+        case RiderCode::VXR: return "critical illness";
+        case RiderCode::KRB: return "a hospital stay";
+    }
+    return "";
+}
+
+// Payments, by the age at which their cover ends.
+using PaymentsByAge = std::map<double, std::vector<std::string>>;
+
+double lastAgeOf(const RiderPart& part) { return MyGlobals.CurrentAge + part.policyTerm.get(); }
+
 }  // namespace
 
-Article aboutRider(const RiderKind& kind) {
+Article aboutRider(const RiderKind& kind, const Sale& base) {
     const std::string claim = claimOf(kind.code);
-    const std::string income = kind.amounts.income ? ", a yearly income for up to 10 years, or both," : "";
+    const std::string income = kind.amounts.income
+                                   ? ", a yearly income of up to " + inWords(largestIncome(kind.code, base)) +
+                                         " for up to 10 years, or both,"
+                                   : "";
     Article article{
         MyGlobals.Wellness_YN == "Yes" ? kind.wellnessTitle : kind.title,
-        {{"What it pays", "A lump sum of up to " + inWords(largestRiderSum(kind.code)) + income +
+        {{"What it pays", "A lump sum of up to " + inWords(largestLumpSum(kind.code, base)) + income +
                               " if the life assured " + claim +
                               " within the rider's term. That term ends with the policy's, and by " +
-                              ageText(lastRiderAge) + "."}}};
+                              ageText(lastRiderAge) + ". The largest amounts go by the plan's life cover."}}};
     if (kind.partners.flag) {
         article.sections.push_back(
             {"Partner cover",
@@ -42,6 +63,31 @@ Article aboutRider(const RiderKind& kind) {
                  ", the remaining base premiums are waived. A single premium leaves nothing to waive."});
     }
     return article;
+}
+
+std::string paymentOn(RiderCode code, double sum) { return inWords(sum) + " on " + eventOf(code); }
+
+std::string benefitsUpTo(double age, const std::vector<std::string>& payments, const std::string& subject) {
+    return "Up to " + ageText(age) + ", " + subject + " " + listOf(payments, "and") + ". ";
+}
+
+std::string benefitsOfTakenRiders() {
+    PaymentsByAge sums;
+    PaymentsByAge incomes;
+    std::vector<std::string> waivers;
+    for (const RiderKind& kind : riderKinds()) {
+        if (kind.own.taken()) sums[lastAgeOf(kind.own)].push_back(paymentOn(kind.code, kind.own.sum.get()));
+        if (kind.partners.taken())
+            incomes[lastAgeOf(kind.partners)].push_back(
+                paymentOn(kind.code, kind.amounts.partnerIncome.get()));
+        if (kind.waiver.taken()) waivers.push_back("on " + eventOf(kind.code));
+    }
+    std::string text;
+    for (const auto& [age, payments] : sums) text += benefitsUpTo(age, payments);
+    for (const auto& [age, payments] : incomes)
+        text += benefitsUpTo(age, payments, "the partners get a yearly");
+    if (!waivers.empty()) text += "Base premiums are waived " + listOf(waivers, "and") + ".";
+    return text;
 }
 
 }  // namespace kavozel

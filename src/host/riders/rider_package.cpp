@@ -1,6 +1,7 @@
 #include "host/riders/rider_package.hpp"
 
 #include "host/kit/wording.hpp"
+#include "host/riders/rider_articles.hpp"
 #include "host/riders/rider_pricing.hpp"
 #include "riders/rider_sums.hpp"
 
@@ -12,10 +13,6 @@ constexpr const char* accidentRiders = "Accident riders";
 constexpr const char* healthRiders = "Health riders";
 constexpr const char* allRiders = "Accident and health riders";
 
-// The largest sums that are sold without a medical examination.
-constexpr double illnessLimit = 1000000;
-constexpr double hospitalLimit = 500000;
-
 bool taken(const char* group) {
     return MyGlobals.RiderSelect_YN == "Yes" &&
            (MyGlobals.RiderPackage == group || MyGlobals.RiderPackage == allRiders);
@@ -26,12 +23,13 @@ bool coversHealth() { return taken(healthRiders); }
 
 void warnOfMedical(Form& form) {
     std::vector<std::string> sums;
-    if (form.number("VX_SumAssured_txt") > illnessLimit)
-        sums.push_back("critical illness above " + inWords(illnessLimit));
-    if (form.number("KRB_SumAssured_txt") > hospitalLimit)
-        sums.push_back("hospital care above " + inWords(hospitalLimit));
-    form.write("errorMsg_txt",
-               sums.empty() ? "" : "Expect a medical examination for " + listOf(sums, "and") + ".");
+    if (form.number("VX_SumAssured_txt") > basis::illnessWithoutMedical)
+        sums.push_back("critical illness above " + inWords(basis::illnessWithoutMedical));
+    if (form.number("KRB_SumAssured_txt") > basis::hospitalCareWithoutMedical)
+        sums.push_back("hospital care above " + inWords(basis::hospitalCareWithoutMedical));
+    form.write("errorMsg_txt", sums.empty() ? ""
+                                            : "On the sample basis, a medical examination is needed for " +
+                                                  listOf(sums, "and") + ".");
 }
 
 }  // namespace
@@ -63,10 +61,10 @@ void addRiderPackage(Form& form, const RiderPackage& package) {
     addSum(RiderCode::ATPD, Stepper_ATPDRiderSumAssured_MC_325(), MyGlobals.ATPD_SumAssured, 1000000,
            coversAccidents);
     addSum(RiderCode::VXR, warns ? Stepper_VXRiderSumAssured_UR_MC_431() : Stepper_VXRiderSumAssured_MC_326(),
-           MyGlobals.VX_SumAssured, illnessLimit, coversHealth);
+           MyGlobals.VX_SumAssured, basis::illnessWithoutMedical, coversHealth);
     addSum(RiderCode::KRB,
            warns ? Stepper_KRBRiderSumAssured_UR_MC_432() : Stepper_KRBRiderSumAssured_MC_327(),
-           MyGlobals.KRB_SumAssured, hospitalLimit, coversHealth);
+           MyGlobals.KRB_SumAssured, basis::hospitalCareWithoutMedical, coversHealth);
     if (!warns) return;
     form.on(Operation::NML_Message, [&form] { warnOfMedical(form); });
     form.rule([&form] { warnOfMedical(form); }).when(coversHealth);
@@ -74,21 +72,25 @@ void addRiderPackage(Form& form, const RiderPackage& package) {
 
 Riders riderPackageOn(const Sale& base) {
     const int term = longestRiderTerm(base);
-    const int payingTerm = std::min(base.payingTerm, term);
     Riders riders;
-    const auto add = [&](basis::ClaimRate rate, double sum) {
-        riders.add(riderPremium(rate, sum, whole(MyGlobals.CurrentAge), payingTerm, term), payingTerm);
+    std::vector<std::string> payments;
+    const auto add = [&](RiderCode code, double sum) {
+        riders.add(lumpSumPremium(code, sum, base), std::min(base.payingTerm, term));
+        payments.push_back(paymentOn(code, sum));
     };
     if (coversAccidents()) {
-        add(basis::accidentalDeath, MyGlobals.ADB_SumAssured);
-        add(basis::disability, MyGlobals.ATPD_SumAssured);
+        add(RiderCode::ADB, MyGlobals.ADB_SumAssured);
+        add(RiderCode::ATPD, MyGlobals.ATPD_SumAssured);
     }
     if (coversHealth()) {
-        add(basis::criticalIllness, MyGlobals.VX_SumAssured);
-        add(basis::hospitalCare, MyGlobals.KRB_SumAssured);
+        add(RiderCode::VXR, MyGlobals.VX_SumAssured);
+        add(RiderCode::KRB, MyGlobals.KRB_SumAssured);
     }
-    if (riders.premium() > 0) riders.lines = {{"Riders until", ageText(MyGlobals.CurrentAge + term)}};
     MyGlobals.TotalRiderPremium = riders.premium();
+    if (payments.empty()) return riders;
+    const double lastAge = MyGlobals.CurrentAge + term;
+    riders.lines = {{"Riders until", ageText(lastAge)}};
+    riders.benefits = benefitsUpTo(lastAge, payments);
     return riders;
 }
 

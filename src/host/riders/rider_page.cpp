@@ -8,6 +8,7 @@
 #include "riders/rider_details.hpp"
 #include "riders/rider_inputs.hpp"
 #include "riders/waiver.hpp"
+#include "widgets/artwork.hpp"
 #include "widgets/pay_option.hpp"
 
 namespace kavozel {
@@ -15,7 +16,7 @@ namespace {
 
 using enum RiderCode;
 
-void addTooltips(Form& form) {
+void addTooltips(Form& form, const Sale& base) {
     const std::pair<RiderCode, Info> tooltips[] = {{TTI, Rider_Info_TTI_mc_248()},
                                                    {ADB, Rider_Info_ADB_mc_245()},
                                                    {ATPD, Rider_Info_ATPD_mc_243()},
@@ -23,18 +24,32 @@ void addTooltips(Form& form) {
                                                    {KRB, Rider_Info_KRB_mc_247()}};
     for (const auto& [code, tooltip] : tooltips) {
         const RiderKind& kind = riderKind(code);
-        Popup& popup = form.place(tooltip, [&kind] { return aboutRider(kind); });
+        Popup& popup = form.place(tooltip, [&kind, base] { return aboutRider(kind, base); });
         form.header(buttonName("About " + kind.stem), "About this rider", [&popup] { popup.open(); })
             .when(editing(code));
     }
 }
 
-void addDetails(Form& form) {
+// On the term plan, a note over the detail table adds the term rider to the life cover. Closing the table
+// hides it.
+void showWholeCover(Element& note, const Element& table, const Sale& base) {
+    const RiderPart& rider = riderKind(TTI).own;
+    note.visible = MyGlobals.WhichProduct == "KVT" && rider.taken();
+    if (!note.visible) return;
+    note.rect = {table.rect.x + dialogMargin, table.rect.y + dialogTop - 8, 500, 36};
+    note.text = "With the term rider, the life cover is " + rupees(base.lifeCover + rider.sum.get()) + ".";
+}
+
+void addDetails(Form& form, const Sale& base) {
+    Element& note = form.root().add({}, theme::notice).named("TermRider_mc");
+    note.visible = false;
     Popup& withoutTerm = form.place(Riders_DetPopup_mc_281());
     Popup& withTerm = form.place(Riders_TTI_DetPopup_mc_668());
     // This table lists hospital care for the wellness form alone, but its totals count it on any.
-    withTerm.onOpen = [&form](Element& table) { fillRiderLine(table, form, "KRB", riderKind(KRB).own); };
-    form.state("TermRider_mc").visible = false;
+    withTerm.onOpen = [&form, &note, base](Element& table) {
+        fillRiderLine(table, form, "KRB", riderKind(KRB).own);
+        showWholeCover(note, table, base);
+    };
     const Condition termTaken = [] { return premiumOf(riderKind(TTI)) > 0; };
     form.header("Rider details", withoutTerm).when(std::not_fn(termTaken));
     form.header("TermRiderDetails_BTN", "Rider details", [&withTerm] { withTerm.open(); }).when(termTaken);
@@ -68,6 +83,11 @@ void addWaivers(Form& form, const Sale& base) {
         .when(anyWaiver);
 }
 
+std::string coverOf(const RiderPart& part) {
+    if (!part.taken()) return "None";
+    return inWords(part.sum.get()) + " to " + ageText(MyGlobals.CurrentAge + part.policyTerm.get());
+}
+
 Quote result(const Sale& base) {
     const double riders = ridersOn(base).premium();
     Quote quote{.caption = premiumCaption(base.payingTerm) + " with riders",
@@ -76,12 +96,9 @@ Quote result(const Sale& base) {
                 .lines = {{"Base premium", rupees(base.premium)}}};
     for (const RiderKind& kind : riderKinds())
         quote.lines.push_back({kind.name, rupeesOrNone(premiumOf(kind))});
-    for (const auto& [label, part] :
-         {std::pair{"This rider's cover", edited().own}, {"Its partner cover", edited().partners}}) {
-        if (part.taken())
-            quote.lines.push_back({label, inWords(part.sum.get()) + " to " +
-                                              ageText(MyGlobals.CurrentAge + part.policyTerm.get())});
-    }
+    quote.lines.push_back({"Now sizing", edited().name});
+    quote.lines.push_back({"Its cover", coverOf(edited().own)});
+    if (edited().partners.taken()) quote.lines.push_back({"Its partner cover", coverOf(edited().partners)});
     return quote;
 }
 
@@ -90,8 +107,8 @@ Quote result(const Sale& base) {
 void riderPage(Form& form) {
     const Page& plan = form.plan();
     const Sale base = plan.quote().sale;
-    addTooltips(form);
-    addDetails(form);
+    addTooltips(form, base);
+    addDetails(form, base);
     addRiderRows(form, base);
     addWaivers(form, base);
     form.rule([&form] {

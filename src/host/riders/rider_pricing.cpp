@@ -5,6 +5,7 @@
 #include "pricing/cover.hpp"
 #include "pricing/rider_sums.hpp"
 #include "record/my_globals.hpp"
+#include "riders/rider_inputs.hpp"
 #include "riders/waiver.hpp"
 
 namespace kavozel {
@@ -25,6 +26,14 @@ std::optional<basis::ClaimRate> claimRate(RiderCode code) {
     return std::nullopt;
 }
 
+double inWholeSteps(double limit, double step) { return std::max(1.0, std::floor(limit / step)) * step; }
+
+// Returns the amount, lowered if the plan has shrunk since it was entered.
+double fitAmount(const FieldRef& amount, double largest) {
+    amount.set(smaller(amount.get(), largest));
+    return amount.get();
+}
+
 // Sets the flag, and leaves a part that is not taken with no sum and no premium.
 bool take(const RiderPart& part, bool wanted) {
     part.flag.set(wanted && ridersAllowed() ? "Yes" : "No");
@@ -42,8 +51,9 @@ int fitTerms(const RiderPart& part, const Sale& base, int longest) {
 }
 
 void charge(const RiderKind& kind, const RiderPart& part, const std::vector<double>& sums, double age) {
-    part.premium.set(
-        nearest(riderPremium(claimRate(kind.code), sums, whole(age), whole(part.payingTerm.get()))));
+    const double premium = riderPremium(claimRate(kind.code), sums, whole(age), whole(part.payingTerm.get()));
+    // The waiver of a few small premiums would otherwise round to nothing.
+    part.premium.set(std::max(1.0, nearest(premium)));
 }
 
 }  // namespace
@@ -52,9 +62,13 @@ bool ridersAllowed() {
     return MyGlobals.CurrentAge >= youngestForRiders && MyGlobals.CurrentAge <= oldestForRiders;
 }
 
-double largestRiderSum(RiderCode code) {
-    if (code == RiderCode::KRB) return 4000000;
-    return code == RiderCode::VXR ? 10000000 : 20000000;
+double largestLumpSum(RiderCode code, const Sale& base) {
+    const double ceiling = code == RiderCode::KRB ? 4000000 : code == RiderCode::VXR ? 10000000 : 20000000;
+    return inWholeSteps(std::min(base.lifeCover, ceiling), riderLumpSumStep);
+}
+
+double largestIncome(RiderCode code, const Sale& base) {
+    return inWholeSteps(largestLumpSum(code, base) / 10, riderIncomeStep);
 }
 
 int shortestRiderTerm(const Sale& base) { return std::min(shortestTerm, base.policyTerm); }
@@ -67,9 +81,15 @@ int longestPartnerTerm(const Sale& base, double firstAge, double secondAge) {
     return std::min(longestRiderTerm(base), lastPartnerAge - whole(std::min(firstAge, secondAge)));
 }
 
+double lumpSumPremium(RiderCode code, double sum, const Sale& base) {
+    const int term = longestRiderTerm(base);
+    return riderPremium(claimRate(code), std::vector<double>(term, sum), whole(MyGlobals.CurrentAge),
+                        std::min(base.payingTerm, term));
+}
+
 void priceOwnCover(const RiderKind& kind, const Sale& base) {
-    const double lumpSum = kind.amounts.lumpSum.get();
-    const int income = whole(kind.amounts.income.get());
+    const double lumpSum = fitAmount(kind.amounts.lumpSum, largestLumpSum(kind.code, base));
+    const int income = whole(fitAmount(kind.amounts.income, largestIncome(kind.code, base)));
     const int incomeTerm = whole(kind.amounts.incomeTerm.get());
     const double sum = lumpSum + income * incomeTerm;
     if (!take(kind.own, sum > 0)) return;
@@ -79,7 +99,7 @@ void priceOwnCover(const RiderKind& kind, const Sale& base) {
 }
 
 void pricePartnerCover(const RiderKind& kind, const Sale& base) {
-    const double income = kind.amounts.partnerIncome.get();
+    const double income = fitAmount(kind.amounts.partnerIncome, largestIncome(kind.code, base));
     if (!take(kind.partners, income > 0)) return;
     const int firstAge = whole(kind.amounts.firstPartnerAge.get());
     const int secondAge = whole(kind.amounts.secondPartnerAge.get());

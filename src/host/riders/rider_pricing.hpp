@@ -11,11 +11,17 @@ inline constexpr int oldestForRiders = 65;
 inline constexpr int lastRiderAge = 75;
 
 bool ridersAllowed();
-double largestRiderSum(RiderCode code);
+
+// A lump sum stays within the plan's life cover, and an income within a tenth of that.
+double largestLumpSum(RiderCode code, const Sale& base);
+double largestIncome(RiderCode code, const Sale& base);
 
 int shortestRiderTerm(const Sale& base);
 int longestRiderTerm(const Sale& base);
 int longestPartnerTerm(const Sale& base, double firstAge, double secondAge);
+
+// The level premium for a lump sum, over the longest term.
+double lumpSumPremium(RiderCode code, double sum, const Sale& base);
 
 // A part is taken as soon as it has something to pay.
 void priceOwnCover(const RiderKind& kind, const Sale& base);

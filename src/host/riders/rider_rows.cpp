@@ -10,8 +10,6 @@ namespace {
 
 using enum RiderCode;
 
-double largestIncome() { return largestRiderSum(edited().code) / 10; }
-
 // A part that has never been taken starts at the longest term.
 double termToShow(const RiderPart& part) { return std::fmin(part.policyTerm.get(), MyGlobals.Rider_PTMax); }
 
@@ -72,13 +70,13 @@ void addOwnCover(Form& form, const Sale& base) {
                               {Stepper_Rider_LS_XVR_MC_272(), editing(VXR)},
                               {Stepper_Rider_LS_KRB_MC_275()}})
         .opens(first.lumpSum.get())
-        .atMost([] { return largestRiderSum(edited().code); });
+        .atMost([base] { return largestLumpSum(edited().code, base); });
     form.stepper("Yearly income", {{Stepper_Rider_Inc_TTI_MC_260(), editing(TTI)},
                                    {Stepper_Rider_Inc_ADB_MC_264(), editing(ADB)},
                                    {Stepper_Rider_Inc_ATPD_MC_270(), editing(ATPD)},
                                    {Stepper_Rider_Inc_VXR_MC_273()}})
         .opens(first.income.get())
-        .atMost(largestIncome)
+        .atMost([base] { return largestIncome(edited().code, base); })
         .when(hasIncome);
     form.slider("Income term", Rider_IncTerm_mc_252())
         .opens(first.incomeTerm.get())
@@ -108,7 +106,7 @@ void addPartnerCover(Form& form, const Sale& base) {
                                              {Stepper_Rider_Inc_PC_ATPD_MC_271(), editing(ATPD)},
                                              {Stepper_Rider_Inc_PC_VXR_MC_274()}})
         .opens(first.partnerIncome.get())
-        .atMost(largestIncome);
+        .atMost([base] { return largestIncome(edited().code, base); });
     form.slider("First partner's age", Rider_Partner1Age_mc_253())
         .opens(first.firstPartnerAge.get())
         .when(taken);
@@ -138,7 +136,6 @@ Condition editing(RiderCode code) {
 void addRiderRows(Form& form, const Sale& base) {
     MyGlobals.Rider_Name = riderKinds().front().name;
     MyGlobals.Rider_PTMin = MyGlobals.Rider_PC_PTMin = shortestRiderTerm(base);
-    MyGlobals.Rider_PTMax = longestRiderTerm(base);
     addRiderChoice(form);
     addOwnCover(form, base);
     addPartnerCover(form, base);

@@ -1,10 +1,26 @@
 #include "host/riders/riders.hpp"
 
 #include "host/kit/wording.hpp"
+#include "host/riders/rider_articles.hpp"
 #include "host/riders/rider_pricing.hpp"
 #include "riders/waiver.hpp"
 
 namespace kavozel {
+namespace {
+
+// A cover that runs as long as it may goes on doing so when the policy term changes.
+void followPolicyTerm(const Sale& base) {
+    const int longest = longestRiderTerm(base);
+    for (const RiderKind& kind : riderKinds()) {
+        for (const RiderPart* part : {&kind.own, &kind.partners}) {
+            if (part->policyTerm.get() >= smaller(MyGlobals.Rider_PTMax, longest))
+                part->policyTerm.set(longest);
+        }
+    }
+    MyGlobals.Rider_PTMax = longest;
+}
+
+}  // namespace
 
 void offerRiders(Form& form, Condition offered) {
     const std::string& label = form.route().label;
@@ -24,6 +40,7 @@ void offerRiders(Form& form, Condition offered) {
 }
 
 Riders ridersOn(const Sale& base) {
+    followPolicyTerm(base);
     Riders riders;
     int count = 0;
     for (const RiderKind& kind : riderKinds()) {
@@ -37,6 +54,7 @@ Riders ridersOn(const Sale& base) {
     }
     MyGlobals.TotalRiderPremium = riders.premium();
     if (count > 0) riders.lines = {{"Riders taken", plainText(count)}};
+    riders.benefits = benefitsOfTakenRiders();
     return riders;
 }
 

@@ -11,7 +11,7 @@ namespace kavozel {
 void offerRiders(Form& form, Condition offered = {});
 
 // What the riders add to this base policy on the customer's life. Call it when the plan prices: it fits
-// their terms to the policy's, and stores their sums and premiums.
+// their amounts and terms to the policy's, and stores their sums and premiums.
 Riders ridersOn(const Sale& base);
 
 // For the plan's key features.

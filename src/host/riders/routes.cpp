@@ -6,10 +6,10 @@
 namespace kavozel {
 namespace {
 
-// The plan in WhichProduct, in whichever of its forms is open.
+// The plan in WhichProduct. Of KVT's other forms, only the wellness one has the rider page.
 std::string planOfJourney(const Page* open) {
-    if (open->route().label.starts_with(MyGlobals.WhichProduct.text() + "_")) return open->route().label;
-    return MyGlobals.WhichProduct == "HTP" ? "HTP" : "KVT";
+    if (MyGlobals.WhichProduct == "HTP") return "HTP";
+    return open->route().label == "KVT_Wellness" ? "KVT_Wellness" : "KVT";
 }
 
 }  // namespace

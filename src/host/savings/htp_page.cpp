@@ -76,8 +76,8 @@ Quote result() {
     const Savings& sold = policy.terms;
     // The rider page knows the paying term by this field.
     MyGlobals.PPT2 = sold.payingTerm;
-    Quote quote =
-        savingsQuote(policy, {.riders = ridersOn({policy.premium, sold.payingTerm, sold.policyTerm})});
+    Quote quote = savingsQuote(
+        policy, {.riders = ridersOn({policy.premium, sold.payingTerm, sold.policyTerm, policy.lifeCover()})});
     if (monthly()) {
         quote.caption = "Guaranteed monthly income";
         quote.figures = {{policy.benefit / 12, "for " + years(sold.income.years) + ", from year " +

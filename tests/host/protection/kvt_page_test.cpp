@@ -51,7 +51,8 @@ TEST(KvtPage, ThePackageWarnsOfAMedicalAndGoesWithSinglePay) {
     adviser.choose("Riders", "Health riders");
     EXPECT_EQ(adviser.text("errorMsg_txt"), "");
     adviser.step("Hospital care", 1);
-    EXPECT_EQ(adviser.text("errorMsg_txt"), "Expect a medical examination for hospital care above ₹ 5 lakh.");
+    EXPECT_EQ(adviser.text("errorMsg_txt"),
+              "On the sample basis, a medical examination is needed for hospital care above ₹ 5 lakh.");
     EXPECT_GT(adviser.headline(), MyGlobals.Premium);
     adviser.click("TabPlan_BTN");
     adviser.choose("Premium-paying term", "Single Pay");

@@ -61,7 +61,10 @@ TEST(RiderPage, TheTableAddsUpToThePlansResult) {
     }
     EXPECT_EQ(shown("Total_RP_txt"), sum);
     const double total = shown("Total_Premium_txt");
+    EXPECT_TRUE(adviser.shown("TermRider_mc"));
+    EXPECT_EQ(amountIn(adviser.text("TermRider_mc")), 10200000);
     adviser.click("Riders_DetPopup_mc.CloseBtn_MC");
+    EXPECT_FALSE(adviser.shown("TermRider_mc"));
     adviser.click("GoTo_KVT_BTN");
     EXPECT_EQ(adviser.headline(), total);
 }
@@ -79,9 +82,30 @@ TEST(RiderPage, RidersFollowTheBasePolicy) {
     EXPECT_EQ(MyGlobals.TTI_PPT, 1);
     EXPECT_EQ(MyGlobals.TTI_PT, 10);
     EXPECT_EQ(MyGlobals.TTI_WOP_Sel.text(), "No");
+    adviser.slide("Policy term", 30);
+    EXPECT_EQ(MyGlobals.TTI_PT, 30) << "it ran as long as the policy before";
     adviser.slide("Entry age", 66);
     EXPECT_EQ(adviser.line("Rider premium"), "None");
     EXPECT_FALSE(adviser.shown(toRiders));
+}
+
+TEST(RiderPage, OnTheSavingsPlanRidersStayWithinItsLifeCover) {
+    Adviser adviser("HTP");
+    adviser.click(toRiders);
+    adviser.choose("Rider", "Accidental death");
+    EXPECT_EQ(adviser.line("Now sizing"), "Accidental death");
+    adviser.step("Lump sum", 25);
+    EXPECT_EQ(MyGlobals.ADB_RSA, 1000000);
+    adviser.click("TabWaiverOfPremium_BTN");
+    adviser.click("Waivers_BTN");
+    adviser.click("WOP_YN_PopUp_mc.ATPD_WOP_Sel_mc");
+    adviser.click("WOP_YN_PopUp_mc.Close_mc");
+    adviser.click("GoTo_HTP_BTN");
+    EXPECT_EQ(adviser.line("Riders taken"), "2");
+
+    adviser.choose("Payment option", "Single Pay");
+    EXPECT_EQ(MyGlobals.ADB_RSA, 100000) << "the cover is now 1.25 premiums";
+    EXPECT_EQ(adviser.line("Riders taken"), "1");
 }
 
 }  // namespace
