@@ -51,6 +51,7 @@ public:
     Element& body() { return *body_; }
 
     void on(Operation operation, std::function<void()> work) { operations_[operation] = std::move(work); }
+    const std::map<Operation, std::function<void()>>& operations() const { return operations_; }
     // Told of each operation that is called on any page.
     static inline std::function<void(Operation)> observer;
 
