@@ -16,12 +16,14 @@ Range downFrom(Quantity highest, Quantity lowest) { return {std::move(highest), 
 
 double Slider::valueAt(double x) const {
     const double first = range.left();
-    const double span = range.right() - first;
+    const double steps = x / track * (range.right() - first);
+    // A thumb exactly on the border of two values must not fall to the wrong side by a rounding error.
+    constexpr double slack = 1e-9;
     double mapped = first;
     switch (mapping) {
-        case Mapping::rounded: mapped += nearest(x / track * span); break;
-        case Mapping::halfStep: mapped += nearest(x / track * span * 2) / 2; break;
-        case Mapping::fiveStep: mapped += 5 * std::ceil(x / (track / span * 5)); break;
+        case Mapping::rounded: mapped += nearest(steps + slack); break;
+        case Mapping::halfStep: mapped += nearest(2 * steps + slack) / 2; break;
+        case Mapping::fiveStep: mapped += 5 * std::ceil(steps / 5 - slack); break;
     }
     return band ? band(mapped) : mapped;
 }
@@ -30,9 +32,7 @@ double Slider::positionOf(double wanted) const {
     const double first = range.left();
     const double span = range.right() - first;
     if (span == 0 || std::isnan(span + wanted)) return 0;
-    const double position = std::clamp((wanted - first) * track / span, 0.0, track);
-    // A five-step value stands at the very end of its band, which rounding must not overshoot.
-    return mapping == Mapping::fiveStep ? std::floor(position) : position;
+    return std::clamp((wanted - first) * track / span, 0.0, track);
 }
 
 double Slider::snapped(double unsnapped) const {

@@ -46,7 +46,7 @@ const Typesetter::Face& Typesetter::face(double size, Weight weight) {
     font.setWeight(static_cast<QFont::Weight>(weight));
     // Unhinted, a text keeps its width at every scale.
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
     const QRawFont raw = QRawFont::fromFont(font);
     const double digitWidth =
         raw.advancesForGlyphIndexes(raw.glyphIndexesForString("5"), QRawFont::UseDesignMetrics).value(0).x();

@@ -40,7 +40,10 @@ private:
     Point anywhere() { return {below(1400) - 60.0L, below(900) - 50.0L}; }
 
     void step() {
-        if (&adviser_.app().page().plan().route() != &route_) open();
+        if (&adviser_.app().page().plan().route() != &route_) {
+            if (adviser_.app().page().beneath()) throw std::runtime_error("the page belongs to another plan");
+            open();
+        }
         const std::vector<Element*> controls = adviser_.controls();
         Element& control = *controls[below(static_cast<int>(controls.size()))];
         const Takes takes = control.takes;

@@ -13,10 +13,12 @@ TEST(Slider, MapsPositionsToValues) {
     const Slider offGrid{.range = between(20, 32), .mapping = Mapping::fiveStep};
     const Slider halves{.range = between(1, 3), .mapping = Mapping::halfStep};
     const Slider reversed{.range = downFrom(60, 50)};
+    const Slider percent{.range = between(0, 100)};
     const std::tuple<const Slider&, double, double> cases[] = {
-        {whole, 4.2, 28},  {whole, 4.2308, 29}, {whole, 440, 80},    {fives, 0, 20},
-        {fives, 0.01, 25}, {fives, 110, 25},    {fives, 110.01, 30}, {offGrid, 440, 35},
-        {halves, 55, 1.5}, {halves, 440, 3},    {reversed, 22, 60},  {reversed, 22.0001, 59}};
+        {percent, 72.6, 17},    {whole, 4.2, 28},  {whole, 4.2308, 29}, {whole, 440, 80},
+        {fives, 0, 20},         {fives, 0.01, 25}, {fives, 110, 25},    {fives, 110.01, 30},
+        {offGrid, 440, 35},     {halves, 55, 1.5}, {halves, 440, 3},    {reversed, 22, 60},
+        {reversed, 22.0001, 59}};
     for (const auto& [slider, x, value] : cases) {
         EXPECT_EQ(slider.valueAt(x), value) << x;
         EXPECT_EQ(slider.valueAt(slider.positionOf(value)), value) << x;

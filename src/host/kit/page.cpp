@@ -141,7 +141,7 @@ HeaderButton& Page::link(std::string caption, const std::string& label) {
     HeaderButton& added = header(linkName(label), std::move(caption), [this, label] { jump(label); });
     Element& button = added.button;
     button.style = &theme::link;
-    button.rect.width += 20;
+    button.rect.width += 28;
     drawIcon(button.add({button.rect.width - 34, 0, 24, targetSize}, theme::accentInk), Icon::forward);
     return added;
 }
