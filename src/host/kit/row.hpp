@@ -14,6 +14,7 @@ struct Slot {
     Rect label;
     Rect control;
     Rect aside;
+    bool showsRange = true;  // below a slider's track
 };
 
 // One of the panels that can serve a row. The first whose condition holds is the one in use.

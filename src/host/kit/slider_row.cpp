@@ -38,7 +38,6 @@ void SliderRow::replay() {
         if (slider.valueAt(thumb_) != wish_) thumb_ = slider.positionOf(wish_);
     }
     wish_ = slider.valueAt(thumb_);
-    slider_->showRange();
     // A range of one value leaves nothing to choose.
     slider_->enabled = slider.valueAt(0) != slider.valueAt(slider.track);
     slider_->moveTo(slider_->enabled ? thumb_ : 0);
@@ -50,6 +49,7 @@ int SliderRow::slotsNeeded() const { return slider_->description().track > contr
 
 Rect SliderRow::arrangeControl(const Slot& slot) {
     for (const auto& variant : variants_) variant.panel->visible = variant.panel == slider_;
+    if (slot.showsRange && live()) slider_->showRange();
     const bool ownLine = slotsNeeded() > 1;
     slider_->rect.x = ownLine ? slot.label.x : slot.control.x - DragSlider::overhang;
     slider_->rect.y = slot.control.y + (ownLine ? 52 : 0);

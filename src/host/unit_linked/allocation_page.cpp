@@ -10,13 +10,14 @@ constexpr int rowsInColumn = 8;
 constexpr Rect sliderCard{bodyRect.x, bodyRect.y, bodyRect.width, 516};
 constexpr Rect resultCard{bodyRect.x, 668, bodyRect.width, 108};
 
-// Two tracks fill the width, so each fund's share stands below its name.
+// Two tracks fill the width, so each fund's name stands above its track.
 Slot slotInColumns(int index) {
     const int column = index / rowsInColumn;
-    const Rect line{48.0 + 612 * column, 152.0 + 62 * (index % rowsInColumn), 100, targetSize};
-    return {.label = {line.x, line.y - 2, line.width, 22},
-            .control = {line.right() + 22, line.y, controlRect.width, line.height},
-            .aside = {line.x, line.y + 20, line.width, 28}};
+    const Rect track{64.0 + 604 * column, 168.0 + 62 * (index % rowsInColumn), controlRect.width, targetSize};
+    return {.label = {track.x - 14, track.y - 15, 200, 22},
+            .control = track,
+            .aside = {track.right() + 18, track.y, 90, targetSize},
+            .showsRange = false};
 }
 
 // The result lies below the sliders, where there is no room for the usual card.
@@ -50,7 +51,7 @@ void allocationPage(Form& form) {
         form.slider(fund.name, fund.slider).opens(fund.share()).unit("%");
 
     const Slot last = slotInColumns(static_cast<int>(allocatedFunds().size()));
-    const Rect place = last.label.united(last.control).united(last.aside).moved(0, 4);
+    const Rect place = last.control.united(last.aside).moved(-14, -4);
     form.body().add(place, theme::well).add({16, 0, 200, place.height}, theme::heading, "Total allocated");
     Element& total = form.body()
                          .add({place.right() - 116, place.y, 100, place.height}, theme::sliderValue)
