@@ -46,12 +46,14 @@ void ChoiceRow::heard(const Option& option, bool accepted) {
 void ChoiceRow::notice() {
     const Element& field = form_.element(choice().text);
     if (field.text != seenText_ && owns(field)) {
-        wish_ = field.text;
+        wishFor(field.text);
     } else if (!seenStored_.sameAs(choice().value.get())) {
-        wish_ = choice().value.get();
-    } else {
-        return;
+        wishFor(choice().value.get());
     }
+}
+
+void ChoiceRow::wishFor(const Value& option) {
+    wish_ = option;
     chosen_ = nullptr;
     wishedButton_.clear();
 }

@@ -18,6 +18,7 @@ public:
 
 private:
     void notice() override;
+    void wishFor(const Value& option) override;
     void replay() override;
     void remark() override;
     Rect arrangeControl(const Slot& slot) override;

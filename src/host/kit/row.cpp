@@ -18,6 +18,11 @@ Row& Row::opens(Value opening) {
     return *this;
 }
 
+Row& Row::resumesAt(Phrase value) {
+    resumed_ = std::move(value);
+    return *this;
+}
+
 Row& Row::when(Condition offered) {
     conditions_.push_back(std::move(offered));
     return *this;
@@ -104,6 +109,8 @@ void Row::claim(Element& field, const Rect& rect, const Style& style) const {
 void Row::decide() {
     offered_ = std::ranges::all_of(conditions_, [](const Condition& holds) { return holds(); });
     live_ = offered_ && !(covered_ && covered_());
+    if (live_ && resting_ && resumed_) wishFor(resumed_());
+    resting_ = !live_;
 }
 
 void Row::arrange(const Slot& slot) {

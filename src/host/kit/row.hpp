@@ -32,6 +32,8 @@ public:
 
     // Its value when the page opens; for a choice, an option's shown text, stored value or button.
     Row& opens(Value opening);
+    // Choices and steppers: its value each time it comes on offer later, to go on where another row left off.
+    Row& resumesAt(Phrase value);
     // It is offered only while this holds; several conditions must all hold.
     Row& when(Condition offered);
     // While the condition holds the row keeps its place, under a cover of that name if one is given.
@@ -69,6 +71,8 @@ protected:
 
     // Takes up whatever the last event changed.
     virtual void notice() {}
+    // Makes this the value that the next replay tries for.
+    virtual void wishFor(const Value&) {}
     // Applies the row's value again, through its own panel, as near as the rows above allow.
     virtual void replay() {}
     // Writes the message of a refusal that still applies.
@@ -112,6 +116,7 @@ private:
     Element& unitText_;
     std::vector<Condition> conditions_;
     Condition covered_;
+    Phrase resumed_;
     Element* cover_ = nullptr;
     Element* panel_ = nullptr;
     Element* aside_ = nullptr;
@@ -120,6 +125,7 @@ private:
     int tab_ = -1;
     bool offered_ = false;
     bool live_ = false;
+    bool resting_ = false;  // the last settling left it out
 };
 
 }  // namespace kavozel

@@ -15,6 +15,7 @@ public:
 
 private:
     void notice() override;
+    void wishFor(const Value& amount) override { wish_ = amount; }
     void replay() override;
     Rect arrangeControl(const Slot& slot) override;
     void remember() override;
