@@ -2,7 +2,6 @@
 
 #include "display/clock.hpp"
 #include "record/my_globals.hpp"
-#include "savings/term_pair.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/rider_pick.hpp"
 
@@ -42,8 +41,7 @@ Choice horizonSet(std::string name, Offers offers) {
     for (const Offer& offer : offers) {
         const TermPair terms = offer.terms;
         const auto storeHorizon = [terms](HostScreen&) { MyGlobals.Horizon = terms.paying; };
-        choice.options.push_back(optionNamed(offer.horizonButton,
-                                             plainText(terms.paying + 1) + " Years, " + terms.shortText(),
+        choice.options.push_back(optionNamed(offer.horizonButton, orsHorizonText(terms),
                                              storesTerms(terms, horizonYearField, storeHorizon)));
     }
     return choice;
@@ -52,14 +50,17 @@ Choice horizonSet(std::string name, Offers offers) {
 Choice termSet(std::string name, Offers offers, const Action& then = {}) {
     Choice choice{.name = std::move(name), .marks = true, .text = "PolicyTerm_txt"};
     for (const Offer& offer : offers) {
-        choice.options.push_back(
-            optionNamed(offer.termButton, offer.terms.text(),
-                        storesTerms(offer.terms, "PolicyTerm_ICON_MC.PolicyTermYear_txt", then)));
+        choice.options.push_back(optionNamed(offer.termButton, offer.terms.text(),
+                                             storesTerms(offer.terms, orsTermYearField, then)));
     }
     return choice;
 }
 
 }  // namespace
+
+std::string orsHorizonText(TermPair terms) {
+    return plainText(terms.paying + 1) + " Years, " + terms.shortText();
+}
 
 Slider SliderInsuredAgeORS_mc_795() { return entryAgeSlider(__func__, MyGlobals.Min_Age, 60); }
 
@@ -68,7 +69,11 @@ Slider ORS_SliderProposerAge_mc_801() {
 }
 
 Stepper SliderAnnualiserORS_mc_813() {
-    return {.name = __func__, .holds = true, .text = "Annualiser_Premium_txt", .step = 1000, .floor = 50000};
+    return {.name = __func__,
+            .holds = true,
+            .text = "Annualiser_Premium_txt",
+            .step = 1000,
+            .floor = leastOrsPremium};
 }
 
 Choice PopUpHorizonORS2_mc_798() { return horizonSet(__func__, fivePairs); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/choice.hpp"
+#include "savings/term_pair.hpp"
 #include "widgets/info.hpp"
 #include "widgets/slider.hpp"
 #include "widgets/stepper.hpp"
@@ -20,5 +20,11 @@ Choice PopUpRiderTermORS_MC_814();
 Info ORS_DisclaimerPop_MC_808();
 Info ORS_KeyFeaturesPop_MC_142();
 Info ORS_TermsPop_MC_810();
+
+inline constexpr int leastOrsPremium = 50000;
+inline constexpr const char* orsTermYearField = "PolicyTerm_ICON_MC.PolicyTermYear_txt";
+
+// A pair as the horizon sets show it: "6 Years, PPT 5, PT 15".
+std::string orsHorizonText(TermPair terms);
 
 }  // namespace kavozel

@@ -21,7 +21,7 @@ void setUpRateEntry(Element& panel, HostScreen& host) {
         constexpr double fieldWidth = 140;
         panel.add({dialogMargin, y, width - fieldWidth, targetSize}, theme::body, label);
         Element& entry = addEntry(panel, name, {dialogMargin + width - fieldWidth, y, fieldWidth, targetSize},
-                                  "0123456789.", 6);
+                                  "0123456789.", 10);
         entry.text = plainText(opening);
         return &entry;
     };

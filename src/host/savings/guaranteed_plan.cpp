@@ -70,7 +70,7 @@ Section lifeCoverFeature() {
 
 Section lifeCoverFeatureWithSinglePay() {
     Section feature = lifeCoverFeature();
-    feature.body += " For a single premium it is " + plainText(basis::singlePremiumCover) + ".";
+    feature.body += " For a single premium the multiple is " + plainText(basis::singlePremiumCover) + ".";
     return feature;
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "host/kit/articles.hpp"
 #include "host/kit/wording.hpp"
 #include "host/riders/riders.hpp"
@@ -27,13 +29,12 @@ Article keyFeatures() {
     return {"Key features",
             {{"A guaranteed income",
               "Paid yearly or monthly for 20 to 40 years once the policy term has ended. The last payment "
-              "also returns all the premiums. "
-              "Entry ages are 1 to 60. Pay once, or for 5 to 12 years. Joint life cover pays on the first "
-              "death."},
-             {"With critical illness", "For adults who pay yearly. A part of each premium pays for " +
+              "comes with a lump sum of all the premiums. Entry ages are 1 to 60. Pay once, or for 5 to 12 "
+              "years. Joint life cover pays on the first death."},
+             {"With critical illness", "For adults, and not with a single premium. It pays " +
                                            plainText(basis::illnessPremiumCover) +
                                            " annual premiums on a critical illness of the first insured "
-                                           "within the policy term, so the income is lower."},
+                                           "within the policy term, in return for a lower income."},
              {"Commutation",
               "In any month of the income term, all that is still to come can be taken as one sum, "
               "discounted at " +
@@ -61,7 +62,10 @@ SavingsPolicy priced(bool paidMonthly) {
 // Either mode is worth the same at the start of a year; a monthly income has then paid some of it out.
 void commute() {
     const int month = whole(MyGlobals.CommutationMth);
-    const double paidOut = monthly() ? priced(true).benefit * (month - 1) / 12 : 0;
+    const double payment = monthly() ? priced(true).benefit / 12 : 0;
+    double paidOut = 0;
+    for (int since = 0; since < month - 1; ++since)
+        paidOut += payment * std::pow(1 + basis::interest, since / 12.0);
     MyGlobals.CommutationValue =
         nearest(commutedAt(priced(false), whole(MyGlobals.CommutationAge), month) - paidOut);
 }
@@ -87,7 +91,7 @@ Quote result() {
         quote.lines.push_back(
             {"Critical illness cover", rupees(basis::illnessPremiumCover * policy.premium)});
     quote.lines.push_back(
-        {"If commuted at " + plainText(MyGlobals.CommutationAge), rupees(MyGlobals.CommutationValue)});
+        {"If commuted at " + ageText(MyGlobals.CommutationAge), rupees(MyGlobals.CommutationValue)});
     return quote;
 }
 
@@ -141,7 +145,7 @@ void addCommutation(Form& form) {
     });
     form.slider("Commute at age", SliderHTP_Commut_Year_mc_1220()).opens(60);
     form.slider("Month of that policy year", SliderHTP_Commut2_Mth_mc_1221()).opens(1).unit("of 12");
-    form.readout("Sum in place of the rest", "CommutationValue_txt",
+    form.readout("Paid as one sum", "CommutationValue_txt",
                  [] { return rupees(MyGlobals.CommutationValue); });
     form.on(Operation::HTP_Commutation, commute);
 }

@@ -26,9 +26,8 @@ Article keyFeatures() {
                   ageText(lastCoverAge) + "."},
              {"Immediate Income",
               "For entry ages up to 60. It starts after 1 to 7 years, while you may still be paying. The "
-              "policy term is 25 or 30 years; "
-              "through NRVK Bank, five premiums go with 25 years only."},
-             {"Deferred Income with ROP",
+              "policy term is 25 or 30 years, but only 25 if you pay for 5 years through NRVK Bank."},
+             {"Deferred Income with ROP (return of premiums)",
               "Pay for 5, 7, 10 or 12 years. The income starts 1 to 6 years later, and all the premiums are "
               "returned at the end of a term of up to 40 years."},
              {"Forward Bound",
@@ -41,8 +40,8 @@ Article aboutSpecialDate() {
     return {"Special date",
             {{"",
               "An immediate income that starts in the first year can be paid on a date of your choice, such "
-              "as a birthday, in place of the policy anniversary. "
-              "Each payment then comes earlier, and is discounted at " +
+              "as a birthday, in place of the policy anniversary. Each payment then comes earlier, and is "
+              "discounted at " +
                   percent(basis::interest) + " a year for that time. " + policyYearNote}}};
 }
 

@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
 #include "host/savings/guaranteed_plan.hpp"
 #include "host/savings/participating_pages.hpp"
 #include "host/savings/participating_plan.hpp"
@@ -7,32 +10,75 @@
 namespace kavozel {
 namespace {
 
+constexpr int amountStep = 1000;
+
 // A 15-year policy would end before so young a child is 18.
 bool isInfant() { return MyGlobals.CurrentAge < 3; }
 bool paysLonger() { return MyGlobals.CurrentAge > 55; }
 
 Article keyFeatures() {
-    return {"Key features",
-            {{"A guaranteed income",
-              "Paid every year from the year after the paying term, the horizon, to the end of the policy "
-              "term. Entry ages are 0 to 60."},
-             {"Fixed pairs of terms",
-              "Pay for 5 years of 15 or 20, 6 of 15, 8 of 18, or 12 of 25. The 15-year terms start at age 3. "
-              "After age 55, premiums are paid for 8 or 12 years."},
-             bonusFeature("It accumulates, and is paid with the last income."),
-             lifeCoverFeature(),
-             pickedRiderFeature()}};
+    return {
+        "Key features",
+        {{"A guaranteed income",
+          "Paid every year from the horizon, a year after the paying term, to the end of the policy "
+          "term. Entry ages are 0 to 60, and the premium is at least " +
+              rupees(leastOrsPremium) + " a year."},
+         {"Fixed pairs of terms",
+          "Premiums are paid (PPT) for 5 years of a policy term (PT) of 15 or 20, for 6 of 15, 8 of 18, or "
+          "12 of 25. The 15-year terms start at age 3. After age 55, premiums are paid for 8 or 12 years."},
+         bonusFeature("It accumulates, and is paid with the last income."),
+         lifeCoverFeature(),
+         pickedRiderFeature()}};
 }
 
-SavingsPolicy priced() {
-    const int payingTerm = whole(MyGlobals.PPT);
-    return savingsFromPremium(withBonuses(paying({payingTerm + 1, whole(MyGlobals.PolicyTerm) - payingTerm})),
-                              MyGlobals.Annualiser_Premium);
+TermPair chosenPair() { return {whole(MyGlobals.PPT), whole(MyGlobals.PolicyTerm)}; }
+
+Savings terms() {
+    const TermPair pair = chosenPair();
+    return withBonuses(paying({pair.paying + 1, pair.policy - pair.paying}));
 }
+
+SavingsPolicy priced() { return savingsEitherWay(terms(), MyGlobals.Annualiser_Premium, MyGlobals.Income); }
 
 Quote result() {
     const SavingsPolicy policy = priced();
-    return savingsQuote(policy, {.accumulatesBonus = true, .riders = pickedRiderOn(policy)});
+    return savingsQuote(policy,
+                        {.fromGoal = fromGoal(), .accumulatesBonus = true, .riders = pickedRiderOn(policy)});
+}
+
+double incomeFor(double premium) { return savingsFromPremium(terms(), premium).benefit; }
+double inSteps(double amount) { return amountStep * nearest(amount / amountStep); }
+
+// It goes no lower than the income that the plan's least premium buys.
+Stepper incomeWanted() {
+    return {
+        .placedAs = "StepperIncome_mc", .holds = true, .text = "Income_txt", .step = amountStep, .floor = [] {
+            return amountStep * std::ceil(incomeFor(leastOrsPremium) / amountStep);
+        }};
+}
+
+// Each direction has its own list and its own amount, and goes on from the policy that the other left.
+void addTerms(Form& form) {
+    form.choice(pairLabel, {{PopUpPolicyTermORS3_mc_818(), isInfant},
+                            {PopUpPolicyTermORS_mc_819(), paysLonger},
+                            {PopUpPolicyTermORS2_mc_817()}})
+        .opens("Yr8_MC")
+        .resumesAt([] { return chosenPair().text(); })
+        .when(fromPremium);
+    form.readout("First income in", orsTermYearField).when(fromPremium);
+    form.choice("Horizon", {{PopUpHorizonORS3_mc_799(), isInfant},
+                            {PopUpHorizonORS_mc_800(), paysLonger},
+                            {PopUpHorizonORS2_mc_798()}})
+        .opens("Yr9_MC")
+        .resumesAt([] { return orsHorizonText(chosenPair()); })
+        .when(fromGoal);
+    form.readout("First income in", horizonYearField).when(fromGoal);
+    addPremium(form, SliderAnnualiserORS_mc_813()).resumesAt([] {
+        return inSteps(savingsFromBenefit(terms(), MyGlobals.Income).premium);
+    });
+    addIncomeGoal(form, incomeWanted()).resumesAt([] {
+        return inSteps(incomeFor(MyGlobals.Annualiser_Premium));
+    });
 }
 
 }  // namespace
@@ -43,24 +89,9 @@ void orsPage(Form& form) {
     form.info("Disclaimer", ORS_DisclaimerPop_MC_808(), disclaimer);
     MyGlobals.Min_Age = 0;
 
-    Value& chosenBy = form.keep<Value>();
-    const Condition byHorizon = is(chosenBy, "Horizon");
-    const Condition byTerms = std::not_fn(byHorizon);
+    addDirection(form);
     form.slider("Entry age", SliderInsuredAgeORS_mc_795()).opens(customerAge());
-    form.choice("Choose by", choiceOf("ChosenBy_txt", chosenBy, {"Paying and policy term", "Horizon"}));
-    form.choice(pairLabel, {{PopUpPolicyTermORS3_mc_818(), isInfant},
-                            {PopUpPolicyTermORS_mc_819(), paysLonger},
-                            {PopUpPolicyTermORS2_mc_817()}})
-        .opens("Yr8_MC")
-        .when(byTerms);
-    form.readout("First income in", "PolicyTerm_ICON_MC.PolicyTermYear_txt").when(byTerms);
-    form.choice("Horizon", {{PopUpHorizonORS3_mc_799(), isInfant},
-                            {PopUpHorizonORS_mc_800(), paysLonger},
-                            {PopUpHorizonORS2_mc_798()}})
-        .opens("Yr9_MC")
-        .when(byHorizon);
-    form.readout("First income in", "Horizon_ICON_MC.HorizonYear_txt").when(byHorizon);
-    addPremium(form, SliderAnnualiserORS_mc_813());
+    addTerms(form);
     // This plan's slider takes the field as the width of its range.
     form.rule([] { MyGlobals.ProposerMaxAge = oldestProposer(MyGlobals.PPT) - youngestProposer; });
     addPickedRider(form, {.picks = {{PopUpRiderTermORS_MC_814()}},

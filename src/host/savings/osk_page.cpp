@@ -35,7 +35,11 @@ SavingsPolicy priced() {
 
 Quote result() {
     const SavingsPolicy policy = priced();
-    return savingsQuote(policy, {.fromGoal = fromGoal(), .riders = pickedRiderOn(policy)});
+    Quote quote = savingsQuote(policy, {.fromGoal = fromGoal(), .riders = pickedRiderOn(policy)});
+    for (Line& line : quote.lines) {
+        if (line.label == "Lump sum") line.label = "Sum assured, at " + ageText(MyGlobals.OSK_CoverAge);
+    }
+    return quote;
 }
 
 }  // namespace
@@ -45,6 +49,7 @@ void oskPage(Form& form) {
     form.info("Terms", OSK_TermsPop_MC_1319(), termsOfUse);
     form.info("Disclaimer", OSK_DisclaimerPop_MC_1318(), disclaimer);
 
+    addDirection(form);
     form.slider("Entry age", hostAgeSlider(0, 55)).opens(customerAge());
     // The cover age warns of the accidental rider, so one that the new age rules out must be gone by then.
     form.rule([] { MyGlobals.RiderWhich = noRider; }).when([] {
@@ -53,7 +58,6 @@ void oskPage(Form& form) {
     form.choice("Cover up to age", PopUpOSK_CoverAge_mc_1314());
     form.readout("Policy term", "OSK_PolicyTerm_txt").unit("years");
     form.choice("Premium-paying term", PopUpOSK_PPT_mc_1315()).opens("8 Pay");
-    addDirection(form);
     form.stepper("Annual premium", SliderOSK_Budget_mc_1311())
         .opens(100000)
         .into(MyGlobals.OSK_PremuimBudget)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/kit/form.hpp"
+#include "pricing/savings.hpp"
 
 namespace kavozel {
 
@@ -11,5 +12,8 @@ void qlnPage(Form& form);
 
 // Lies on top of QLN's page: its illustration with the tax and interest rates applied.
 void qlnAfterTaxPage(Page& page);
+// What the two share: the policy on screen, and whether its bonus is paid as it arises.
+SavingsPolicy qlnPolicy();
+bool qlnPaysBonusOut();
 
 }  // namespace kavozel

@@ -17,8 +17,8 @@ Article keyFeatures() {
           "Paid after up to 40 years, and by " + ageText(lastMaturityAge) +
               ". Entry ages are 0 to 60. Pay for 5 to 15 years; the policy lasts at least 5 years longer, "
               "and through the agency at least 20 years if you pay for 7 or fewer."},
-         bonusFeature("It is paid on each policy anniversary, or accumulates until maturity, or is paid on "
-                      "each birthday, which is taken to come half a year earlier and discounted for it."),
+         bonusFeature("It accumulates until maturity, or is paid on each policy anniversary or birthday. A "
+                      "birthday is taken to come half a year earlier, so its bonus is a little smaller."),
          lifeCoverFeature(),
          pickedRiderFeature()}};
 }

@@ -1,5 +1,4 @@
 #include "host/kit/articles.hpp"
-#include "host/kit/illustration_view.hpp"
 #include "host/kit/wording.hpp"
 #include "host/savings/guaranteed_plan.hpp"
 #include "host/savings/participating_pages.hpp"
@@ -17,8 +16,7 @@ constexpr int shortestPolicyTerm = 10;
 
 bool paysOnce() { return MyGlobals.PlanOption == singlePay; }
 bool paysThroughout() { return MyGlobals.PlanOption == regularPay; }
-bool paysBonusOut() { return MyGlobals.QLN_Bonus_Option == "Cash Bonus"; }
-bool onSpecialDate() { return paysBonusOut() && MyGlobals.CashBonus_Type == "Discounted"; }
+bool onSpecialDate() { return qlnPaysBonusOut() && MyGlobals.CashBonus_Type == "Discounted"; }
 
 Article keyFeatures() {
     return {"Key features",
@@ -58,7 +56,29 @@ void offerPayingTerms(double shortest, double longest) {
     MyGlobals.PPT_Max = longest;
 }
 
-SavingsPolicy priced() {
+Quote result() {
+    Quote quote = savingsQuote(qlnPolicy(), {.accumulatesBonus = !qlnPaysBonusOut()});
+    quote.lines.push_back({"Bonus paid", onSpecialDate()     ? "every " + specialDateText()
+                                         : qlnPaysBonusOut() ? "every anniversary"
+                                                             : "at maturity"});
+    return quote;
+}
+
+// The entry itself can only submit, so the page gives it the cross that every other dialog has.
+Popup& placeRateEntry(Form& form) {
+    const auto withCross = [&form] {
+        auto entry = create(Int_Tax_Amt_Change_mc_852(), form);
+        wireClose(*entry, "Close_MC", form, entry->name);
+        return entry;
+    };
+    return form.place(withCross, {.dismissible = true});
+}
+
+}  // namespace
+
+bool qlnPaysBonusOut() { return MyGlobals.QLN_Bonus_Option == "Cash Bonus"; }
+
+SavingsPolicy qlnPolicy() {
     return savingsFromPremium(
         withBonuses({.lives = whole(MyGlobals.CurrentAge),
                      .payingTerm = whole(MyGlobals.PPT2),
@@ -69,35 +89,8 @@ SavingsPolicy priced() {
         MyGlobals.PLM_Premium);
 }
 
-Quote result() {
-    Quote quote = savingsQuote(priced(), {.accumulatesBonus = !paysBonusOut()});
-    quote.lines.push_back({"Bonus paid", onSpecialDate()  ? "every " + specialDateText()
-                                         : paysBonusOut() ? "every anniversary"
-                                                          : "at maturity"});
-    return quote;
-}
-
-// Each bonus is taxed and then deposited until maturity. The deposit pays its interest out, taxed too.
-void addAfterTax(Illustration& shown, const SavingsPolicy& policy, const AssumedRate& assumed) {
-    const double kept = 1 - MyGlobals.Tax_Sec_37 / 100;
-    Column bonus{"Bonus", bonuses(policy, assumed.rate, !paysBonusOut()), assumed.heading(), assumed.tone};
-    Column interest{"Interest", {}, assumed.heading(), assumed.tone};
-    std::vector<double> received = yearly(policy.flows, &Year::onSurvival);
-    double deposit = 0;
-    for (std::size_t year = 0; year < received.size(); ++year) {
-        interest.values.push_back(deposit * MyGlobals.Interest_Rate / 100 * kept);
-        deposit += bonus.values[year] *= kept;
-        received[year] += bonus.values[year] + interest.values[year];
-    }
-    shown.columns.insert(shown.columns.end(), {bonus, interest});
-    shown.curves.push_back({"Received at " + percent(assumed.rate), runningTotal(received), assumed.tone});
-    shown.figures.push_back({shown.curves.back().values.back(), assumed.note(), assumed.tone});
-}
-
-}  // namespace
-
 void qlnPage(Form& form) {
-    form.header("Tax and interest", form.place(Int_Tax_Amt_Change_mc_852(), {.dismissible = true}));
+    form.header("Tax and interest", placeRateEntry(form));
     form.info("Key features", QLN_KeyFeaturesPop_MC_835(), keyFeatures);
     form.info("Terms", QLN_TermsPop_MC_847(), termsOfUse);
     form.info("Disclaimer", QLN_DisclaimerPop_MC_846(), disclaimer);
@@ -129,7 +122,7 @@ void qlnPage(Form& form) {
     form.choice("Bonus option", QLN_PopUpOptions_mc_841());
     form.choice("Cash bonus type", QLN_PopUp_CashBonus_Type_mc_842())
         .tip(form.place(QLN_PopUp_mc_50(), aboutBonusTypes))
-        .when(paysBonusOut);
+        .when(qlnPaysBonusOut);
     addSpecialDate(form, SliderQLN_MM_mc_844(), SliderQLN_DD_mc_843(), Operation::check_Val_SP_Date_QLN,
                    onSpecialDate);
 
@@ -141,25 +134,6 @@ void qlnPage(Form& form) {
     form.on(Operation::QLN_RegularPay_Select,
             [] { offerPayingTerms(shortestPolicyTerm, longestParticipatingTerm()); });
     form.sell(result);
-}
-
-void qlnAfterTaxPage(Page& page) {
-    const SavingsPolicy policy = priced();
-    Illustration shown{.caption = "Received in all, after tax",
-                       .age = policy.terms.lives.age(),
-                       .columns = premiumColumns(policy.flows)};
-    shown.columns.push_back({"At maturity", yearly(policy.flows, &Year::onSurvival), "Guaranteed"});
-    for (const AssumedRate& assumed : assumedRates) addAfterTax(shown, policy, assumed);
-    shown.curves.push_back(premiumsPaid(policy.flows));
-    const std::string tax = percent(MyGlobals.Tax_Sec_37 / 100);
-    shown.footnote = paysBonusOut()
-                         ? "Each bonus is taxed at " + tax + ", then deposited until maturity at " +
-                               percent(MyGlobals.Interest_Rate / 100) +
-                               " simple interest, which is taxed likewise."
-                         : "The accumulated bonus is taxed at " + tax +
-                               ". It is paid at maturity, so it earns no deposit interest.";
-    shown.footnote += " No tax is taken from the maturity sum. " + assumedRatesFootnote();
-    drawIllustration(page, shown);
 }
 
 }  // namespace kavozel

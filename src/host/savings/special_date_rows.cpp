@@ -19,7 +19,10 @@ int monthIndex() { return std::clamp(whole(MyGlobals.Sp_MM), 1, 12) - 1; }
 
 void addSpecialDate(Form& form, Slider month, Slider day, Operation check, const Condition& taken) {
     const auto shortName = [] { return std::string(months[monthIndex()].name, 3); };
-    form.slider("Month", std::move(month)).opens(6).unit(shortName).when(taken);
+    form.slider("Month", std::move(month))
+        .opens(6)
+        .unit([shortName] { return "(" + shortName() + ")"; })
+        .when(taken);
     form.slider("Day", std::move(day)).opens(15).unit(shortName).when(taken);
     form.on(check, [] {
         MyGlobals.Sp_DD_Max = months[monthIndex()].days;

@@ -35,7 +35,12 @@ TEST(HtpPage, CommutationIsTheValueOfWhatIsStillToCome) {
     adviser.slide("Month of that policy year", 7);
     EXPECT_NEAR(MyGlobals.CommutationValue, lastPayment / std::sqrt(1.05), 1);
 
+    // In the last month of a monthly income, one payment and the premiums are left.
+    adviser.slide("Month of that policy year", 12);
     adviser.click("TabTermsAndIncome_BTN");
+    adviser.choose("Income paid", "Monthly");
+    EXPECT_NEAR(MyGlobals.CommutationValue, (adviser.headline() + 1000000) * std::pow(1.05, -1.0 / 12), 10);
+
     adviser.slide("Income term", 20);
     EXPECT_EQ(MyGlobals.CommutationAge, 66);
 }

@@ -26,8 +26,26 @@ TEST(OskPage, TheTwoDirectionsAgreeAndTheTermFollowsTheAge) {
     EXPECT_EQ(adviser.text("OSK_PolicyTerm_txt"), "45");
     const double incomePerRupee = adviser.headline() / 100000;
     adviser.choose("Start from", "A goal");
-    EXPECT_EQ(adviser.line("Lump sum"), "₹ 10,00,000");
+    EXPECT_EQ(adviser.line("Sum assured, at age 85"), "₹ 10,00,000");
     EXPECT_NEAR(adviser.headline(), 25000 / incomePerRupee, 1);
+}
+
+TEST(OrsPage, AChangeOfDirectionKeepsThePolicyAndTheLeastPremium) {
+    Adviser adviser("ORS");
+    adviser.choose("Paying and policy term", "PPT 6, PT 15 years");
+    adviser.step("Annual premium", 20);
+    const double income = adviser.headline();
+    adviser.choose("Start from", "A goal");
+    EXPECT_EQ(adviser.text("Horizon_txt"), "7 Years, PPT 6, PT 15");
+    EXPECT_NEAR(MyGlobals.Income, income, 500);
+    EXPECT_NEAR(adviser.headline(), 120000 * MyGlobals.Income / income, 1);
+
+    adviser.choose("Horizon", "13 Years, PPT 12, PT 25");
+    adviser.step("Yearly income wanted", -50);
+    EXPECT_NEAR(adviser.headline(), 50500, 500);
+    adviser.choose("Start from", "A premium");
+    EXPECT_EQ(adviser.text("PolicyTerm_txt"), "PPT 12, PT 25 years");
+    EXPECT_NEAR(MyGlobals.Premium, 50500, 500);
 }
 
 TEST(OrsPage, TheProposerIsNoOlderThanTheWaiverAllowsAndIsResetByATermChoice) {
@@ -60,6 +78,12 @@ TEST(QlnPage, TheIllustrationAfterTaxAppliesBothRates) {
     EXPECT_GT(onePoint, 0.01 * bonus);
     EXPECT_NEAR(received("50", "8"), maturity + bonus / 2 + 8 * onePoint / 4, 2);
     EXPECT_NEAR(received("100", "6"), maturity, 1);
+
+    adviser.click("TaxAndInterest_BTN");
+    adviser.type("Int_Tax_Amt_Change_mc.TaxRate_txt", "5");
+    adviser.click("Int_Tax_Amt_Change_mc.Close_MC");
+    EXPECT_FALSE(adviser.find("Int_Tax_Amt_Change_mc").shown());
+    EXPECT_EQ(MyGlobals.Tax_Sec_37, 100);
 }
 
 }  // namespace
