@@ -8,7 +8,9 @@ namespace kavozel {
 namespace {
 
 void resetPolicyTerm(HostScreen& host, Drag drag) {
-    const double shortest = MyGlobals.Option2 == 1 ? drag.value + 6 : drag.value >= 10 ? drag.value : 10;
+    const double shortest = MyGlobals.Option2 == 1 ? drag.value + lqmYearsAfterPremiums
+                            : drag.value >= 10     ? drag.value
+                                                   : 10;
     MyGlobals.PTMin = MyGlobals.PT = MyGlobals.PolicyTerm = shortest;
     host.write("PT_txt", shortest);
     host.call(Operation::genIncomeStart_LQM);
@@ -94,9 +96,11 @@ Choice PopUpLQM_IncomeStart_mc_758() {
     int number = 0;
     for (const FieldRef start : lqmIncomeStarts()) {
         ++number;
-        Option option = optionNamed("iT_" + plainText(number), [start] { return start.get(); });
+        const std::string stem = "iT_" + plainText(number);
+        Option option = optionNamed(stem, [start] { return start.get(); });
         option.label = [start] { return start.get().text() + " years"; };
-        option.labelField = "iT_" + plainText(number) + "_txt";
+        option.labelField = stem + "_txt";
+        if (number > 1) option.cover = stem + "_Dummy";
         option.action = [start, number](HostScreen& host) {
             host.write("yearS_txt", "Years");
             MyGlobals.LQM_IncomeStartYr = start.get();

@@ -26,6 +26,9 @@ Info LQM_DisclaimerPop_MC_728();
 Info POS_PreTermsPop_MC_785();
 Info POS_DisclaimerPop_MC_783();
 
+// With an income during the term, the policy outlasts its premiums by at least so many years.
+inline constexpr int lqmYearsAfterPremiums = 6;
+
 // The horizon of an income during the term: it starts two years after the paying term.
 inline int lqmEarlyHorizon(TermPair pair) { return pair.paying + 2; }
 

@@ -16,7 +16,7 @@ Option singleLife() { return optionNamed("STMK_Option_WLI_Single", stmkSingleLif
 Option jointLife() { return optionNamed("STMK_Option_WLI", stmkJointLifeIncome); }
 
 Option unavailable(const std::string& stem, const std::string& text) {
-    Option option = optionNamed(stem, text + " (not available)");
+    Option option = optionNamed(stem, text + " (not for a child)");
     option.inert = true;
     return option;
 }

@@ -37,6 +37,7 @@ ChoicePopup::ChoicePopup(Choice choice, HostScreen& host) : choice_(std::move(ch
             if (onChoice) onChoice(option, accepted);
         });
         if (!option.labelField.empty()) add({}, theme::option).named(option.labelField);
+        if (!option.cover.empty()) add({}, theme::cover).named(option.cover).visible = false;
     }
     arrange();
 }
@@ -79,6 +80,7 @@ void ChoicePopup::arrange() {
         const int row = index++ % rows;
         label.rect = placed.rect = {margin + column * (width + gap), margin + row * (targetSize + gap), width,
                                     targetSize};
+        if (!option.cover.empty()) child(option.cover).rect = placed.rect;
         placed.children().front()->rect.x = width - targetSize;
     }
     rect.height = 2 * margin + rows * (targetSize + gap) - gap;

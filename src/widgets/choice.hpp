@@ -17,6 +17,7 @@ struct Option {
     Action always;           // last, whether it was accepted or refused
     bool withheld = false;   // wired, but hidden from the start
     std::string labelField;  // a text field of the pop-up's own, which lies on the button and labels it
+    std::string cover;       // a cover of its own for the button, hidden from the start
     bool inert = false;      // on show and wired, but its click does nothing
 
     Value storedValue() const { return stored ? stored() : shown(); }

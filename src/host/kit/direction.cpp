@@ -1,5 +1,9 @@
 #include "host/kit/direction.hpp"
 
+#include <cmath>
+
+#include "host/kit/wording.hpp"
+
 namespace kavozel {
 namespace {
 
@@ -24,6 +28,19 @@ bool fromPremium() { return !fromGoal(); }
 
 SavingsPolicy savingsEitherWay(const Savings& savings, double premium, double goal) {
     return fromGoal() ? savingsFromBenefit(savings, goal) : savingsFromPremium(savings, premium);
+}
+
+void warnOfLeastPremium(Form& form, Quantity least, Quantity premium, Quantity goal) {
+    constexpr const char* line = "LeastPremium_txt";
+    form.notice(line);
+    form.rule([&form, least = std::move(least), premium = std::move(premium), goal = std::move(goal)] {
+            const double needed = premium();
+            if (nearest(needed) >= least()) return;
+            const double enough = 1000 * std::ceil(goal() * least() / needed / 1000);
+            form.write(line, "The base premium must be at least " + rupees(least()) + ". Raise the goal to " +
+                                 rupees(enough) + " or more.");
+        })
+        .when(fromGoal);
 }
 
 }  // namespace kavozel

@@ -6,7 +6,8 @@
 // A plan that works both ways: from a premium to its benefit, and from a goal to its premium.
 namespace kavozel {
 
-// Adds the row that switches between the two. The page opens from a premium.
+// Adds the row that switches between the two, whose place is just above the amount. The page opens
+// from a premium.
 Row& addDirection(Form& form);
 // The same for a plan that has its own words for the two.
 Row& addDirection(Form& form, Phrase premium, Phrase goal);
@@ -17,5 +18,8 @@ bool fromPremium();
 
 // Prices from whichever of the two amounts the adviser enters.
 SavingsPolicy savingsEitherWay(const Savings& savings, double premium, double goal);
+
+// Below the amounts: says when a goal is too small for the plan's least premium, and which would do.
+void warnOfLeastPremium(Form& form, Quantity least, Quantity premium, Quantity goal);
 
 }  // namespace kavozel

@@ -23,6 +23,28 @@ Slider hostProposerSlider(const Quantity& payingTerm) {
     return slider;
 }
 
+// The usual options, and the term rider in its two forms where the life cover leaves room for it.
+Choice pickWithTermRider(const Stepper& sum, const Quantity& lifeCover) {
+    const RiderPickPopup pick{.addlTitle = bracketedAddlTitle};
+    const auto term = [&](const char* rider, const char* label) {
+        Option option = pick.none();
+        option.button = buttonName(rider);
+        option.shown = rider;
+        option.label = label;
+        option.refusal = [least = sum.floor, lifeCover] {
+            return nearest(lifeCover()) < least()
+                       ? "The term rider needs a life cover of at least " + rupees(least()) + "."
+                       : "";
+        };
+        return option;
+    };
+    Choice choice =
+        pick.offering({pick.wopp(), pick.addl(), term(termLumpSumRider, "Term rider, as a lump sum"),
+                       term(termIncomeRider, "Term rider, as an income"), pick.none()});
+    choice.placedAs = "Rider_List_MC";
+    return choice;
+}
+
 void addSum(Form& form, const PickedRider& rider, const std::optional<Stepper>& stepper, FieldRef sum,
             const Condition& taken) {
     const auto most = [cover = rider.lifeCover] { return smaller(nearest(cover()), largestSum); };
@@ -67,7 +89,9 @@ Riders termRiderOn(const Savings& base) {
 void addPickedRider(Form& form, const PickedRider& rider) {
     for (const char* line : {"ErrorMsg_Text", "TermRiderAgeMsg_txt", "ADDL_70yrMax_txt"}) form.notice(line);
     form.footnote(rider.footnote);
-    form.choice("Rider", rider.picks).opens(noRider).provided([payingTerm = rider.payingTerm] {
+    std::vector<Variant<Choice>> picks = rider.picks;
+    if (rider.termSum) picks.push_back({pickWithTermRider(*rider.termSum, rider.lifeCover)});
+    form.choice("Rider", picks).opens(noRider).provided([payingTerm = rider.payingTerm] {
         // A single premium leaves nothing to waive, and not every pick tests the age itself.
         return waiverTaken() ? payingTerm() > 1 : !accidentTaken() || addlAgeRefusal().empty();
     });
@@ -98,22 +122,6 @@ Riders pickedWaiverOn(double premium, int payingTerm) {
     return riders;
 }
 
-Choice pickWithTermRider() {
-    const RiderPickPopup pick{.addlTitle = bracketedAddlTitle};
-    const auto term = [&pick](const char* rider, const char* label) {
-        Option option = pick.none();
-        option.button = buttonName(rider);
-        option.shown = rider;
-        option.label = label;
-        return option;
-    };
-    Choice choice =
-        pick.offering({pick.wopp(), pick.addl(), term(termLumpSumRider, "Term rider, as a lump sum"),
-                       term(termIncomeRider, "Term rider, as an income"), pick.none()});
-    choice.placedAs = "Rider_List_MC";
-    return choice;
-}
-
 double oldestProposer(double payingTerm) { return larger(youngestProposer, lastWaiverAge - payingTerm); }
 
 Section pickedRiderFeature() {
@@ -125,10 +133,11 @@ Section pickedRiderFeature() {
 }
 
 Section termRiderFeature() {
-    return {"Or the term rider", "For adults. It pays a further " + inWords(openingSum) +
-                                     " or more on death up to " + ageText(lastTermRiderAge) +
-                                     ", at once or in " + plainText(basis::termRiderInstalments) +
-                                     " yearly instalments."};
+    return {"Or the term rider", "For adults. It pays a further sum on death up to " +
+                                     ageText(lastTermRiderAge) + ", at once or in " +
+                                     plainText(basis::termRiderInstalments) +
+                                     " yearly instalments: at least " + inWords(openingSum) +
+                                     ", and no more than the life cover or " + inWords(largestSum) + "."};
 }
 
 }  // namespace kavozel

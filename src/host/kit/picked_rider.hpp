@@ -13,7 +13,7 @@ struct PickedRider {
     Quantity lifeCover;                  // the most that a rider may add; the waiver does not need it
     std::optional<Slider> proposerAge;   // without one, the host's own runs up to oldestProposer
     std::optional<Stepper> accidentSum;  // without one, the accident cover is as large as it may be
-    std::optional<Stepper> termSum;      // for a pick that offers the term rider
+    std::optional<Stepper> termSum;      // with one, the host's pick with the term rider follows `picks`
     FieldRef ceiling;                    // of the stepper
     std::string footnote = "RiderFull_txt";
 };
@@ -25,9 +25,6 @@ void addPickedRider(Form& form, const PickedRider& rider);
 Riders pickedRiderOn(const SavingsPolicy& policy);
 // What the waiver, if it is on screen, adds to any premium.
 Riders pickedWaiverOn(double premium, int payingTerm);
-
-// The host's own pick, for adults: the usual options, and the term rider in its two forms.
-Choice pickWithTermRider();
 
 inline constexpr int youngestProposer = 18;
 // The waiver ends by age 65.

@@ -8,16 +8,18 @@
 namespace kavozel {
 namespace {
 
+Savings terms() { return paying(afterTerm(whole(MyGlobals.IP))); }
+
 Article keyFeatures() {
-    return {"Key features",
-            {{"A guaranteed income",
-              "For 10 or 15 years, from a year after the policy term ends. Pay for 5 years of a 12-year term "
-              "(entry "
-              "ages 6 to 65), or for 12 years of a 15-year term (entry ages 3 to 55, and with the accidental "
-              "rider 18 to 53)."},
-             lifeCoverFeature(),
-             pickedRiderFeature(),
-             termRiderFeature()}};
+    return {
+        "Key features",
+        {{"A guaranteed income",
+          "For 10 or 15 years, from a year after the policy term ends. Pay ₹ 36,000 a year or more, for 5 "
+          "years of a 12-year term (entry ages 6 to 65) or for 12 years of a 15-year term (entry ages 3 "
+          "to 55, and with the accidental rider 18 to 53)."},
+         lifeCoverFeature(),
+         pickedRiderFeature(),
+         termRiderFeature()}};
 }
 
 // The horizon's guards read the rider, so one that a child cannot have must go before they do.
@@ -39,7 +41,6 @@ void ambPage(Form& form) {
     form.field("PPT_txt");
     form.field("Horizon_txt");
 
-    addDirection(form);
     form.slider("Entry age", SliderInsuredAgeAMB_mc_603()).opens(customerAge());
     form.rule(dropChildsAccidentalRider);
     form.choice(pairLabel, {{PopUpPaymentTermOpt_mc_658(), fromPremium}, {PopUpHorizonOpt2_mc_622()}})
@@ -50,10 +51,8 @@ void ambPage(Form& form) {
     });
     form.choice("Income period", {{IncomeTerm_mc_627(), fromPremium}, {GoalLove_PopUpHorizonOpt2_mc_659()}})
         .unit("years");
-    addPremium(form, Premium_StepperTDWL_MC_1021());
-    addIncomeGoal(form, LQM_Stepper_MthInc_MC_679());
-    sellGuaranteed(form, [] { return paying(afterTerm(whole(MyGlobals.IP))); },
-                   {.picks = picksWithTermRider(), .termSum = Stepper_TermRiderSumAssured2_MC_631()});
+    addPremiumOrGoal(form, terms, Premium_StepperTDWL_MC_1021(), {{LQM_Stepper_MthInc_MC_679()}});
+    sellGuaranteed(form, terms, anyRider(Stepper_TermRiderSumAssured2_MC_631()));
 }
 
 }  // namespace kavozel

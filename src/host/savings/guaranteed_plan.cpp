@@ -12,19 +12,26 @@ SavingsPolicy priced(const Savings& terms) {
 
 }  // namespace
 
-Row& addPremium(Form& form, Stepper premium) {
+void addPremium(Form& form, Stepper premium) {
     const auto label = [] { return premiumCaption(whole(MyGlobals.PPT)); };
-    return form.stepper(label, std::move(premium))
+    form.stepper(label, std::move(premium))
         .opens(100000)
         .into(MyGlobals.Annualiser_Premium)
         .when(fromPremium);
 }
 
-Row& addIncomeGoal(Form& form, Stepper income, double opening) {
-    return form.stepper("Yearly income wanted", std::move(income))
-        .opens(opening)
-        .into(MyGlobals.Income)
-        .when(fromGoal);
+void addPremiumOrGoal(Form& form, const Terms& terms, const Stepper& premium,
+                      const std::vector<Goal>& goals) {
+    addDirection(form);
+    addPremium(form, premium);
+    for (const Goal& goal : goals)
+        form.stepper(goal.label, goal.amount)
+            .opens(goal.opening)
+            .into(MyGlobals.Income)
+            .when(fromGoal)
+            .when(goal.offered);
+    warnOfLeastPremium(
+        form, premium.floor, [terms] { return priced(terms()).premium; }, MyGlobals.Income);
 }
 
 Savings paying(Income income) {
@@ -39,7 +46,7 @@ Savings maturing() {
 
 Income afterTerm(int years) { return {whole(MyGlobals.PolicyTerm) + 1, years}; }
 
-void sellGuaranteed(Form& form, const std::function<Savings()>& terms) {
+void sellGuaranteed(Form& form, const Terms& terms) {
     // Some panels store the policy term in only one of its two fields.
     form.rule([] { MyGlobals.PT = MyGlobals.PolicyTerm; });
     form.sell([terms] {
@@ -48,15 +55,15 @@ void sellGuaranteed(Form& form, const std::function<Savings()>& terms) {
     });
 }
 
-void sellGuaranteed(Form& form, const std::function<Savings()>& terms, PickedRider rider) {
+void sellGuaranteed(Form& form, const Terms& terms, PickedRider rider) {
     rider.lifeCover = [terms] { return priced(terms()).lifeCover(); };
     rider.ceiling = MyGlobals.TermRider_SAMax;
     addPickedRider(form, rider);
     sellGuaranteed(form, terms);
 }
 
-std::vector<Variant<Choice>> picksWithTermRider() {
-    return {{PopUpRiderNoTerm_MC_617(), isChild}, {pickWithTermRider()}};
+PickedRider anyRider(Stepper termSum) {
+    return {.picks = {{PopUpRiderNoTerm_MC_617(), isChild}}, .termSum = std::move(termSum)};
 }
 
 bool isChild() { return MyGlobals.CurrentAge < 18; }

@@ -8,9 +8,20 @@ namespace kavozel {
 
 inline constexpr const char* pairLabel = "Paying and policy term";
 
-// The rows for the amount that the adviser enters, each offered in its own direction.
-Row& addPremium(Form& form, Stepper premium);
-Row& addIncomeGoal(Form& form, Stepper income, double opening = 200000);
+// How the inputs on screen become the terms of a policy.
+using Terms = std::function<Savings()>;
+
+// A benefit that the adviser can enter in place of the premium.
+struct Goal {
+    Stepper amount;
+    double opening = 200000;
+    const char* label = "Yearly income wanted";
+    Condition offered = [] { return true; };
+};
+
+// The amount that the adviser enters: a premium, or under "Start from" either that or a goal.
+void addPremium(Form& form, Stepper premium);
+void addPremiumOrGoal(Form& form, const Terms& terms, const Stepper& premium, const std::vector<Goal>& goals);
 
 // The policy of the age, PPT and PolicyTerm on screen, which pays this income or else a maturity sum.
 Savings paying(Income income);
@@ -19,12 +30,12 @@ Savings maturing();
 Income afterTerm(int years);
 
 // Prices the plan in the direction on screen.
-void sellGuaranteed(Form& form, const std::function<Savings()>& terms);
+void sellGuaranteed(Form& form, const Terms& terms);
 // The same, after adding the rows of its rider.
-void sellGuaranteed(Form& form, const std::function<Savings()>& terms, PickedRider rider);
+void sellGuaranteed(Form& form, const Terms& terms, PickedRider rider);
 
-// A child can have the waiver alone, and an adult any rider.
-std::vector<Variant<Choice>> picksWithTermRider();
+// A child can have the waiver alone, and an adult any rider, the term rider with this stepper.
+PickedRider anyRider(Stepper termSum);
 bool isChild();
 
 Section lifeCoverFeature();

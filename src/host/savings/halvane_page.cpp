@@ -10,13 +10,15 @@ namespace {
 
 constexpr int incomeYears = 10;
 
+Savings terms() { return paying(afterTerm(incomeYears)); }
+
 Article keyFeatures() {
     return {"Key features",
-            {{"A guaranteed income", "For " + years(incomeYears) +
-                                         ", from a year after the policy term ends. Entry ages are 8 to 65. "
-                                         "Premiums are paid for 5 to 12 years "
-                                         "of a term of 10 to 21; the pairs on offer depend on the channel, "
-                                         "and for a goal also on the age."},
+            {{"A guaranteed income",
+              "For " + years(incomeYears) +
+                  ", from a year after the policy term ends. Entry ages are 8 to 65. Pay ₹ 50,000 a year or "
+                  "more, for 5 to 12 years of a term of 10 to 21. The terms on offer depend on the channel, "
+                  "and for a goal also on the age."},
              lifeCoverFeature(),
              pickedRiderFeature(),
              termRiderFeature()}};
@@ -33,7 +35,6 @@ void halvanePage(Form& form) {
     MyGlobals.Max_Age = 65;
     const Condition agency = channelIs("Agency");
     const Condition calder = channelIs("Calder Bank");
-    addDirection(form);
     form.slider("Entry age", SliderInsuredAgeHalcyonGur_mc_875()).opens(customerAge());
     form.choice(pairLabel, {{Halcyon_PopUpHorizon_Agency_mc_898(), agency},
                             {Halcyon_PopUpHorizon_KDL_mc_900(), calder},
@@ -48,10 +49,9 @@ void halvanePage(Form& form) {
                             {Halcyon_Goal_PopUpHorizonOpt2_mc_899()}})
         .opens("PPT 10, PT 20")
         .when(fromGoal);
-    addPremium(form, Halcyon_Goal_Stepper_2_MC_896());
-    addIncomeGoal(form, Halcyon_Stepper_MthInc_MC_877(), 300000);
-    sellGuaranteed(form, [] { return paying(afterTerm(incomeYears)); },
-                   {.picks = picksWithTermRider(), .termSum = Stepper_TermRiderSumAssured2_MC_631()});
+    addPremiumOrGoal(form, terms, Halcyon_Goal_Stepper_2_MC_896(),
+                     {{.amount = Halcyon_Stepper_MthInc_MC_877(), .opening = 300000}});
+    sellGuaranteed(form, terms, anyRider(Stepper_TermRiderSumAssured2_MC_631()));
 }
 
 }  // namespace kavozel

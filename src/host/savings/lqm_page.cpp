@@ -8,7 +8,8 @@
 namespace kavozel {
 namespace {
 
-constexpr int lastMaturityAge = 90;
+// Beyond this age the life cover would use up what a short paying term has saved.
+constexpr int lastMaturityAge = 80;
 constexpr int longestTerm = 40;
 constexpr int laterIncomeYears = 15;
 
@@ -24,6 +25,12 @@ Choice planOptions() {
     choice.options.front().stored = duringTerm;
     choice.options.back().stored = fromMaturity;
     return choice;
+}
+
+void setTermBounds() {
+    MyGlobals.PTMax = smaller(longestTerm, lastMaturityAge - MyGlobals.CurrentAge);
+    MyGlobals.MinPPT = 5;
+    MyGlobals.MaxPPT = smaller(12, MyGlobals.PTMax - (paysDuringTerm() ? lqmYearsAfterPremiums : 0));
 }
 
 // The income can start in any of the five years after the premiums end, or from maturity on.
@@ -62,7 +69,8 @@ Article keyFeatures() {
           "From maturity, it starts when the policy term ends, or up to 4 years later, and lasts " +
               years(laterIncomeYears) + "."},
          {"Ages and terms",
-          "Entry ages are 0 to 65. Premiums are paid for 5 to 12 years. The policy runs for 10 to " +
+          "Entry ages are 0 to 65. Pay ₹ 18,000 a year or more, for 5 to 12 years. The policy runs for 10 "
+          "to " +
               years(longestTerm) + ", and ends by " + ageText(lastMaturityAge) + "."},
          lifeCoverFeature(),
          pickedRiderFeature()}};
@@ -93,9 +101,6 @@ Article beforeYouBeginAtTheCounter() {
 }
 
 void addTermsFromPremium(Form& form) {
-    MyGlobals.MinPPT = 5;
-    MyGlobals.MaxPPT = 12;
-    form.rule([] { MyGlobals.PTMax = smaller(longestTerm, lastMaturityAge - MyGlobals.CurrentAge); });
     form.slider("Premium-paying term", SliderLQM_PPT_mc_756()).opens(10).when(fromPremium);
     form.slider("Policy term", SliderLQM_PT_mc_760()).opens(25).when(fromPremium);
     form.choice("First income after", PopUpLQM_IncomeStart_mc_758()).aside("yearS_txt").when(fromPremium);
@@ -109,12 +114,16 @@ void addTermsFromPremium(Form& form) {
 
 void addTermsFromGoal(Form& form) {
     form.field("Horizon_txt");
-    form.choice("Horizon", {{LQM_PopUpHorizonOpt1_mc_694(), paysDuringTerm}, {LQM_PopUpHorizonOpt2_mc_696()}})
-        .when(fromGoal);
-    form.readout([] { return paysDuringTerm() ? "First income in" : "Last policy year begins"; },
-                 horizonYearField)
+    form.choice([] { return paysDuringTerm() ? "First income after" : pairLabel; },
+                {{LQM_PopUpHorizonOpt1_mc_694(), paysDuringTerm}, {LQM_PopUpHorizonOpt2_mc_696()}})
+        .provided([] { return MyGlobals.PolicyTerm <= MyGlobals.PTMax; })
         .when(fromGoal);
     form.rule([] { startIncomeIn(MyGlobals.Horizon); }).when(fromGoal);
+    form.readout([] { return paysDuringTerm() ? "First income in" : "Last policy year starts in"; },
+                 horizonYearField)
+        .when(fromGoal);
+    form.readout("Income period", "IncomePeriod_txt", [] { return years(MyGlobals.IncomePeriod); })
+        .when(fromGoal);
 }
 
 }  // namespace
@@ -126,13 +135,12 @@ void lqmPage(Form& form) {
     form.info("Terms", LQM_TermsPop_MC_734(), termsOfUse);
 
     form.tab("Plan");
-    addDirection(form);
     form.slider("Entry age", SliderInsuredAgeLQM_mc_671()).opens(customerAge());
     form.choice("Plan option", planOptions());
+    form.rule(setTermBounds);
     addTermsFromPremium(form);
     addTermsFromGoal(form);
-    addPremium(form, SliderLQM_AP_mc_757());
-    addIncomeGoal(form, LQM_Stepper_MthInc_MC_679());
+    addPremiumOrGoal(form, terms, SliderLQM_AP_mc_757(), {{LQM_Stepper_MthInc_MC_679()}});
     form.tab("Rider");
     sellGuaranteed(form, terms, {.picks = {{PopUpRiderADDL_WOPP_MC_1197()}}});
 }
@@ -142,13 +150,11 @@ void lqmPosPage(Form& form) {
     form.info("Before you begin", POS_PreTermsPop_MC_785(), beforeYouBeginAtTheCounter);
     form.info("Disclaimer", POS_DisclaimerPop_MC_783(), disclaimer);
 
-    addDirection(form);
     form.slider("Entry age", SliderInsuredAgeLQM_POS_mc_776()).opens(customerAge());
 
     form.choice(pairLabel, LQM_Goal_PopUpHorizonOpt2_mc_755()).when(fromPremium);
     form.readout("First income in", "PolicyTerm_ICON_MC.PolicyTermYear_txt").when(fromPremium);
     form.rule([] { takeTermsFor(MyGlobals.PolicyTerm); }).when(fromPremium);
-    addPremium(form, LQM_Goal_Stepper_2_MC_743());
 
     Row& horizon = form.slider("First income after", LQM_WQ_SliderHorizon_mc_690()).opens(14).when(fromGoal);
     form.rule([&horizon] { takeTermsFor(horizon.value()); }).when(fromGoal);
@@ -157,7 +163,8 @@ void lqmPosPage(Form& form) {
                      return TermPair{whole(MyGlobals.PPT), whole(MyGlobals.PolicyTerm)}.text();
                  })
         .when(fromGoal);
-    addIncomeGoal(form, LQM_Stepper_MthInc_MC_679());
+
+    addPremiumOrGoal(form, terms, LQM_Goal_Stepper_2_MC_743(), {{LQM_Stepper_MthInc_MC_679()}});
     sellGuaranteed(form, terms);
 }
 

@@ -30,28 +30,29 @@ bool hasFixedPairs() {
 
 Savings terms() { return paysIncome() ? paying(afterTerm(incomeYears)) : maturing(); }
 
-// The plan has no key features of its own, so its terms begin with what the options pay.
-Article termsWith(std::vector<Section> features) {
-    Article article = termsOfUse();
-    article.sections.insert(article.sections.begin(), features.begin(), features.end());
-    return article;
-}
-
-Article planTerms() {
-    return termsWith(
-        {{"What the options pay",
-          "The endowment pays a guaranteed sum when the policy term ends. The regular income starts a year "
-          "after that, and lasts " +
+Article keyFeatures() {
+    return {
+        "Key features",
+        {{"Three kinds of guarantee",
+          "The endowment pays one sum when the policy term ends. The regular income, for entry ages 18 to "
+          "60, starts a year after that and lasts " +
               years(incomeYears) + ". The whole-life income, for entry ages from " +
-              plainText(youngestForLifeIncome) + ", lasts as long as one life, or either of two."},
-         lifeCoverFeatureWithSinglePay()});
+              plainText(youngestForLifeIncome) +
+              ", lasts as long as one life, or either of two. Not every channel offers all three."},
+         lifeCoverFeatureWithSinglePay(),
+         pickedRiderFeature(),
+         termRiderFeature()}};
 }
 
-Article counterTerms() {
-    return termsWith(
-        {{"The point-of-sale form",
-          "The endowment alone, for entry ages 0 to 60: a guaranteed sum when the policy term ends."},
-         lifeCoverFeature()});
+Article keyFeaturesAtTheCounter() {
+    return {"Key features",
+            {{"A guaranteed sum",
+              "The point-of-sale form is the endowment alone: one sum, paid when the policy term ends."},
+             {"Ages and terms",
+              "Entry ages are 0 to 60. Pay ₹ 50,000 a year or more, for 5, 6 or 10 years of a term of 10 to "
+              "20. The terms on offer depend on the age."},
+             lifeCoverFeature(),
+             {"One rider", "The waiver pays the remaining premiums if the proposer dies or is disabled."}}};
 }
 
 void addEndowmentTerms(Form& form) {
@@ -87,25 +88,24 @@ void addIncomeTerms(Form& form) {
         .opens("PPT 10, PT 11 years")
         .when(paysIncome)
         .when(fromPremium);
+    form.readout("Income period", "IncomePeriod_txt", years(incomeYears)).when(paysIncome).when(fromPremium);
 
     const Condition byHorizon = [] { return paysIncome() && fromGoal(); };
     form.field("Horizon_txt");
-    form.choice("Horizon", STMK_PopUpHorizonOpt2_mc_1154()).when(byHorizon);
-    form.readout("Last policy year begins", horizonYearField).when(byHorizon);
+    form.choice(pairLabel, STMK_PopUpHorizonOpt2_mc_1154()).when(byHorizon);
+    form.readout("Last policy year starts in", horizonYearField).when(byHorizon);
     form.rule([] { MyGlobals.PPT = payingTermForHorizon(MyGlobals.Horizon); }).when(byHorizon);
 }
 
-void addEndowmentAmounts(Form& form) {
-    addPremium(form, STMK_Goal_Stepper_2_MC_1165());
-    form.stepper("Maturity sum wanted", Stepper{.placedAs = "MaturitySum_Stepper_MC",
-                                                .holds = true,
-                                                .text = "MaturitySum_txt",
-                                                .step = 50000,
-                                                .floor = 500000})
-        .opens(2000000)
-        .into(MyGlobals.Income)
-        .when(fromGoal)
-        .when(isEndowment);
+Goal maturityGoal() {
+    return {.amount = {.placedAs = "MaturitySum_Stepper_MC",
+                       .holds = true,
+                       .text = "MaturitySum_txt",
+                       .step = 50000,
+                       .floor = 500000},
+            .opening = 2000000,
+            .label = "Maturity sum wanted",
+            .offered = isEndowment};
 }
 
 void sellWith(Form& form, PickedRider rider) {
@@ -119,11 +119,11 @@ void sellWith(Form& form, PickedRider rider) {
 
 void stmkPage(Form& form) {
     form.link("Whole-life income", lifeIncomePage);
+    form.info("Key features", {.close = "Close_MC", .hides = "KeyFeatures_MC"}, keyFeatures);
     form.info("Disclaimer", STMK_DisclaimerPop_MC_1160(), disclaimer);
-    form.info("Terms", STMK_TermsPop_MC_1161(), planTerms);
+    form.info("Terms", STMK_TermsPop_MC_1161(), termsOfUse);
 
     form.tab("Plan");
-    addDirection(form);
     form.slider("Entry age", hostAgeSlider(0, 65)).opens(customerAge());
     form.choice("Plan option", {{PopUpSTMK_Option_MC_1151(), isChild},
                                 {PopUpSTMK_Option2b_MC_1164(), channelIs("Brenna SFB")},
@@ -133,25 +133,25 @@ void stmkPage(Form& form) {
     form.rule([&form] { form.jump(lifeIncomePage); }).when(paysForLife);
     addEndowmentTerms(form);
     addIncomeTerms(form);
-    addEndowmentAmounts(form);
-    addIncomeGoal(form, STMK_Stepper_MthInc_MC_1150()).when(paysIncome);
+    addPremiumOrGoal(form, terms, STMK_Goal_Stepper_2_MC_1165(),
+                     {maturityGoal(), {.amount = STMK_Stepper_MthInc_MC_1150(), .offered = paysIncome}});
     form.tab("Rider");
-    sellWith(form, {.picks = picksWithTermRider(), .termSum = STMK_TermRiderSumAssured2_MC_1156()});
+    sellWith(form, anyRider(STMK_TermRiderSumAssured2_MC_1156()));
 }
 
 void stmkPosPage(Form& form) {
+    form.info("Key features", {.close = "Close_MC", .hides = "KeyFeatures_MC"}, keyFeaturesAtTheCounter);
     form.info("Disclaimer", STMK_DisclaimerPop_POS_MC_1175(), disclaimer);
-    form.info("Terms", STMK_TermsPop_MC_1161(), counterTerms);
+    form.info("Terms", STMK_TermsPop_MC_1161(), termsOfUse);
 
-    addDirection(form);
+    MyGlobals.STMK_Option = stmkEndowment;
     form.slider("Entry age", hostAgeSlider(0, 60)).opens(customerAge());
-    form.choice("Plan option", PopUpSTMK_Option_MC_1151());
     form.choice(pairLabel, {{STMK_PopUp_PPT_PT_Opt3_mc_1168(), isChild},
                             {STMK_PopUp_PPT_PT_mc_1153(), ageUpTo(50)},
                             {STMK_PopUp_PPT_PT_Opt2_mc_1155()}})
         .opens("PPT 10, PT 20 years");
     form.rule([] { MyGlobals.PolicyTerm = MyGlobals.PT; });
-    addEndowmentAmounts(form);
+    addPremiumOrGoal(form, terms, STMK_Goal_Stepper_2_MC_1165(), {maturityGoal()});
     sellWith(form, {.picks = {{PopUpRiderNoTerm_MC_617()}}});
 }
 

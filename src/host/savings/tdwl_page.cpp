@@ -11,8 +11,7 @@ Article keyFeatures() {
     return {"Key features",
             {{"An income for twice as long as you pay",
               "Premiums are paid throughout a policy term of 5, 8 or 12 years. A year after it ends, a "
-              "guaranteed "
-              "income starts, and lasts 10, 16 or 24 years."},
+              "guaranteed income starts, and lasts 10, 16 or 24 years."},
              {"Ages and amounts",
               "Entry ages are 6 to 60, and up to 50 for the 5-year term. The premium is ₹ 36,000 a year or "
               "more."},
@@ -31,7 +30,7 @@ void tdwlPage(Form& form) {
     form.slider("Entry age", SliderInsuredAgeTDWL_mc_989()).opens(customerAge());
     form.choice(pairLabel, {{PopUpHorizonOpt5PayTDWL_mc_999(), ageUpTo(50)}, {PopUpHorizonOptTDWL_mc_1000()}})
         .opens("12 years");
-    form.readout("Years of income", "IncomeTerm_txt");
+    form.readout("Income period", "IncomeTerm_txt").unit("years");
     form.rule([&form] {
         MyGlobals.PolicyTerm = MyGlobals.PT;
         MyGlobals.IncomeTerm = form.number("IncomeTerm_txt");

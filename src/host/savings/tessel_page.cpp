@@ -35,7 +35,7 @@ void tesselPage(Form& form) {
         .opens(15)
         .into(MyGlobals.TesselPolicyTerm);
     form.rule([] { MyGlobals.PPT = MyGlobals.PT = MyGlobals.PolicyTerm; });
-    form.stepper("Sum assured", SliderTesselSumAssured_mc_863())
+    form.stepper("Sum assured at maturity", SliderTesselSumAssured_mc_863())
         .opens(200000)
         .into(MyGlobals.TesselSumAssured);
     form.sell(result);

@@ -9,7 +9,7 @@ constexpr const char* pair = "Paying and policy term";
 
 double yearlyReturn(Adviser& adviser) { return std::stod(adviser.line("Yearly return")); }
 
-TEST(GuaranteedPages, OpenWithAFairReturnAndLoseNothingAtEitherEndOfTheAges) {
+TEST(GuaranteedPages, GiveAFairReturnOnOpeningAndAtEitherEndOfTheAges) {
     for (const char* page : {"LQM", "LQM_POS", "AMB", "TDWL", "STMK", "STMK_POS", "Tessel", "HT"}) {
         for (const bool goal : {false, true}) {
             SCOPED_TRACE(page);
@@ -19,7 +19,7 @@ TEST(GuaranteedPages, OpenWithAFairReturnAndLoseNothingAtEitherEndOfTheAges) {
             EXPECT_LT(yearlyReturn(adviser), 8);
             for (const int age : {0, 99}) {
                 adviser.slide("Entry age", age);
-                EXPECT_GE(yearlyReturn(adviser), 0);
+                EXPECT_GT(yearlyReturn(adviser), 1);
             }
         }
     }
@@ -30,6 +30,16 @@ TEST(GuaranteedPages, AnEndowmentIsPricedInBothDirections) {
     EXPECT_EQ(adviser.text("Result_txt"), "₹ 20,39,683");
     adviser.choose("Start from", "A goal");
     EXPECT_NEAR(adviser.headline(), 100000.0 * 2000000 / 2039683, 1);
+}
+
+TEST(GuaranteedPages, AGoalTooSmallForTheLeastPremiumNamesOneThatWillDo) {
+    Adviser adviser("STMK_POS");
+    adviser.choose("Start from", "A goal");
+    adviser.step("Maturity sum wanted", -20);
+    EXPECT_EQ(adviser.text("LeastPremium_txt"),
+              "The base premium must be at least ₹ 50,000. Raise the goal to ₹ 10,20,000 or more.");
+    adviser.step("Maturity sum wanted", 1);
+    EXPECT_EQ(adviser.text("LeastPremium_txt"), "");
 }
 
 TEST(GuaranteedPages, AWholeLifeOptionLeadsToItsOwnPageFromItsYoungestAge) {
@@ -52,6 +62,18 @@ TEST(GuaranteedPages, LqmIncomeStartsFollowTheTerms) {
     EXPECT_EQ(adviser.options("First income after"),
               (std::vector<std::string>{"20", "21", "22", "23", "24"}));
     EXPECT_EQ(adviser.quote().figures[0].note, "for 15 years, from the end of year 22");
+}
+
+TEST(GuaranteedPages, LqmEndsByAge80AndSoKeepsAReturn) {
+    Adviser adviser("LQM");
+    adviser.slide("Entry age", 65);
+    EXPECT_EQ(MyGlobals.PPT, 9);
+    adviser.slide("Premium-paying term", 5);
+    adviser.slide("Policy term", 40);
+    EXPECT_EQ(MyGlobals.PT, 15);
+    EXPECT_GT(yearlyReturn(adviser), 1);
+    adviser.choose("Start from", "A goal");
+    EXPECT_EQ(adviser.options("First income after"), std::vector<std::string>{"9 Years, PPT 7, PT 15"});
 }
 
 TEST(GuaranteedPages, AnLqmHorizonIsTheYearOfTheFirstIncome) {
@@ -98,6 +120,16 @@ TEST(PickedRider, ASinglePremiumHasNoWaiver) {
     adviser.choose("Payment option", "Single Pay");
     EXPECT_EQ(MyGlobals.PPT, 1);
     EXPECT_EQ(MyGlobals.RiderWhich.text(), "No Rider");
+}
+
+TEST(PickedRider, TheTermRiderGoesWhenTheLifeCoverFallsBelowItsFloor) {
+    Adviser adviser("AMB");
+    adviser.choose("Rider", "Term Rider - Lumpsum");
+    adviser.step("Annual premium", -50);
+    EXPECT_EQ(adviser.line("Term rider cover"), "₹ 5,00,000");
+    adviser.step("Annual premium", -1);
+    EXPECT_EQ(adviser.text("RiderWhich_txt"), "No Rider");
+    EXPECT_EQ(adviser.text("errorMsg_txt"), "The term rider needs a life cover of at least ₹ 5,00,000.");
 }
 
 TEST(PickedRider, TheTermRiderIsHeldToTheLifeCoverAndWarnsWhileItEndsEarly) {
