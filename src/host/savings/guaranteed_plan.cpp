@@ -10,26 +10,31 @@ SavingsPolicy priced(const Savings& terms) {
     return savingsEitherWay(terms, MyGlobals.Annualiser_Premium, MyGlobals.Income);
 }
 
+Row& addGoal(Form& form, const Goal& goal) {
+    return form.stepper(goal.label, goal.amount)
+        .opens(goal.opening)
+        .into(MyGlobals.Income)
+        .when(fromGoal)
+        .when(goal.offered);
+}
+
 }  // namespace
 
-void addPremium(Form& form, Stepper premium) {
+Row& addPremium(Form& form, Stepper premium) {
     const auto label = [] { return premiumCaption(whole(MyGlobals.PPT)); };
-    form.stepper(label, std::move(premium))
+    return form.stepper(label, std::move(premium))
         .opens(100000)
         .into(MyGlobals.Annualiser_Premium)
         .when(fromPremium);
 }
 
+Row& addIncomeGoal(Form& form, Stepper income) { return addGoal(form, {std::move(income)}); }
+
 void addPremiumOrGoal(Form& form, const Terms& terms, const Stepper& premium,
                       const std::vector<Goal>& goals) {
     addDirection(form);
     addPremium(form, premium);
-    for (const Goal& goal : goals)
-        form.stepper(goal.label, goal.amount)
-            .opens(goal.opening)
-            .into(MyGlobals.Income)
-            .when(fromGoal)
-            .when(goal.offered);
+    for (const Goal& goal : goals) addGoal(form, goal);
     warnOfLeastPremium(
         form, premium.floor, [terms] { return priced(terms()).premium; }, MyGlobals.Income);
 }

@@ -19,8 +19,10 @@ struct Goal {
     Condition offered = [] { return true; };
 };
 
-// The amount that the adviser enters: a premium, or under "Start from" either that or a goal.
-void addPremium(Form& form, Stepper premium);
+// The rows for the amount that the adviser enters, each offered in its own direction.
+Row& addPremium(Form& form, Stepper premium);
+Row& addIncomeGoal(Form& form, Stepper income);
+// Both kinds below "Start from", with a warning for a goal that the least premium would exceed.
 void addPremiumOrGoal(Form& form, const Terms& terms, const Stepper& premium, const std::vector<Goal>& goals);
 
 // The policy of the age, PPT and PolicyTerm on screen, which pays this income or else a maturity sum.
