@@ -19,7 +19,8 @@ soak: build/sanitized/build.ninja
 
 bench: build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target kavozel bench
-	xvfb-run -a -s "-screen 0 1280x800x24" build/release/bench
+	xvfb-run -a -s "-screen 0 1280x800x24" build/release/bench \
+		--benchmark_repetitions=7 --benchmark_enable_random_interleaving --benchmark_min_time=0.1
 
 tidy: build/release/build.ninja
 	find src -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy --quiet -p build/release

@@ -46,7 +46,10 @@ const Typesetter::Face& Typesetter::face(double size, Weight weight) {
     font.setWeight(static_cast<QFont::Weight>(weight));
     // Unhinted, a text keeps its width at every scale.
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
+    // Kerning is most of the cost of a new text, and the eye misses it only in large or heavy type.
+    const bool kerned = size > theme::body.size || weight != Weight::regular;
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging |
+                                               (kerned ? 0 : QFont::PreferNoShaping)));
     const QRawFont raw = QRawFont::fromFont(font);
     const double digitWidth =
         raw.advancesForGlyphIndexes(raw.glyphIndexesForString("5"), QRawFont::UseDesignMetrics).value(0).x();

@@ -104,12 +104,16 @@ void openPage(benchmark::State& state, const Subject& subject) {
     }
 }
 
-class Times : public benchmark::ConsoleReporter {
+// Keeps the best time of each benchmark: a busy machine only ever adds to it.
+class Times : public benchmark::BenchmarkReporter {
 public:
-    Times() : ConsoleReporter(OO_None) {}
+    bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) of[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            double& best = of.try_emplace(run.run_name.function_name, run.GetAdjustedCPUTime()).first->second;
+            best = std::min(best, run.GetAdjustedCPUTime());
+        }
     }
     std::map<std::string, double> of;
 };
@@ -134,6 +138,8 @@ bool measurePages() {
         const auto inRepaints = [&](const char* name) {
             return times.of[subject.page + name] / times.of[subject.page + "/repaint"];
         };
+        std::printf("%s: a whole repaint takes %.2f ms\n", subject.page.c_str(),
+                    times.of[subject.page + "/repaint"] / 1e6);
         met &= report(subject.page + ": drag move, in whole repaints", inRepaints("/move"), 1.0 / 5);
         met &= report(subject.page + ": the same without repainting", inRepaints("/settle"), 1.0 / 25);
         met &= report(subject.page + ": opening the page", inRepaints("/open"), 2);

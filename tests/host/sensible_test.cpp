@@ -1,0 +1,105 @@
+// On every page that computes, each input goes from one end to the other and must make a difference.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "host/routes.hpp"
+#include "support/adviser.hpp"
+#include "support/promise.hpp"
+
+namespace kavozel {
+namespace {
+
+// The result's figures and lines, the messages, and the bounds of the sliders on offer.
+std::string outcome(Adviser& adviser) {
+    const Quote& quote = adviser.quote();
+    std::string all = quote.caption + quote.obstacle + adviser.text("errorMsg_txt");
+    for (const Figure& figure : quote.figures) all += " " + lakhGrouped(figure.amount) + " " + figure.note;
+    for (const Line& line : quote.lines) all += " " + line.label + " " + line.text;
+    for (const auto& row : dynamic_cast<Form&>(adviser.app().page()).rows()) {
+        const auto* slider = dynamic_cast<const SliderRow*>(row.get());
+        if (!slider || !slider->live()) continue;
+        const Range& range = slider->slider().description().range;
+        all += " " + plainText(range.left()) + "-" + plainText(range.right());
+    }
+    return all;
+}
+
+// The settings that take a row from one end to the other.
+std::vector<std::function<void()>> settingsOf(Adviser& adviser, const std::string& label) {
+    std::vector<std::function<void()>> settings;
+    Row* row = adviser.row(label);
+    if (const auto* sliderRow = dynamic_cast<SliderRow*>(row); sliderRow && sliderRow->slider().enabled) {
+        const DragSlider& slider = sliderRow->slider();
+        for (const double share : {0.0, 0.5, 1.0}) {
+            settings.emplace_back([&adviser, path = slider.path(), x = share * slider.description().track] {
+                adviser.drag(path, x);
+            });
+        }
+    } else if (dynamic_cast<StepperRow*>(row)) {
+        for (const int count : {-3, 6})
+            settings.emplace_back([&adviser, label, count] { adviser.step(label, count); });
+    } else if (dynamic_cast<ChoiceRow*>(row)) {
+        for (const std::string& option : adviser.options(label)) {
+            settings.emplace_back([&adviser, label, option] { adviser.choose(label, option); });
+        }
+    }
+    return settings;
+}
+
+void tryRow(Adviser& adviser, const std::string& label) {
+    SCOPED_TRACE(label);
+    const auto settings = settingsOf(adviser, label);
+    const bool isAmount = dynamic_cast<StepperRow*>(adviser.row(label)) != nullptr;
+    std::set<std::string> outcomes;
+    std::vector<double> premiums;
+    for (const auto& set : settings) {
+        set();
+        EXPECT_EQ(brokenPromise(adviser.app()), "");
+        outcomes.insert(outcome(adviser));
+        premiums.push_back(MyGlobals.Premium);
+    }
+    if (settings.size() > 1) {
+        EXPECT_GT(outcomes.size(), 1) << "it changes nothing";
+    }
+    if (isAmount) {
+        EXPECT_FALSE(premiums.back() < premiums.front()) << "a larger amount costs less";
+    }
+}
+
+// The labels of the rows that can be worked on a tab, or on a page without tabs.
+std::vector<std::string> labelsOn(Adviser& adviser, const std::string& tab) {
+    if (!tab.empty()) adviser.click(tab);
+    std::vector<std::string> labels;
+    for (const auto& row : dynamic_cast<Form&>(adviser.app().page()).rows()) {
+        if (row->displayed() && row->live()) labels.push_back(row->label());
+    }
+    return labels;
+}
+
+TEST(Sensible, EveryInputMakesADifference) {
+    for (const Route& route : allRoutes()) {
+        if (!route.form || !pageWanted(route.label)) continue;
+        SCOPED_TRACE(route.label);
+        Adviser adviser(route.label);
+        if (adviser.quote().caption.empty()) continue;
+        std::vector<std::string> tabs;
+        for (const Element* control : adviser.controls()) {
+            if (control->style == &theme::tab) tabs.push_back(control->path());
+        }
+        if (tabs.empty()) tabs.emplace_back();
+        for (const std::string& tab : tabs) {
+            for (const std::string& label : labelsOn(adviser, tab)) {
+                adviser.app().open("Home");
+                MyGlobals = Record();
+                MyGlobals.ChannelName = "Agency";
+                adviser.app().open(route.label);
+                labelsOn(adviser, tab);
+                tryRow(adviser, label);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kavozel
