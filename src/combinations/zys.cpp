@@ -79,11 +79,8 @@ Slider commutationAge(std::string name, int number) {
 }
 
 Stepper riderSum(std::string name, const std::string& rider, int number) {
-    return {.name = std::move(name),
-            .text = textField(rider + "_SumAssured", number),
-            .step = 10000,
-            .floor = 0,
-            .restsAtFloor = true};
+    return {
+        .name = std::move(name), .text = textField(rider + "_SumAssured", number), .step = 10000, .floor = 0};
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ void StepperPanel::subtractStep() {
     if (stepper_.beforeSubtract) stepper_.beforeSubtract(host_);
     const double floor = stepper_.floor();
     const double amount = host_.number(stepper_.text);
-    const bool rests = stepper_.restsAtFloor && !std::islessgreater(amount, floor);
-    if (!std::isnan(floor) && !rests) host_.write(stepper_.text, std::fmax(amount - stepper_.step(), floor));
+    if (!std::isnan(floor) && amount != floor)
+        host_.write(stepper_.text, std::fmax(amount - stepper_.step(), floor));
     stepper_.mirror.set(host_.number(stepper_.text));
     if (stepper_.afterSubtract) stepper_.afterSubtract(host_);
 }

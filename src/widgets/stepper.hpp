@@ -14,8 +14,7 @@ struct Stepper {
     bool holds = false;    // adds once a frame while the add button is held
     std::string text;
     Quantity step;
-    Quantity floor;             // while it is not-a-number, a subtract does nothing
-    bool restsAtFloor = false;  // a subtract there leaves the text as it is, even an empty one
+    Quantity floor;  // while it is not-a-number, a subtract does nothing
     std::optional<Quantity> ceiling;
     FieldRef mirror;
     Action afterAdd;
