@@ -41,6 +41,6 @@ Info eXW_DisclaimerPop_MC_394() {
     return {__func__, "eXW_DiscClose_MC", numberedPages("Tovra_Disc", "Disc", 3)};
 }
 
-Info eXW_FaqPop_MC_388() { return {__func__, "eXW_FaqClose_MC", numberedPages("Tovra_Faq", "Faq", 5)}; }
+Info eXW_FaqPop_MC_388() { return {__func__, "eXW_FaqClose_MC", numberedPages("Tovra_Faq", "Faq", 3)}; }
 
 }  // namespace kavozel

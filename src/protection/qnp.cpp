@@ -63,7 +63,7 @@ Info TovraPlus_DisclaimerPop_MC_353() {
 }
 
 Info QNP_FaqPop_MC_339() {
-    return {__func__, "TovraPlus_FaqClose_MC", numberedPages("TovraPlus_Faq", "Faq", 5)};
+    return {__func__, "TovraPlus_FaqClose_MC", numberedPages("TovraPlus_Faq", "Faq", 4)};
 }
 
 }  // namespace kavozel
