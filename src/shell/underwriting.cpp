@@ -7,8 +7,9 @@ namespace {
 
 Option answer(const std::string& code, const char* text) { return {code + "_MC", code + "_Click", text}; }
 
-Option incomeBracket(const std::string& code, const char* text, int bracket) {
+Option incomeBracket(const std::string& code, const char* text, const char* label, int bracket) {
     Option option = answer(code, text);
+    option.label = label;
     option.action = [bracket](HostScreen&) { MyGlobals.Income_Brac_UW = bracket; };
     return option;
 }
@@ -36,14 +37,14 @@ Choice UnderWr_Inc_Pop_mc_181() {
             .text = "Income_UW_txt",
             .value = MyGlobals.Income_UW,
             .options = {
-                incomeBracket("L1", "1 Lac to < 2 Lac", 1),
-                incomeBracket("L2", "2 Lac to < 3 Lac", 2),
-                incomeBracket("L3", "3 Lac to < 5 Lac", 3),
-                incomeBracket("L5", "5 Lac to < 7.5 Lac", 4),
-                incomeBracket("L7", "7.5 Lac to <10 Lac", 5),
-                incomeBracket("L10", "Self 10 Lac to < 15 Lac", 6),
-                incomeBracket("L15", "15 Lac to < 25 Lac", 7),
-                incomeBracket("L25", ">= 25 Lac", 8),
+                incomeBracket("L1", "1 Lac to < 2 Lac", "1 to 2 lakh", 1),
+                incomeBracket("L2", "2 Lac to < 3 Lac", "2 to 3 lakh", 2),
+                incomeBracket("L3", "3 Lac to < 5 Lac", "3 to 5 lakh", 3),
+                incomeBracket("L5", "5 Lac to < 7.5 Lac", "5 to 7.5 lakh", 4),
+                incomeBracket("L7", "7.5 Lac to <10 Lac", "7.5 to 10 lakh", 5),
+                incomeBracket("L10", "Self 10 Lac to < 15 Lac", "10 to 15 lakh", 6),
+                incomeBracket("L15", "15 Lac to < 25 Lac", "15 to 25 lakh", 7),
+                incomeBracket("L25", ">= 25 Lac", "From 25 lakh", 8),
             }};
 }
 

@@ -7,8 +7,16 @@
 namespace kavozel {
 namespace {
 
-Slider yearsSlider(std::string name, std::string text, FieldRef value) {
-    return {.placedAs = std::move(name), .range = between(5, 30), .text = std::move(text), .value = value};
+constexpr int lastSavingAge = 70;
+constexpr int longestTerm = 30;
+
+double longestSaving() { return smaller(lastSavingAge - MyGlobals.CurrentAge, longestTerm); }
+
+Slider yearsSlider(std::string name, std::string text, FieldRef value, Quantity longest) {
+    return {.placedAs = std::move(name),
+            .range = between(5, std::move(longest)),
+            .text = std::move(text),
+            .value = value};
 }
 
 Quote result() {
@@ -34,11 +42,17 @@ void incomeGoalPage(Form& form) {
     form.info("Terms", TermsPop_MC_654(), termsOfUse);
 
     addNeedsAge(form, 55);
-    form.choice("Income is", choiceOf("IncomeMode_txt", MyGlobals.Income_Annual_Mth, {"Monthly", "Annual"}));
-    form.stepper("Income wanted", GAPStepper_RegIncome_MC_611()).opens(40000).into(MyGlobals.RegIncome);
-    form.slider("Years of saving", yearsSlider("SliderSaving_mc", "PaymentTerm_txt", MyGlobals.PaymentTerm))
+    form.choice("Income frequency",
+                choiceOf("IncomeMode_txt", MyGlobals.Income_Annual_Mth, {"Monthly", "Annual"}));
+    form.stepper([] { return MyGlobals.Income_Annual_Mth.text() + " income wanted"; },
+                 GAPStepper_RegIncome_MC_611())
+        .opens(40000)
+        .into(MyGlobals.RegIncome);
+    form.slider("Years of saving",
+                yearsSlider("SliderSaving_mc", "PaymentTerm_txt", MyGlobals.PaymentTerm, longestSaving))
         .opens(15);
-    form.slider("Years of income", yearsSlider("SliderIncomeTerm_mc", "IncomeTerm_txt", MyGlobals.IncomeTerm))
+    form.slider("Years of income",
+                yearsSlider("SliderIncomeTerm_mc", "IncomeTerm_txt", MyGlobals.IncomeTerm, longestTerm))
         .opens(20);
 
     form.price(result);
