@@ -16,8 +16,10 @@ Choice PopUpDLVS_PlanOption_MC_384() {
     Choice choice{.name = __func__,
                   .text = "PlanOption_txt",
                   .value = MyGlobals.DLVS_ROP_YN,
-                  .options = {{"Option_01_MC", "Opt01Click", "Life Anchor (NROP)", "No"},
-                              {"Option_02_MC", "Opt02Click", "Life Anchor (ROP)", "Yes"}}};
+                  .options = {{"Option_01_MC", "Opt01Click", "Life Anchor (NROP)", "No",
+                               "Life Anchor (NROP): plain cover"},
+                              {"Option_02_MC", "Opt02Click", "Life Anchor (ROP)", "Yes",
+                               "Life Anchor (ROP): with premiums back"}}};
     for (Option& option : choice.options) option.action = calls(onChoice);
     return choice;
 }

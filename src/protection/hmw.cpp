@@ -25,6 +25,7 @@ Option payFor(int years) {
             .handler = "Pay" + digits + "Click",
             .shown = digits,
             .stored = digits + " Pay",
+            .label = digits + " years",
             .action = setTerms};
 }
 

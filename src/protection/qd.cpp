@@ -8,10 +8,12 @@
 namespace kavozel {
 namespace {
 
-Option package(std::string button, std::string handler, const char* text, const char* contents) {
+Option package(std::string button, std::string handler, const char* text, const char* label,
+               const char* contents) {
     return {.button = std::move(button),
             .handler = std::move(handler),
             .shown = text,
+            .label = label,
             .action = [contents](HostScreen& host) { host.write("RiderWhich2_txt", contents); }};
 }
 
@@ -25,9 +27,10 @@ Choice PopUpQD_PT_mc_465() { return longPolicyTerms(__func__); }
 
 Choice Qelvin_PopUpRider_mc_466() {
     return RiderPickPopup{__func__}.offering({
-        package("Rider1_MC", "R1Click", accidentPackage, "ADB + ATPD"),
-        package("Rider2_MC", "R2Click", fullPackage, "ADB + ATPD + VX + KRB"),
-        package("NoRider_MC", "NoRiderClick", noRider, ""),
+        package("Rider1_MC", "R1Click", accidentPackage, "Package 1: accident cover", "ADB + ATPD"),
+        package("Rider2_MC", "R2Click", fullPackage, "Package 2: accident and health cover",
+                "ADB + ATPD + VX + KRB"),
+        package("NoRider_MC", "NoRiderClick", noRider, "No rider", ""),
     });
 }
 

@@ -85,13 +85,11 @@ Choice PopUpTovra51012PPT_mc_311() {
 }
 
 Slider TovraSliderPolicyTerm_MC_313() {
-    return {.name = __func__,
-            .placedAs = "SliderQNPolicyTerm_mc",
-            .range = between(MyGlobals.PT_Min, MyGlobals.PT_Max),
-            .text = "QN_PolicyTerm_txt",
-            .value = MyGlobals.QN_PolicyTerm,
-            .thumbX = MyGlobals.QN_PolicyTermThumbX,
-            .onMove = [](HostScreen&, Drag) { MyGlobals.QN_Rider_PremMax_Calculated = "No"; }};
+    Slider slider = riderTermSlider(__func__, "SliderQNPolicyTerm_mc", MyGlobals.QN_PolicyTermThumbX,
+                                    MyGlobals.QN_Rider_PremMax_Calculated);
+    slider.text = "QN_PolicyTerm_txt";
+    slider.value = MyGlobals.QN_PolicyTerm;
+    return slider;
 }
 
 Stepper Stepper_TovraSumAssured01_MC_299() {

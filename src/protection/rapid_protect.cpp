@@ -29,17 +29,22 @@ Choice packages(std::string name, std::string text, const std::vector<Package>& 
             MyGlobals.VX_SumAssured = package.illness;
             MyGlobals.KRB_SumAssured = package.hospital;
         };
-        const std::string stem = package.stem;
-        choice.options.push_back({.button = stem + "_MC",
-                                  .handler = stem + "Click",
-                                  .shown = package.shown,
-                                  .stored = package.sum,
-                                  .action = split});
+        Option option = optionNamed(package.stem, package.shown, split);
+        option.stored = package.sum;
+        option.label = std::string("₹ ") + package.shown;
+        choice.options.push_back(std::move(option));
     }
     return choice;
 }
 
+TermOption payFor(int years) {
+    const std::string digits = plainText(years);
+    return {"KVTPPT_" + digits + "Pay_MC", "Pay" + digits + "Click", digits, years, rapidProtectTerm(years)};
+}
+
 }  // namespace
+
+int rapidProtectTerm(int payingTerm) { return std::max(shortestRapidProtectTerm, payingTerm + 1); }
 
 Slider SliderInsuredAgeRapt_mc_449() { return entryAgeSlider(__func__, 18, 45); }
 
@@ -59,11 +64,9 @@ Choice PopUpRapt_LP_PPT_mc_455() {
                             .term = MyGlobals.PPT2,
                             .policyTerm = MyGlobals.PolicyTerm,
                             .policyTermText = "PolicyTerm_txt"};
-    return set.offering({
-        {"KVTPPT_5Pay_MC", "Pay5Click", "5", 5, 10},
-        {"KVTPPT_10Pay_MC", "Pay10Click", "10", 10, 11},
-        {"KVTPPT_12Pay_MC", "Pay12Click", "12", 12, 13},
-    });
+    Choice choice = set.offering({payFor(5), payFor(10), payFor(12)});
+    for (Option& option : choice.options) option.label = option.labelText() + " years";
+    return choice;
 }
 
 Slider RaptSliderPPT_MC_454() {

@@ -6,6 +6,11 @@
 
 namespace kavozel {
 
+inline constexpr int shortestRapidProtectTerm = 10;
+
+// The policy term that a single premium or a limited paying term buys.
+int rapidProtectTerm(int payingTerm);
+
 Slider SliderInsuredAgeRapt_mc_449();
 Choice PopUpPremPayOpt_Rapt_MC_453();
 Choice PopUpRapt_LP_PPT_mc_455();

@@ -18,13 +18,14 @@ Stepper addlSumStepper(std::string name, std::string text, std::optional<Quantit
 }
 
 Choice numberedOptions(std::string name, std::string text, FieldRef value, int count, const Action& then) {
+    constexpr const char* meanings[] = {"plain cover", "cover with premiums back", "plain cover to age 85",
+                                        "cover to age 85 with premiums back"};
     Choice choice{.name = std::move(name), .marks = true, .text = std::move(text), .value = value};
     for (int number = 1; number <= count; ++number) {
         const std::string digit = plainText(number);
-        choice.options.push_back({.button = "Option" + digit + "_MC",
-                                  .handler = "Option" + digit + "Click",
-                                  .shown = "Option " + digit,
-                                  .action = then});
+        Option option = optionNamed("Option" + digit, "Option " + digit, then);
+        option.label = "Option " + digit + ": " + meanings[number - 1];
+        choice.options.push_back(std::move(option));
     }
     return choice;
 }

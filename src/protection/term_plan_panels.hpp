@@ -10,7 +10,7 @@ namespace kavozel {
 Stepper sumAssuredStepper(std::string name, std::string text = "SumAssured_txt");
 Stepper addlSumStepper(std::string name, std::string text, std::optional<Quantity> ceiling);
 
-// "Option 1", "Option 2" and so on.
+// "Option 1", "Option 2" and so on, each listed with its meaning.
 Choice numberedOptions(std::string name, std::string text, FieldRef value, int count,
                        const Action& then = {});
 

@@ -1,6 +1,7 @@
 #include "host/protection/addl_rider.hpp"
 
 #include "host/kit/wording.hpp"
+#include "host/protection/term_plan.hpp"
 #include "widgets/rider_pick.hpp"
 
 namespace kavozel {
@@ -36,10 +37,7 @@ void addAddlRider(Form& form, const AddlRider& rider) {
         state.showPage(taken() ? 2 : 1);
     });
     form.on(rider.operations.checkAge, [&form, term = rider.policyTerm] {
-        const bool endsEarly = taken() && MyGlobals.CurrentAge + term() > lastAge;
-        form.write(
-            "ADDL_70yrMax_txt",
-            endsEarly ? "The rider's cover ends at " + ageText(lastAge) + ", before the policy does." : "");
+        form.write("ADDL_70yrMax_txt", taken() ? riderEndNotice(term(), lastAge) : "");
     });
     form.on(rider.drop, [&form] {
         MyGlobals.RiderWhich = noRider;
@@ -50,11 +48,9 @@ void addAddlRider(Form& form, const AddlRider& rider) {
 Riders addlRiderOn(const Cover& cover) {
     Riders riders;
     if (taken()) {
-        const int term = std::min(cover.policyTerm, lastAge - cover.lives.age());
-        const int payingTerm = std::min(cover.payingTerm, term);
-        riders.add(
-            riderPremium(basis::accidentalRider, MyGlobals.ADDL_RSA, cover.lives.age(), payingTerm, term),
-            payingTerm);
+        Cover rider = riderTerms(cover, lastAge);
+        rider.sum = MyGlobals.ADDL_RSA;
+        riders.add(riderPremium(basis::accidentalRider, rider), rider.payingTerm);
         riders.lines = {{"Accident cover", rupees(MyGlobals.ADDL_RSA)}};
     }
     MyGlobals.ADDL_RP = riders.premium();

@@ -1,16 +1,19 @@
 #include "host/protection/benefit_covers.hpp"
 
 #include "host/kit/wording.hpp"
-#include "record/my_globals.hpp"
+#include "host/protection/term_plan.hpp"
+#include "host/riders/rider_pricing.hpp"
+#include "protection/rapid_protect.hpp"
 
 namespace kavozel {
 
 Riders BenefitCovers::on(const Cover& cover) const {
     Riders riders;
+    Cover rider = riderTerms(cover, lastRiderAge);
     const auto add = [&](const char* label, basis::ClaimRate rate, double sum) {
         if (sum <= 0) return;
-        riders.add(riderPremium(rate, sum, cover.lives.age(), cover.payingTerm, cover.policyTerm),
-                   cover.payingTerm);
+        rider.sum = sum;
+        riders.add(riderPremium(rate, rider), rider.payingTerm);
         riders.lines.push_back({label, rupees(sum)});
     };
     add("Accidental death", basis::accidentalDeath, accidentalDeath);
@@ -20,9 +23,18 @@ Riders BenefitCovers::on(const Cover& cover) const {
     return riders;
 }
 
-BenefitCovers rapidProtectCovers() {
-    return {MyGlobals.ADB_SumAssured, MyGlobals.ATPD_SumAssured, MyGlobals.VX_SumAssured,
-            MyGlobals.KRB_SumAssured};
+Quote rapidProtectQuote() {
+    Cover life = termCover(MyGlobals.KVT_SumAssured);
+    if (MyGlobals.PlanOption == regularPay) {
+        life.payingTerm = life.policyTerm = std::min(life.policyTerm, longestRapidProtectTerm());
+    } else {
+        life.policyTerm = rapidProtectTerm(life.payingTerm);
+    }
+    const BenefitCovers covers{MyGlobals.ADB_SumAssured, MyGlobals.ATPD_SumAssured, MyGlobals.VX_SumAssured,
+                               MyGlobals.KRB_SumAssured};
+    return coverQuote(price(life), covers.on(life));
 }
+
+int longestRapidProtectTerm() { return std::min(40, lastRiderAge - whole(MyGlobals.CurrentAge)); }
 
 }  // namespace kavozel

@@ -4,7 +4,7 @@
 
 namespace kavozel {
 
-// The covers that a package adds to a life cover, on the same terms. A sum of 0 is left out.
+// The covers that a package adds to a life cover, until riders end. A sum of 0 is left out.
 struct BenefitCovers {
     double accidentalDeath = 0;
     double disability = 0;
@@ -15,7 +15,11 @@ struct BenefitCovers {
     Riders on(const Cover& cover) const;
 };
 
-// Those of the Rapid Protect package in the record.
-BenefitCovers rapidProtectCovers();
+// The Rapid Protect package in the record, for the age and the way of paying in the record. Regular pay
+// lasts as long as the record's policy term, or as near to that as the plan allows.
+Quote rapidProtectQuote();
+
+// All five covers of a package end together.
+int longestRapidProtectTerm();
 
 }  // namespace kavozel

@@ -2,6 +2,7 @@
 #include "host/kit/wording.hpp"
 #include "host/protection/pages.hpp"
 #include "host/protection/term_plan.hpp"
+#include "host/riders/rider_pricing.hpp"
 #include "protection/bhq.hpp"
 #include "widgets/rider_pick.hpp"
 
@@ -9,9 +10,10 @@
 namespace kavozel {
 namespace {
 
-constexpr const char* termRider = "Term rider";
-constexpr double termRiderShare = 0.1;
+constexpr const char* termRider = "Term Rider";
 constexpr double largestPremium = 10000000;
+// Even the least premium buys several times as much life cover.
+constexpr double termRiderSum = 20000000;
 
 bool hasTermRider() { return MyGlobals.RiderWhich == termRider; }
 
@@ -34,8 +36,8 @@ Article premiumFeatures() {
                   " buys a level sum assured, paid on death within 30 or 40 years. Entry ages are 18 to 55."},
              longPlanPayingFeature(),
              multipleFeature(),
-             {termRider, "For a further premium it adds " + percent(termRiderShare) +
-                             " to the life cover, on the same terms."}}};
+             {"Term rider", "For a further premium it adds " + inWords(termRiderSum) +
+                                " to the life cover, but not beyond " + ageText(lastRiderAge) + "."}}};
 }
 
 void populateMultiple() {
@@ -58,10 +60,10 @@ void addMultiple(Form& form) {
 
 Quote coverForPremium() {
     MyGlobals.SumAssured = nearest(MyGlobals.BHQP_Premium * MyGlobals.DB_Multiple);
-    MyGlobals.TTI_SumAssured = hasTermRider() ? nearest(termRiderShare * MyGlobals.SumAssured) : 0;
+    MyGlobals.TTI_SumAssured = hasTermRider() ? termRiderSum : 0;
     Riders riders;
     if (hasTermRider()) {
-        const CoverPolicy rider = price(termCover(MyGlobals.TTI_SumAssured));
+        const CoverPolicy rider = price(riderTerms(termCover(MyGlobals.TTI_SumAssured), lastRiderAge));
         riders.add(rider.premium, rider.terms.payingTerm);
         riders.lines = {{"Rider cover", rupees(rider.terms.sum)}};
     }
@@ -93,6 +95,7 @@ void bhqpPage(Form& form) {
     addMultiple(form);
     form.choice("Rider", choiceOf("RiderWhich_txt", MyGlobals.RiderWhich, {termRider, noRider}))
         .opens(noRider);
+    warnOfRiderEnd(form, hasTermRider);
     form.sell(coverForPremium);
 }
 

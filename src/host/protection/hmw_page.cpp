@@ -23,7 +23,9 @@ Article keyFeatures() {
                                  years(longestHmwTerm()) + "."}}};
 }
 
-void boundSinglePay() {
+// What the choice of a limited term would otherwise set.
+void boundSingleOrRegularPay() {
+    MyGlobals.HMW_PPT = MyGlobals.PlanOption;
     MyGlobals.PT_Min = shortestTerm;
     MyGlobals.PT_Max = longestHmwTerm();
 }
@@ -44,7 +46,7 @@ void hmwPage(Form& form) {
                         .regular = HMWSlider_RP_PPT_MC_598(),
                         .shortestRegular = shortestTerm,
                         .longestRegular = longestHmwTerm});
-    form.rule(boundSinglePay).when(is(MyGlobals.PlanOption, singlePay));
+    form.rule(boundSingleOrRegularPay).when(isNot(MyGlobals.PlanOption, limitedPay));
     form.slider("Policy term", hostPolicyTermSlider("SliderHMWPolicyTerm_mc"))
         .opens(openingPolicyTerm)
         .when(isNot(MyGlobals.PlanOption, regularPay))

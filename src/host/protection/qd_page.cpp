@@ -3,6 +3,7 @@
 #include "host/protection/benefit_covers.hpp"
 #include "host/protection/pages.hpp"
 #include "host/protection/term_plan.hpp"
+#include "host/riders/rider_pricing.hpp"
 #include "protection/dlvs.hpp"
 #include "protection/qd.hpp"
 #include "widgets/rider_pick.hpp"
@@ -36,7 +37,8 @@ Article keyFeatures() {
              longPlanPayingFeature(),
              {"Rider packages",
               "Package 1 covers accidental death and disability. Package 2 adds critical illness and "
-              "hospital care. Both last as long as the life cover."}}};
+              "hospital care. Both last as long as the life cover, but not beyond " +
+                  ageText(lastRiderAge) + "."}}};
 }
 
 Article knowMore() {
@@ -72,6 +74,7 @@ void qdPage(Form& form) {
         .opens(noRider)
         .tip(form.place(QD_KnowMorePop_MC_461(), knowMore));
     form.readout("Riders included", "RiderWhich2_txt").when(hasPackage);
+    warnOfRiderEnd(form, hasPackage);
     form.sell(result);
 }
 

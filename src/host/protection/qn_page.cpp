@@ -21,8 +21,8 @@ Article keyFeatures() {
             {levelCoverFeature("18 to 70", "up to age 85"),
              {"Four options",
               "Option 1 is plain cover. Option 2 also returns the base premiums at the end of the term. "
-              "Option 3 is plain "
-              "cover up to age 85, and Option 4 the same with the premiums returned. Options 3 and 4 are for "
+              "Option 3 is plain cover up to age 85, and Option 4 the same with the premiums returned. "
+              "Options 3 and 4 are for "
               "entry ages up to 65."},
              {"Paying",
               "For 5, 10 or 12 years, until age 60, or throughout the term. The choice narrows after ages 50 "

@@ -3,13 +3,12 @@
 #include "host/protection/benefit_covers.hpp"
 #include "host/protection/pages.hpp"
 #include "host/protection/term_plan.hpp"
+#include "host/riders/rider_pricing.hpp"
 #include "protection/rapid_protect.hpp"
 #include "widgets/term_slider.hpp"
 
 namespace kavozel {
 namespace {
-
-constexpr int shortestTerm = 10;
 
 Article keyFeatures() {
     return {"Key features",
@@ -19,12 +18,8 @@ Article keyFeatures() {
              {"Three packages", "₹ 25 lakh, ₹ 50 lakh or ₹ 70 lakh. Calder Bank offers the larger two."},
              {"The term follows the way of paying",
               "A single premium buys 10 years of cover. Paying for 5, 10 or 12 years buys 10, 11 or 13. With "
-              "regular pay, premiums and cover both last from 10 to 40 years."}}};
-}
-
-Quote result() {
-    const Cover cover = termCover(MyGlobals.KVT_SumAssured);
-    return coverQuote(price(cover), rapidProtectCovers().on(cover));
+              "regular pay, premiums and cover both last from 10 to 40 years, but not beyond " +
+                  ageText(lastRiderAge) + "."}}};
 }
 
 }  // namespace
@@ -39,17 +34,17 @@ void rapidProtectPage(Form& form) {
                                        Operation::Rapt_RegularPay_Select},
                         .limited = PopUpRapt_LP_PPT_mc_455(),
                         .regular = RaptSliderPPT_MC_454(),
-                        .shortestRegular = shortestTerm,
-                        .longestRegular = 40,
+                        .shortestRegular = shortestRapidProtectTerm,
+                        .longestRegular = longestRapidProtectTerm,
                         .unitField = "YearPPT_txt"});
-    form.rule([&form] { setShortestPolicyTerm(form, shortestTerm); })
+    form.rule([&form] { setShortestPolicyTerm(form, rapidProtectTerm(1)); })
         .when(is(MyGlobals.PlanOption, singlePay));
     form.readout("Policy term", "PolicyTerm_txt").unit("years");
     form.choice("Package",
                 {{PopUpPackgeSA_Rapt_KDL_MC_451(), channelIs("Calder Bank")}, {PopUpPackgeSA_Rapt_MC_450()}})
         .opens("50,00,000")
         .unit([] { return inWords(MyGlobals.PackageSumAssured); });
-    form.sell(result);
+    form.sell(rapidProtectQuote);
 }
 
 }  // namespace kavozel

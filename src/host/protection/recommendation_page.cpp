@@ -14,9 +14,10 @@ namespace {
 bool packageOffered() { return MyGlobals.CurrentAge <= SliderInsuredAgeRapt_mc_449().range.right(); }
 bool needIsKnown() { return !std::isnan(MyGlobals.Recommended_Sum_Assured); }
 
-// Up to the age that the needs analysis covered, or else up to retirement.
+// Up to the age for which a protection gap was found. A human life value runs to retirement.
 double neededTerm() {
-    return (MyGlobals.QD_AgeCover > 0 ? whole(MyGlobals.QD_AgeCover) : basis::retirementAge) - customerAge();
+    const bool fromGap = !std::isnan(MyGlobals.Protection_GAP);
+    return (fromGap ? whole(MyGlobals.QD_AgeCover) : basis::retirementAge) - customerAge();
 }
 
 void boundPolicyTerm() {
@@ -31,11 +32,13 @@ CoverPolicy recommendedPolicy(Form& form) {
     return policy;
 }
 
-// The package stands beside the term cover, on the same terms, and is no part of its illustration.
+// The package stands beside the term cover, is paid for in the same way, and is no part of its illustration.
 std::vector<Line> packageLines(double termPremium) {
-    const Cover life = termCover(MyGlobals.KVT_SumAssured);
-    const double premium = price(life).premium + rapidProtectCovers().on(life).premium();
-    return {{"Package premium", rupees(premium)}, {"With the package", rupees(termPremium + premium)}};
+    const Quote package = rapidProtectQuote();
+    const double premium = package.figures.front().amount;
+    return {{"Package cover until", ageText(MyGlobals.CurrentAge + package.sale.policyTerm)},
+            {"Package premium", rupees(premium)},
+            {"Both premiums together", rupees(termPremium + premium)}};
 }
 
 Quote result(Form& form) {
@@ -63,7 +66,7 @@ void recommendationPage(Form& form) {
         .opens(needIsKnown() ? Value(MyGlobals.Recommended_Sum_Assured) : Value(openingCover));
     form.choice("Rapid Protect package", {{PopUpPackgeSA_Rapt_KDL_Reco_MC_593(), channelIs("Calder Bank")},
                                           {PopUpPackgeSA_Rapt_Reco_MC_592()}})
-        .unit("same terms")
+        .unit([] { return inWords(MyGlobals.PackageSumAssured); })
         .coveredBy("", std::not_fn(packageOffered));
     form.sell([&form] { return result(form); });
 }

@@ -35,7 +35,8 @@ Routes protectionRoutes() {
         {.label = "Recommendation",
          .parent = "ProtectionNeed",
          .title = "Recommendation",
-         .form = recommendationPage},
+         .form = recommendationPage,
+         .inherits = MyGlobals.Protection_GAP},
     };
 }
 

@@ -1,16 +1,32 @@
 #include "host/protection/term_plan.hpp"
 
 #include "host/kit/wording.hpp"
+#include "host/riders/rider_pricing.hpp"
 
 namespace kavozel {
 namespace {
 
 constexpr const char* payingTermLabel = "Premium-paying term";
 
+std::string termsText(const Cover& cover) {
+    return plainText(cover.payingTerm) + " and " + years(cover.policyTerm);
+}
+
 }  // namespace
 
 Cover termCover(double sum) {
     return {whole(MyGlobals.CurrentAge), whole(MyGlobals.PPT2), whole(MyGlobals.PolicyTerm), sum};
+}
+
+Cover riderTerms(Cover cover, int lastAge) {
+    cover.policyTerm = std::min(cover.policyTerm, lastAge - cover.lives.age());
+    cover.payingTerm = std::min(cover.payingTerm, cover.policyTerm);
+    return cover;
+}
+
+std::string riderEndNotice(double policyTerm, int lastAge) {
+    if (MyGlobals.CurrentAge + policyTerm <= lastAge) return "";
+    return "Rider cover ends at " + ageText(lastAge) + ", before the policy does.";
 }
 
 void followPolicyTerm(Form& form, Condition regular) {
@@ -46,11 +62,19 @@ void addPayInputs(Form& form, const PayInputs& inputs) {
 void addLifeCoverPopup(Form& form, Dialog dialog, Condition hasRider) {
     Popup& popup = form.place(std::move(dialog));
     popup.onOpen = [hasRider = std::move(hasRider)](Element& panel) {
-        const std::string terms = plainText(MyGlobals.PPT2) + " and " + years(MyGlobals.PolicyTerm);
-        panel.child("PPTPT_txt").text = terms;
-        panel.child("RiderPPTPT_txt").text = hasRider() ? terms : "No rider";
+        const Cover base = termCover(0);
+        panel.child("PPTPT_txt").text = termsText(base);
+        panel.child("RiderPPTPT_txt").text =
+            hasRider() ? termsText(riderTerms(base, lastRiderAge)) : "No rider";
     };
     form.header("Life cover", popup);
+}
+
+void warnOfRiderEnd(Form& form, Condition hasRider) {
+    const auto warn = [&form] {
+        form.write("errorMsg_txt", riderEndNotice(MyGlobals.PolicyTerm, lastRiderAge));
+    };
+    form.rule(warn).when(std::move(hasRider));
 }
 
 Section levelCoverFeature(const std::string& entryAges, const std::string& lasts) {

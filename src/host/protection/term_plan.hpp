@@ -13,6 +13,11 @@ inline constexpr int openingPolicyTerm = 25;
 // A level cover of this sum, for the age and the shared terms in the record.
 Cover termCover(double sum);
 
+// The terms of a rider on this cover that ends at an age, or with the policy if that is sooner.
+Cover riderTerms(Cover cover, int lastAge);
+// Says that it ends sooner, if it does.
+std::string riderEndNotice(double policyTerm, int lastAge);
+
 // Under regular pay the paying term follows the policy term, whose row stands above this.
 void followPolicyTerm(Form& form, Condition regular);
 
@@ -34,8 +39,11 @@ struct PayInputs {
 // Adds the payment option and, below it, the paying term in the form that the option selects.
 void addPayInputs(Form& form, const PayInputs& inputs);
 
-// A header button for a life-cover pop-up, with the terms of the policy on screen beside its sums.
+// A header button for a life-cover pop-up, with the terms of the policy and its rider beside their sums.
 void addLifeCoverPopup(Form& form, Dialog dialog, Condition hasRider);
+
+// Below the rider's row: the notice that it ends before the policy does.
+void warnOfRiderEnd(Form& form, Condition hasRider);
 
 // Wording that several term plans share.
 Section levelCoverFeature(const std::string& entryAges, const std::string& lasts);

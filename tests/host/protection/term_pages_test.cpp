@@ -70,6 +70,9 @@ TEST(TermPages, RapidProtectTakesItsPolicyTermFromTheWayOfPaying) {
     adviser.choose("Payment option", "Regular Pay");
     adviser.slide(payingTerm, 30);
     EXPECT_EQ(adviser.text("PolicyTerm_txt"), "30");
+    adviser.slide(payingTerm, 40);
+    adviser.slide("Entry age", 45);
+    EXPECT_EQ(adviser.line("Covered until"), "age 75");
     adviser.choose("Payment option", "Single Pay");
     EXPECT_EQ(adviser.text("PPT_txt") + " " + adviser.text("YearPPT_txt"), "1 Year");
     EXPECT_EQ(adviser.quote().sale.policyTerm, 10);
@@ -94,9 +97,29 @@ TEST(TermPages, TheLifeCoverPopupFollowsTheRiderPackage) {
     }
 }
 
+TEST(TermPages, RidersOfTheLongPlansEndAt75) {
+    Adviser adviser("QD");
+    adviser.slide("Entry age", 60);
+    adviser.choose("Rider package", "Rider Package 2");
+    const std::string overThirtyYears = adviser.line("Rider premium");
+    adviser.choose("Policy term", "40");
+    EXPECT_EQ(adviser.line("Rider premium"), overThirtyYears);
+    adviser.click("LifeCover_BTN");
+    EXPECT_EQ(adviser.text("QDII_LifeCoverSA_PopUp_mc.RiderPPTPT_txt"), "10 and 15 years");
+}
+
+TEST(TermPages, TheRecommendedPackageCostsWhatItDoesOnItsOwnPage) {
+    const double onItsOwn = Adviser("Rapt").headline();
+    Adviser adviser("Recommendation");
+    adviser.choose(payingTerm, "10 Pay");
+    adviser.choose("Rapid Protect package", "50,00,000");
+    EXPECT_EQ(adviser.line("Package premium"), rupees(onItsOwn));
+}
+
 TEST(TermPages, TheRecommendationOpensWithTheCoverThatWasFound) {
     for (const auto& [page, until] : {std::pair{"HLV", "age 60"}, {"ProtectionNeed", "age 70"}}) {
         Adviser adviser(page);
+        MyGlobals.QD_AgeCover = 70;  // as an earlier visit to the protection requirement leaves it
         const double needed = MyGlobals.Recommended_Sum_Assured;
         adviser.click("GoTo_Recommendation_BTN");
         EXPECT_EQ(adviser.line("Life cover"), rupees(needed));
