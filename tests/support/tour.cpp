@@ -83,7 +83,9 @@ std::set<std::string> Tour::missing() const {
 }
 
 bool Tour::exhausted(const Search& search) const {
-    return !search.known.empty() && std::ranges::includes(reached_, search.known);
+    return !search.known.empty() && std::ranges::all_of(search.known, [this](const auto& each) {
+        return reached_.contains(each.first);
+    });
 }
 
 void Tour::explore(const Route& plan) {
@@ -105,9 +107,11 @@ void Tour::follow(Trail trail, const Route& plan, int patience) {
     for (const Step& step : trail.steps) take(robot, step.path, step.takes, step.amount);
 
     for (int idle = 0; idle < patience; ++idle) {
-        survey(app, search);
+        const std::size_t known = search.known.size();
+        survey(app, search, trail.steps.empty() ? "" : trail.steps.back().path);
+        if (search.known.size() > known) search.trails.push_back(trail);
         if (exhausted(search)) return;
-        const Element* control = pick(app, robot);
+        const Element* control = pick(app, robot, search);
         const std::string key = control ? keyOf(app, *control) : "outside";
         // Sliders go beyond the track on both sides, so that their ends, where rules turn, come up often.
         const double share = std::uniform_real_distribution(-0.2, 1.1)(random_);
@@ -127,27 +131,31 @@ void Tour::follow(Trail trail, const Route& plan, int patience) {
     }
 }
 
-void Tour::survey(App& app, Search& search) {
+void Tour::survey(App& app, Search& search, const std::string& lastUsed) {
     Page& page = app.page();
     reached_.insert("page " + page.route().label);
-    for (const auto& [operation, work] : page.operations()) search.known.emplace(nameOf(operation));
+    for (const auto& [operation, work] : page.operations()) search.known.emplace(nameOf(operation), "");
     page.root().visit([&](const Element& element) {
         if (!element.className.empty() && element.shown()) reached_.insert(element.className);
         if (element.takes == Takes::nothing || withheld(element)) return;
         const bool inPanel = panelOf(element) != nullptr;
         if (!inPanel && leavesPlan(app, element)) return;
-        const auto [key, isNew] = search.known.insert(keyOf(app, element));
-        if (isNew && inPanel) required_.insert(*key);
+        const auto [entry, isNew] = search.known.try_emplace(keyOf(app, element), lastUsed);
+        if (isNew && inPanel) required_.insert(entry->first);
     });
 }
 
 // Something new if there is any, else the way to something new, else anything that stays in the plan.
-Element* Tour::pick(App& app, const Robot& robot) {
+Element* Tour::pick(App& app, const Robot& robot, const Search& search) {
     std::vector<Element*> controls = robot.controls();
     std::ranges::shuffle(controls, random_);
     const auto isNew = [&](const Element* each) { return !reached_.contains(keyOf(app, *each)); };
     const auto stays = [&](const Element* each) { return !leavesPlan(app, *each); };
     const Element* list = random_() % 4 != 0 ? lowestNewList(app) : nullptr;
+    std::set<std::string> openers;
+    for (const auto& [key, opener] : search.known) {
+        if (!reached_.contains(key) && random_() % 2 == 0) openers.insert(opener);
+    }
     const bool steering = random_() % 4 != 0;
     const std::function<bool(const Element*)> preferences[] = {
         [&](auto* each) {
@@ -155,6 +163,7 @@ Element* Tour::pick(App& app, const Robot& robot) {
         },
         [&](auto* each) { return isNew(each) && panelOf(*each); },
         [&](auto* each) { return each == list; },
+        [&](auto* each) { return openers.contains(each->name) && stays(each); },
         [&](auto* each) { return steering && steers(each); },
         stays,
     };

@@ -9,7 +9,7 @@
 namespace kavozel {
 
 // Goes by pointer from the first page to each plan and searches it for controls not yet worked.
-// Whenever it works a new one it keeps the steps that led there, and later sets out from them again,
+// Whenever it sees or works a new one it keeps the steps that led there, and later sets out from them again,
 // so it finds the panels that show only in a narrow situation. A broken page throws.
 class Tour {
 public:
@@ -33,12 +33,13 @@ private:
     };
     struct Search {
         std::vector<Trail> trails;
-        std::set<std::string> known;  // controls and operations
+        // Controls and operations, each with the control whose use brought it to light.
+        std::map<std::string, std::string> known;
     };
 
     void follow(Trail trail, const Route& plan, int patience);
-    void survey(App& app, Search& search);
-    Element* pick(App& app, const Robot& robot);
+    void survey(App& app, Search& search, const std::string& lastUsed);
+    Element* pick(App& app, const Robot& robot, const Search& search);
     const Element* lowestNewList(App& app) const;
     bool exhausted(const Search& search) const;
 

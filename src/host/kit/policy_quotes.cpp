@@ -76,7 +76,9 @@ Quote coverQuote(const CoverPolicy& policy, const Riders& riders, Headline headl
 
 Quote coverQuote(const CoverPolicy& policy) {
     Quote quote = coverQuote(policy, {});
-    std::erase_if(quote.lines, [](const Line& line) { return line.label.ends_with(" premium"); });
+    std::erase_if(quote.lines, [](const Line& line) {
+        return line.label == "Base premium" || line.label == "Rider premium";
+    });
     return quote;
 }
 

@@ -97,6 +97,8 @@ void wholeLifeIncomePage(Form& form) {
         .opens(120000)
         .into(MyGlobals.WLI_Income)
         .when(fromGoal);
+    warnOfLeastPremium(
+        form, SliderWLI_PayPr_mc_1188().floor, [] { return policy().premium; }, MyGlobals.WLI_Income);
     form.slider("Commutation age", SliderSTMK_WLI_Commut_Age_mc_1196()).opens(80);
     form.sell(result);
 }

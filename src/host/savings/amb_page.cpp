@@ -1,5 +1,5 @@
-#include "host/savings/guaranteed_pages.hpp"
 #include "host/savings/guaranteed_plan.hpp"
+#include "host/savings/pages.hpp"
 #include "savings/amb.hpp"
 #include "savings/lqm.hpp"
 #include "savings/tdwl.hpp"

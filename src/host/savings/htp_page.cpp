@@ -4,7 +4,7 @@
 #include "host/kit/wording.hpp"
 #include "host/riders/riders.hpp"
 #include "host/savings/guaranteed_plan.hpp"
-#include "host/savings/income_pages.hpp"
+#include "host/savings/pages.hpp"
 #include "pricing/regular_income.hpp"
 #include "savings/htp.hpp"
 #include "widgets/pay_option.hpp"

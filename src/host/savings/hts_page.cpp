@@ -3,7 +3,7 @@
 #include "host/kit/articles.hpp"
 #include "host/kit/wording.hpp"
 #include "host/savings/guaranteed_plan.hpp"
-#include "host/savings/income_pages.hpp"
+#include "host/savings/pages.hpp"
 #include "host/savings/special_date_rows.hpp"
 #include "savings/htp.hpp"
 #include "savings/hts.hpp"

@@ -1,7 +1,7 @@
 #include "host/kit/articles.hpp"
 #include "host/kit/wording.hpp"
-#include "host/savings/guaranteed_pages.hpp"
 #include "host/savings/guaranteed_plan.hpp"
+#include "host/savings/pages.hpp"
 #include "riders/income_plan_picks.hpp"
 #include "savings/lqm.hpp"
 

@@ -3,7 +3,7 @@
 #include "host/kit/articles.hpp"
 #include "host/kit/wording.hpp"
 #include "host/savings/guaranteed_plan.hpp"
-#include "host/savings/participating_pages.hpp"
+#include "host/savings/pages.hpp"
 #include "host/savings/participating_plan.hpp"
 #include "savings/ors.hpp"
 
@@ -89,8 +89,8 @@ void orsPage(Form& form) {
     form.info("Disclaimer", ORS_DisclaimerPop_MC_808(), disclaimer);
     MyGlobals.Min_Age = 0;
 
-    addDirection(form);
     form.slider("Entry age", SliderInsuredAgeORS_mc_795()).opens(customerAge());
+    addDirection(form);
     addTerms(form);
     // This plan's slider takes the field as the width of its range.
     form.rule([] { MyGlobals.ProposerMaxAge = oldestProposer(MyGlobals.PPT) - youngestProposer; });

@@ -1,7 +1,7 @@
 #include "host/kit/articles.hpp"
 #include "host/kit/wording.hpp"
 #include "host/savings/guaranteed_plan.hpp"
-#include "host/savings/participating_pages.hpp"
+#include "host/savings/pages.hpp"
 #include "host/savings/participating_plan.hpp"
 #include "savings/osk.hpp"
 #include "widgets/age_slider.hpp"
@@ -49,7 +49,6 @@ void oskPage(Form& form) {
     form.info("Terms", OSK_TermsPop_MC_1319(), termsOfUse);
     form.info("Disclaimer", OSK_DisclaimerPop_MC_1318(), disclaimer);
 
-    addDirection(form);
     form.slider("Entry age", hostAgeSlider(0, 55)).opens(customerAge());
     // The cover age warns of the accidental rider, so one that the new age rules out must be gone by then.
     form.rule([] { MyGlobals.RiderWhich = noRider; }).when([] {
@@ -58,6 +57,7 @@ void oskPage(Form& form) {
     form.choice("Cover up to age", PopUpOSK_CoverAge_mc_1314());
     form.readout("Policy term", "OSK_PolicyTerm_txt").unit("years");
     form.choice("Premium-paying term", PopUpOSK_PPT_mc_1315()).opens("8 Pay");
+    addDirection(form);
     form.stepper("Annual premium", SliderOSK_Budget_mc_1311())
         .opens(100000)
         .into(MyGlobals.OSK_PremuimBudget)
@@ -66,6 +66,8 @@ void oskPage(Form& form) {
         .opens(1000000)
         .into(MyGlobals.OSK_SumAssured)
         .when(fromGoal);
+    warnOfLeastPremium(
+        form, SliderOSK_Budget_mc_1311().floor, [] { return priced().premium; }, MyGlobals.OSK_SumAssured);
     addPickedRider(form, {.picks = {{PopUpOSK_Rider_mc_1313()}},
                           .payingTerm = MyGlobals.OSK_PPT,
                           .policyTerm = MyGlobals.OSK_PT,

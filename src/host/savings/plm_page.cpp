@@ -1,7 +1,7 @@
 #include "host/kit/articles.hpp"
 #include "host/kit/wording.hpp"
 #include "host/savings/guaranteed_plan.hpp"
-#include "host/savings/participating_pages.hpp"
+#include "host/savings/pages.hpp"
 #include "host/savings/participating_plan.hpp"
 #include "savings/plm.hpp"
 #include "savings/qln.hpp"

@@ -1,7 +1,7 @@
 #include "host/kit/illustration_view.hpp"
 #include "host/kit/policy_quotes.hpp"
 #include "host/kit/wording.hpp"
-#include "host/savings/participating_pages.hpp"
+#include "host/savings/pages.hpp"
 
 namespace kavozel {
 namespace {

@@ -1,8 +1,6 @@
 #include "host/routes.hpp"
 
-#include "host/savings/guaranteed_pages.hpp"
-#include "host/savings/income_pages.hpp"
-#include "host/savings/participating_pages.hpp"
+#include "host/savings/pages.hpp"
 
 namespace kavozel {
 

@@ -1,6 +1,6 @@
 #include "host/kit/articles.hpp"
-#include "host/savings/guaranteed_pages.hpp"
 #include "host/savings/guaranteed_plan.hpp"
+#include "host/savings/pages.hpp"
 #include "riders/income_plan_picks.hpp"
 #include "savings/tdwl.hpp"
 

@@ -1,6 +1,6 @@
 #include "host/kit/articles.hpp"
-#include "host/savings/guaranteed_pages.hpp"
 #include "host/savings/guaranteed_plan.hpp"
+#include "host/savings/pages.hpp"
 #include "savings/tessel.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/term_slider.hpp"

@@ -5,6 +5,19 @@
 
 namespace kavozel {
 
+// Guaranteed plans
+void lqmPage(Form& form);
+void lqmPosPage(Form& form);
+void ambPage(Form& form);
+void tdwlPage(Form& form);
+void stmkPage(Form& form);
+void stmkPosPage(Form& form);
+void tesselPage(Form& form);
+void halvanePage(Form& form);
+void htpPage(Form& form);
+void htsPage(Form& form);
+
+// Participating plans
 void oskPage(Form& form);
 void orsPage(Form& form);
 void plmPage(Form& form);
