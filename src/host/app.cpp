@@ -15,7 +15,7 @@ void forgetPlan() {
     const auto keep = [&before](auto... fields) { ((MyGlobals.*fields = before.*fields), ...); };
     keep(&Record::ChannelName, &Record::CurrentAge);
     keep(&Record::Education_UW, &Record::Occupation_UW, &Record::Income_UW, &Record::Income_Brac_UW);
-    keep(&Record::HLV_Annualised_Income, &Record::BasicExpense, &Record::Existing_Loan,
+    keep(&Record::HLV_Annualised_Income, &Record::Lifecover, &Record::BasicExpense, &Record::Existing_Loan,
          &Record::Existing_Loan_EMI, &Record::InsuranceCover, &Record::QD_AgeCover,
          &Record::Recommended_Sum_Assured);
 }

@@ -21,11 +21,11 @@ Article explanation() {
 Quote result() {
     const int age = whole(MyGlobals.CurrentAge);
     const double value = nearest(humanLifeValue(MyGlobals.HLV_Annualised_Income, age));
-    MyGlobals.Recommended_Sum_Assured = larger(0, value - MyGlobals.InsuranceCover);
+    MyGlobals.Recommended_Sum_Assured = larger(0, value - MyGlobals.Lifecover);
     return {.caption = "Human life value",
             .figures = {{value, "income up to " + ageText(basis::retirementAge)}},
             .lines = {{"Working years left", years(basis::retirementAge - age)},
-                      {"Sum assured held", rupees(MyGlobals.InsuranceCover)},
+                      {"Sum assured held", rupees(MyGlobals.Lifecover)},
                       {"Further cover needed", rupeesOrNone(MyGlobals.Recommended_Sum_Assured)}}};
 }
 
@@ -41,8 +41,8 @@ void humanLifeValuePage(Form& form) {
         .opens(asBefore(MyGlobals.HLV_Annualised_Income, 1000000))
         .into(MyGlobals.HLV_Annualised_Income);
     form.stepper("Sum assured held", Stepper_HLVSumAssured_MC_199())
-        .opens(asBefore(MyGlobals.InsuranceCover, 1000000))
-        .into(MyGlobals.InsuranceCover);
+        .opens(asBefore(MyGlobals.Lifecover, 1000000))
+        .into(MyGlobals.Lifecover);
 
     form.price(result);
     form.leadsTo("See the recommendation", "Recommendation");
