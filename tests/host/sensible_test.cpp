@@ -101,5 +101,34 @@ TEST(Sensible, EveryInputMakesADifference) {
     }
 }
 
+TEST(Sensible, TheLargestAmountsStillFitTheirFields) {
+    for (const Route& route : allRoutes()) {
+        if (!route.form || !pageWanted(route.label)) continue;
+        SCOPED_TRACE(route.label);
+        Adviser adviser(route.label);
+        Form& form = dynamic_cast<Form&>(adviser.app().page());
+        for (const auto& row : form.rows()) {
+            const auto* amount = dynamic_cast<const StepperRow*>(row.get());
+            if (!amount || !amount->live()) continue;
+            form.write(amount->stepper().text, 1e21);
+            adviser.app().settle();
+        }
+        EXPECT_EQ(brokenPromise(adviser.app()) + blemish(adviser.app()), "");
+        if (!adviser.quote().illustration) continue;
+        adviser.app().open("Illustration");
+        while (adviser.find("Later_BTN").enabled && blemish(adviser.app()).empty())
+            adviser.click("Later_BTN");
+        EXPECT_EQ(blemish(adviser.app()), "");
+    }
+}
+
+TEST(Sensible, AHoldOfTenMinutesAddsAStepEachFrame) {
+    Adviser adviser("HTP");
+    adviser.press("SliderHTP_AP_mc.Add_MC");
+    adviser.frames(10 * 60 * 8);
+    EXPECT_EQ(adviser.text("Premium_txt"), "4900000");
+    EXPECT_EQ(brokenPromise(adviser.app()) + blemish(adviser.app()), "");
+}
+
 }  // namespace
 }  // namespace kavozel
