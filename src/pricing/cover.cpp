@@ -27,6 +27,7 @@ double Loan::owed(int year) const {
 }
 
 CoverPolicy price(const Cover& cover) {
+    checkTerm(cover.policyTerm);
     Flows flows(cover.policyTerm);
     for (int year = 1; year <= cover.policyTerm; ++year) flows[year - 1].onDeath = cover.sumInYear(year);
     const double benefits = presentValues(flows, cover.lives).benefits;

@@ -1,8 +1,15 @@
 #include "pricing/flows.hpp"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace kavozel {
+
+void checkTerm(int years) {
+    if (years < 1 || years > basis::lastAge)
+        throw std::logic_error("cannot price a term of " + std::to_string(years));
+}
 
 PresentValues presentValues(const Flows& flows, const Lives& lives, double interest) {
     PresentValues values;

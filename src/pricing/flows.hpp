@@ -16,6 +16,9 @@ struct Year {
 
 using Flows = std::vector<Year>;
 
+// Throws for a term that no policy can have, which is a fault of the page that asks.
+void checkTerm(int years);
+
 struct PresentValues {
     double premiums = 0;
     double benefits = 0;

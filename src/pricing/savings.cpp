@@ -80,6 +80,7 @@ bool repays(const SavingsPolicy& policy) {
 }  // namespace
 
 SavingsPolicy savingsFromPremium(const Savings& savings, double premium) {
+    checkTerm(savings.policyTerm);
     SavingsPolicy policy{savings, premium};
     double tooMuch = wantedCover(savings);
     solveBenefit(policy, tooMuch);
