@@ -4,7 +4,7 @@
 #include <set>
 
 #include "host/routes.hpp"
-#include "support/adviser.hpp"
+#include "support/inputs.hpp"
 #include "support/promise.hpp"
 
 namespace kavozel {
@@ -23,28 +23,6 @@ std::string outcome(Adviser& adviser) {
         all += " " + plainText(range.left()) + "-" + plainText(range.right());
     }
     return all;
-}
-
-// The settings that take a row from one end to the other.
-std::vector<std::function<void()>> settingsOf(Adviser& adviser, const std::string& label) {
-    std::vector<std::function<void()>> settings;
-    Row* row = adviser.row(label);
-    if (const auto* sliderRow = dynamic_cast<SliderRow*>(row); sliderRow && sliderRow->slider().enabled) {
-        const DragSlider& slider = sliderRow->slider();
-        for (const double share : {0.0, 0.5, 1.0}) {
-            settings.emplace_back([&adviser, path = slider.path(), x = share * slider.description().track] {
-                adviser.drag(path, x);
-            });
-        }
-    } else if (dynamic_cast<StepperRow*>(row)) {
-        for (const int count : {-3, 6})
-            settings.emplace_back([&adviser, label, count] { adviser.step(label, count); });
-    } else if (dynamic_cast<ChoiceRow*>(row)) {
-        for (const std::string& option : adviser.options(label)) {
-            settings.emplace_back([&adviser, label, option] { adviser.choose(label, option); });
-        }
-    }
-    return settings;
 }
 
 void tryRow(Adviser& adviser, const std::string& label) {
@@ -67,28 +45,13 @@ void tryRow(Adviser& adviser, const std::string& label) {
     }
 }
 
-// The labels of the rows that can be worked on a tab, or on a page without tabs.
-std::vector<std::string> labelsOn(Adviser& adviser, const std::string& tab) {
-    if (!tab.empty()) adviser.click(tab);
-    std::vector<std::string> labels;
-    for (const auto& row : dynamic_cast<Form&>(adviser.app().page()).rows()) {
-        if (row->displayed() && row->live()) labels.push_back(row->label());
-    }
-    return labels;
-}
-
 TEST(Sensible, EveryInputMakesADifference) {
     for (const Route& route : allRoutes()) {
         if (!route.form || !pageWanted(route.label)) continue;
         SCOPED_TRACE(route.label);
         Adviser adviser(route.label);
         if (adviser.quote().caption.empty()) continue;
-        std::vector<std::string> tabs;
-        for (const Element* control : adviser.controls()) {
-            if (control->style == &theme::tab) tabs.push_back(control->path());
-        }
-        if (tabs.empty()) tabs.emplace_back();
-        for (const std::string& tab : tabs) {
+        for (const std::string& tab : tabsOf(adviser)) {
             for (const std::string& label : labelsOn(adviser, tab)) {
                 adviser.app().open("Home");
                 MyGlobals = Record();
