@@ -53,17 +53,23 @@ double rateOf(Annuity annuity) {
     return rate;
 }
 
+// A year's income of whole payments: each payment is rounded, and the year's is their sum.
+double wholePayments(double income, const Instalments& instalments) {
+    return std::round(income / instalments.perYear) * instalments.perYear;
+}
+
 }  // namespace
 
 AnnuityPolicy annuityFromPremium(const Annuity& annuity, double premium) {
-    const double income = premium * rateOf(annuity);
+    const double income = wholePayments(premium * rateOf(annuity), annuity.instalments);
     return {annuity, premium, income, flowsOf(annuity, premium, income)};
 }
 
 AnnuityPolicy annuityFromIncome(const Annuity& annuity, double income) {
-    // What is charged is whole rupees, so that totals are sums of what the customer sees.
-    const double premium = std::round(income / rateOf(annuity));
-    return {annuity, premium, income, flowsOf(annuity, premium, income)};
+    // What is charged is whole rupees, and so is each payment, so that totals are sums of what is shown.
+    const double paid = wholePayments(income, annuity.instalments);
+    const double premium = std::round(paid / rateOf(annuity));
+    return {annuity, premium, paid, flowsOf(annuity, premium, paid)};
 }
 
 Savings savingsForLifeIncome(const Lives& lives, int payingTerm, int policyTerm) {
@@ -75,11 +81,13 @@ Savings savingsForLifeIncome(const Lives& lives, int payingTerm, int policyTerm)
 
 AnnuityPolicy asAnnuity(const SavingsPolicy& policy, Instalments instalments) {
     const Savings& terms = policy.terms;
+    const double income = wholePayments(policy.benefit * instalments.factor, instalments);
     Flows flows = policy.flows;
-    for (Year& year : flows) year.onSurvival *= instalments.factor;
+    // The income is level, and all that a survivor gets.
+    for (Year& year : flows) year.onSurvival = year.onSurvival > 0 ? income : 0;
     return {{terms.lives, terms.payingTerm, terms.policyTerm, false, 0, instalments},
             std::round(policy.premium),
-            policy.benefit * instalments.factor,
+            income,
             flows};
 }
 

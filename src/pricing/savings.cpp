@@ -17,20 +17,27 @@ double wantedCover(const Savings& savings) {
     return savings.payingTerm == 1 ? basis::singlePremiumCover : basis::annualPremiumCover;
 }
 
-double incomeIn(const SavingsPolicy& policy, int year) {
+// While the benefit is being solved for, amounts are exact; once it is found, they are paid in whole rupees.
+enum class Amounts { exact, whole };
+
+double incomeIn(const SavingsPolicy& policy, int year, Amounts amounts = Amounts::exact) {
     const Income& income = policy.terms.income;
     if (year < income.firstYear || year > income.lastYear()) return 0;
-    return policy.benefit * (1 + income.growth * (year - income.firstYear));
+    const double rise = amounts == Amounts::whole ? policy.rise() : policy.benefit * income.growth;
+    return policy.benefit + rise * (year - income.firstYear);
 }
 
 // Lays out the flows for the policy's premium and benefit, and follows its value through them.
 // Returns what is left at the end, which is nothing when the benefit is right.
-double project(SavingsPolicy& policy, double coverMultiple) {
+double project(SavingsPolicy& policy, double coverMultiple, Amounts amounts = Amounts::exact) {
     const Savings& terms = policy.terms;
     const Income& income = terms.income;
     const int years = std::max(terms.policyTerm, income.lastYear());
     policy.flows.assign(years, {});
     policy.values.resize(years);
+    const auto paidOut = [amounts](double amount) {
+        return amounts == Amounts::whole ? std::round(amount) : amount;
+    };
 
     const double lostInterest = std::pow(1 + guaranteedRate(terms), income.early) - 1;
     double value = 0;
@@ -39,9 +46,9 @@ double project(SavingsPolicy& policy, double coverMultiple) {
         Year& year = policy.flows[number - 1];
         year.premium = number <= terms.payingTerm ? policy.premium : 0;
         paid += year.premium;
-        const double payment = year.onSurvival = incomeIn(policy, number);
-        if (number == terms.policyTerm) year.onSurvival += policy.maturitySum();
-        if (number == years) year.onSurvival += terms.premiumsReturned * paid;
+        const double payment = year.onSurvival = paidOut(incomeIn(policy, number, amounts));
+        if (number == terms.policyTerm) year.onSurvival += paidOut(policy.benefit * terms.maturity);
+        if (number == years) year.onSurvival += paidOut(terms.premiumsReturned * paid);
 
         value = (value + year.premium * investedShare(terms)) * (1 + guaranteedRate(terms));
         const bool covered = number <= terms.policyTerm;
@@ -77,14 +84,11 @@ bool repays(const SavingsPolicy& policy) {
            total(policy.flows, &Year::onSurvival) >= total(policy.flows, &Year::premium);
 }
 
-}  // namespace
-
-SavingsPolicy savingsFromPremium(const Savings& savings, double premium) {
-    checkTerm(savings.policyTerm);
-    SavingsPolicy policy{savings, premium};
-    double tooMuch = wantedCover(savings);
+// Solves for the benefit, and returns the multiple of the premium that death pays.
+double solve(SavingsPolicy& policy) {
+    double tooMuch = wantedCover(policy.terms);
     solveBenefit(policy, tooMuch);
-    if (repays(policy)) return policy;
+    if (repays(policy)) return tooMuch;
 
     // At high ages the cover would eat into the savings: keep as much of it as a survivor can afford.
     double affordable = 0;
@@ -94,12 +98,55 @@ SavingsPolicy savingsFromPremium(const Savings& savings, double premium) {
         (repays(policy) ? affordable : tooMuch) = multiple;
     }
     solveBenefit(policy, affordable);
+    return affordable;
+}
+
+// The benefit in whole rupees, or in whole rupees for each instalment of a year's income.
+double shownBenefit(const Savings& savings, double benefit) {
+    const int instalments = savings.income.years > 0 ? savings.income.instalments : 1;
+    return std::round(benefit / instalments) * instalments;
+}
+
+// The policy in whole rupees, with the cover of the premium and benefit that were solved for.
+SavingsPolicy asPaid(const Savings& savings, double premium, double benefit, double coverMultiple) {
+    SavingsPolicy policy{savings, premium, benefit};
+    project(policy, coverMultiple, Amounts::whole);
     return policy;
 }
 
-SavingsPolicy savingsFromBenefit(const Savings& savings, double benefit) {
-    return savingsFromPremium(savings, benefit / savingsFromPremium(savings, 1).benefit);
+struct PerBenefit {
+    double premium;
+    double coverMultiple;
+};
+
+// The premium that buys a benefit of 1, and the multiple of the premium that death then pays. Both hold
+// for any premium, as the benefit and the cover are in proportion to it.
+PerBenefit perBenefit(const Savings& savings) {
+    checkTerm(savings.policyTerm);
+    SavingsPolicy policy{savings, 1};
+    const double coverMultiple = solve(policy);
+    return {1 / policy.benefit, coverMultiple};
 }
+
+}  // namespace
+
+SavingsPolicy savingsFromPremium(const Savings& savings, double premium) {
+    checkTerm(savings.policyTerm);
+    SavingsPolicy policy{savings, std::round(premium)};
+    const double coverMultiple = solve(policy);
+    return asPaid(savings, policy.premium, shownBenefit(savings, policy.benefit), coverMultiple);
+}
+
+SavingsPolicy savingsFromBenefit(const Savings& savings, double benefit) {
+    const PerBenefit per = perBenefit(savings);
+    return asPaid(savings, std::round(benefit * per.premium), benefit, per.coverMultiple);
+}
+
+SavingsPolicy savingsPaying(const Savings& savings, double premium, double benefit) {
+    return asPaid(savings, std::round(premium), benefit, perBenefit(savings).coverMultiple);
+}
+
+double premiumPerBenefit(const Savings& savings) { return perBenefit(savings).premium; }
 
 double survivorsReturn(const SavingsPolicy& policy) {
     double rate = survivorsReturn(policy.flows);
@@ -124,6 +171,7 @@ std::vector<double> bonuses(const SavingsPolicy& policy, double rate, bool accum
         if (!accumulated) paid[i] = bonus * std::pow(1 + rate, -policy.terms.bonusEarly);
     }
     if (accumulated) paid.back() = pot;
+    for (double& bonus : paid) bonus = std::round(bonus);
     return paid;
 }
 

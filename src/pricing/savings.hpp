@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "pricing/flows.hpp"
 
 namespace kavozel {
@@ -11,6 +13,7 @@ struct Income {
     double growth = 0;     // of the first payment, added each year
     bool forLife = false;  // otherwise, once the policy term has ended, it is paid whatever happens
     double early = 0;      // the part of a year by which each payment comes sooner than that
+    int instalments = 1;   // equal payments of whole rupees that make up a year's income
 
     int lastYear() const { return firstYear + years - 1; }
 };
@@ -36,12 +39,22 @@ struct SavingsPolicy {
     Flows flows;                 // what is guaranteed
     std::vector<double> values;  // what the policy has built up by the end of each year
 
-    double maturitySum() const { return benefit * terms.maturity; }
+    double maturitySum() const { return std::round(benefit * terms.maturity); }
+    double rise() const { return std::round(benefit * terms.income.growth); }  // of the income, each year
     double lifeCover() const { return flows.front().onDeath; }
 };
 
+// Premiums, benefits and what follows from them are paid in whole rupees: a premium that is given buys the
+// benefit that it can in whole rupees, and a benefit that is wanted costs the premium that it needs, rounded.
 SavingsPolicy savingsFromPremium(const Savings& savings, double premium);
 SavingsPolicy savingsFromBenefit(const Savings& savings, double benefit);
+
+// A policy whose premium and benefit are both set, as where a budget is shared out: the premium is within a
+// rupee of what the benefit needs.
+SavingsPolicy savingsPaying(const Savings& savings, double premium, double benefit);
+
+// The exact premium that buys a benefit of 1, for weighing one policy against another.
+double premiumPerBenefit(const Savings& savings);
 
 // The yearly return to a customer who survives to the end, allowing for an income that comes early.
 double survivorsReturn(const SavingsPolicy& policy);

@@ -12,9 +12,15 @@ TEST(Annuity, MatchesFiguresWorkedFromTheLifeTable) {
     EXPECT_NEAR(incomeOf({.lives = 60, .returnsPrice = true}), 1e6 * (0.98 - 0.29028) / 13.9041, 1);
     EXPECT_NEAR(incomeOf({.lives = 60, .deferment = 20}), 980000 / (0.29508 * 7.5484), 10);
 
+    // Each payment is whole rupees, and the year's income is their sum.
     const Annuity monthly{.lives = 60, .instalments = {12, 0.96}};
-    EXPECT_NEAR(annuityFromPremium(monthly, 1e6).payment(), 70483 * 0.96 / 12, 0.1);
-    EXPECT_NEAR(annuityFromIncome(monthly, 70483 * 0.96).premium, 1e6, 10);
+    const AnnuityPolicy fromPrice = annuityFromPremium(monthly, 1e6);
+    EXPECT_EQ(fromPrice.payment(), 5639);
+    EXPECT_EQ(fromPrice.income, 12 * 5639);
+    EXPECT_EQ(fromPrice.flows.back().onSurvival, 12 * 5639);
+    const AnnuityPolicy fromIncome = annuityFromIncome(monthly, 70483 * 0.96);
+    EXPECT_EQ(fromIncome.payment(), 5639);
+    EXPECT_NEAR(fromIncome.premium, 1e6, 0.5 / 0.96 * 12 * 1e6 / 70483);
 }
 
 // Where the price is returned, little of the annuity hangs on survival, and expenses could turn these round.
@@ -38,7 +44,8 @@ TEST(Annuity, ALifeIncomeFromSavingsBalancesToTheEndOfTheTable) {
     for (const Lives& lives : {Lives(45), Lives::lastSurvivor(65, 45)}) {
         const SavingsPolicy policy = savingsFromPremium(savingsForLifeIncome(lives, 10, 10), 100000);
         const PresentValues values = presentValues(policy.flows, lives);
-        EXPECT_NEAR(0.95 * values.premiums, values.benefits, 0.01);
+        // The income is rounded to whole rupees, and its value by as much as half a rupee of it is worth.
+        EXPECT_NEAR(0.95 * values.premiums, values.benefits, 0.5 * values.benefits / policy.benefit);
     }
 }
 

@@ -52,7 +52,8 @@ TEST(Pricing, SavingsBalanceInBothDirections) {
 
     const SavingsPolicy income = savingsFromPremium({50, 8, 30, {.firstYear = 2, .years = 29}, 0, 1}, 100000);
     const PresentValues values = presentValues(income.flows, 50);
-    EXPECT_NEAR(0.95 * values.premiums, values.benefits, 0.01);
+    // The income is rounded to whole rupees, and its value by as much as half a rupee of it is worth.
+    EXPECT_NEAR(0.95 * values.premiums, values.benefits, 0.5 * values.benefits / income.benefit);
 }
 
 TEST(Pricing, AtHighAgesTheCoverGivesWayBeforeTheSavings) {

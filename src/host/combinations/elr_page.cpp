@@ -35,12 +35,15 @@ Quote result() {
                        payingTerm,
                        handover,
                        {.firstYear = handover + 1, .years = lastIncomeAge - age - handover, .forLife = true}};
-    const double income = MyGlobals.PremiumBudget /
-                          (savingsFromBenefit(early, 1).premium + savingsFromBenefit(late, 1).premium);
+    const double income =
+        nearest(MyGlobals.PremiumBudget / (premiumPerBenefit(early) + premiumPerBenefit(late)));
 
     Combination combination(age);
-    combination.add(savingsFromBenefit(early, income), "Fixed-term policy");
-    combination.add(savingsFromBenefit(late, income), "Lifelong policy");
+    // The lifelong policy takes what is left, so that the whole budget is spent.
+    const SavingsPolicy fixedTerm = savingsFromBenefit(early, income);
+    combination.add(fixedTerm, "Fixed-term policy");
+    combination.add(savingsPaying(late, MyGlobals.PremiumBudget - fixedTerm.premium, income),
+                    "Lifelong policy");
     return combination.quote({.caption = "Guaranteed yearly income",
                               .figures = {{income, "from " + ageText(age + earlyIncome.firstYear) +
                                                        ", for life up to " + ageText(lastIncomeAge)}},

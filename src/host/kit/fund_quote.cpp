@@ -27,7 +27,7 @@ Illustration fundIllustration(const Fund& fund, const Riders& riders, const std:
 }  // namespace
 
 Quote fundQuote(const Fund& fund, const Riders& riders) {
-    const double allPremiums = nearest(fund.premium) * fund.payingTerm + total(riders.flows, &Year::premium);
+    const double allPremiums = fund.premium * fund.payingTerm + total(riders.flows, &Year::premium);
     Quote quote{.caption = "Fund value after " + years(fund.policyTerm),
                 .lines = {{premiumCaption(fund.payingTerm), rupees(fund.premium + riders.premium())}},
                 .sale = {fund.premium, fund.payingTerm, fund.policyTerm}};

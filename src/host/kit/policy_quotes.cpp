@@ -11,9 +11,7 @@ namespace {
 double sumOf(const std::vector<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
 
 double allPremiums(const Flows& flows, const Riders& riders) {
-    double sum = total(riders.flows, &Year::premium);
-    for (const Year& year : flows) sum += nearest(year.premium);
-    return sum;
+    return total(flows, &Year::premium) + total(riders.flows, &Year::premium);
 }
 
 void append(std::vector<Line>& lines, const std::vector<Line>& more) {
@@ -88,7 +86,7 @@ Quote savingsQuote(const SavingsPolicy& policy, const SavingsView& view) {
     const bool paysIncome = income.years > 0;
     const std::string benefitName = paysIncome ? "Guaranteed yearly income" : "Guaranteed maturity sum";
     const double benefit = paysIncome ? policy.benefit : policy.maturitySum();
-    const double premium = nearest(policy.premium) + view.riders.premium();
+    const double premium = policy.premium + view.riders.premium();
     const std::string when =
         paysIncome ? "for " + years(income.years) + ", from the end of year " + plainText(income.firstYear)
                    : "after " + years(terms.policyTerm);
@@ -180,7 +178,6 @@ std::vector<Column> premiumColumns(const Flows& flows, const Riders& riders) {
 }
 
 Curve premiumsPaid(Flows flows, const Riders& riders) {
-    for (Year& year : flows) year.premium = nearest(year.premium);
     addFlows(flows, riders.flows);
     return {"Premiums paid", runningTotal(yearly(flows, &Year::premium)), Tone::dashed};
 }

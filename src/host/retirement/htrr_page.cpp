@@ -83,11 +83,11 @@ Quote result() {
     const SavingsPolicy policy = savingsFromPremium(terms, MyGlobals.Premium);
     Quote quote = savingsQuote(policy);
     if (stepped()) quote.caption = "Guaranteed yearly income, rising from";
-    quote.lines.insert(
-        quote.lines.begin(),
-        {stepped() ? Line{"Rises each year by", rupees(policy.benefit * basis::pensionStep)}
-                   : Line{"Buys a yearly annuity of", rupees(annuityBought(policy.maturitySum()))},
-         {"Income runs from", agesAfter(terms.lives, terms.policyTerm)}});
+    const Line beside = stepped()
+                            ? Line{"Rises each year by", rupees(policy.rise())}
+                            : Line{"Buys a yearly annuity of", rupees(annuityBought(policy.maturitySum()))};
+    quote.lines.insert(quote.lines.begin(),
+                       {beside, {"Income runs from", agesAfter(terms.lives, terms.policyTerm)}});
     return quote;
 }
 

@@ -55,7 +55,10 @@ Savings terms() {
 
 SavingsPolicy priced(bool paidMonthly) {
     Savings savings = terms();
-    if (paidMonthly) savings.income.early = monthlyLead;
+    if (paidMonthly) {
+        savings.income.early = monthlyLead;
+        savings.income.instalments = 12;
+    }
     return savingsFromPremium(savings, MyGlobals.Annualiser_Premium);
 }
 

@@ -32,7 +32,7 @@ Quote result() {
             .lines = {{"Yearly income", rupees(income)},
                       {"First paid at", ageText(age + saving + 1)},
                       {"Sum to build up", rupees(MyGlobals.TotalSacingsReq)},
-                      {"Saved in all", rupees(nearest(policy.premium) * saving)},
+                      {"Saved in all", rupees(policy.premium * saving)},
                       {"Received in all", rupees(income * drawing)}}};
 }
 

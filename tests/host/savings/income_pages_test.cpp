@@ -86,7 +86,8 @@ TEST(HtsPage, TheSpecialDateIsARealDateAndDiscountsTheIncome) {
     EXPECT_DOUBLE_EQ(adviser.headline(), onAnniversary);
     adviser.slide("Month", 2);
     EXPECT_EQ(adviser.text("Sp_DD_txt"), "28");
-    EXPECT_NEAR(adviser.headline(), onAnniversary * std::pow(1.05, -306.0 / 365), 0.01);
+    // Both incomes are whole rupees.
+    EXPECT_NEAR(adviser.headline(), onAnniversary * std::pow(1.05, -306.0 / 365), 1);
     EXPECT_GT(std::stod(adviser.line("Yearly return")), 3.8) << "the smaller income also comes sooner";
 
     adviser.choose("Income starts after", "2");

@@ -24,10 +24,12 @@ TEST(OskPage, TheTwoDirectionsAgreeAndTheTermFollowsTheAge) {
     Adviser adviser("OSK");
     adviser.slide("Entry age", 40);
     EXPECT_EQ(adviser.text("OSK_PolicyTerm_txt"), "45");
-    const double incomePerRupee = adviser.headline() / 100000;
+    const double income = adviser.headline();
     adviser.choose("Start from", "A goal");
     EXPECT_EQ(adviser.line("Sum assured, at age 85"), "₹ 10,00,000");
-    EXPECT_NEAR(adviser.headline(), 25000 / incomePerRupee, 1);
+    // Within the rounding of the income, and of the premium.
+    const double premium = 25000 * 1e5 / income;
+    EXPECT_NEAR(adviser.headline(), premium, 0.5 + 0.5 * premium / income);
 }
 
 TEST(OrsPage, AChangeOfDirectionKeepsThePolicyAndTheLeastPremium) {
@@ -38,7 +40,8 @@ TEST(OrsPage, AChangeOfDirectionKeepsThePolicyAndTheLeastPremium) {
     adviser.choose("Start from", "A goal");
     EXPECT_EQ(adviser.text("Horizon_txt"), "7 Years, PPT 6, PT 15");
     EXPECT_NEAR(MyGlobals.Income, income, 500);
-    EXPECT_NEAR(adviser.headline(), 120000 * MyGlobals.Income / income, 1);
+    // Within the rounding of the income, and of the premium.
+    EXPECT_NEAR(adviser.headline(), 120000 * MyGlobals.Income / income, 0.5 + 0.5 * 120000 / income);
 
     adviser.choose("Horizon", "13 Years, PPT 12, PT 25");
     adviser.step("Yearly income wanted", -50);

@@ -1,0 +1,296 @@
+// A customer who checks the result with a calculator gets the figures that it shows: each total on the card
+// is worked out from the amounts beside it, as shown, and the illustration's years agree with the card.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <optional>
+#include <regex>
+#include <set>
+
+#include "host/routes.hpp"
+#include "support/inputs.hpp"
+#include "support/promise.hpp"
+
+namespace kavozel {
+namespace {
+
+// The whole rupees in a text such as "₹ 1,20,069" or "up to ₹ 10,00,000".
+std::optional<double> rupeesIn(const std::string& text) {
+    const auto sign = text.find("₹");
+    if (sign == std::string::npos) return std::nullopt;
+    std::string digits;
+    for (const char c : text.substr(sign)) {
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            digits += c;
+        else if (c != ',' && c != ' ' && !digits.empty())
+            break;
+    }
+    return digits.empty() ? std::nullopt : std::optional(std::stod(digits));
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// The number of years that a note such as "for 15 years, from the end of year 11", "in years 11 to 30" or
+// "paid once" speaks of. A note that qualifies the years, such as "…, when every policy pays", counts none.
+std::optional<int> yearsIn(const std::string& note) {
+    std::smatch found;
+    if (std::regex_search(note, found, std::regex("^for (\\d+) years?(,|$)"))) return std::stoi(found[1]);
+    if (std::regex_match(note, found, std::regex("(?:Paid in years|in years) (\\d+) to (\\d+)")))
+        return std::stoi(found[2]) - std::stoi(found[1]) + 1;
+    if (note.starts_with("paid once")) return 1;
+    return std::nullopt;
+}
+
+// How many payments make a year, by the word for them in a caption or label.
+int paymentsInAYear(const std::string& name) {
+    for (const auto& [word, count] : {std::pair{"onthly", 12}, {"uarterly", 4}, {"alf-yearly", 2}})
+        if (contains(name, word)) return count;
+    return 1;
+}
+
+// The result as the customer reads it.
+class Card {
+public:
+    explicit Card(const Quote& quote) : quote_(quote) {}
+
+    const std::string& caption() const { return quote_.caption; }
+    double headline() const { return nearest(quote_.figures.front().amount); }
+    const std::string& note() const { return quote_.figures.front().note; }
+    bool headsWithPremium() const {
+        return contains(caption(), "premium") || caption() == "To save each year";
+    }
+    const std::vector<Line>& lines() const { return quote_.lines; }
+
+    const Line* line(const std::string& label) const {
+        const auto found = std::ranges::find(lines(), label, &Line::label);
+        return found == lines().end() ? nullptr : &*found;
+    }
+    // The amount of a line; "None" is nothing.
+    std::optional<double> amount(const std::string& label) const {
+        const Line* found = line(label);
+        if (!found) return std::nullopt;
+        return found->text == "None" ? 0 : rupeesIn(found->text);
+    }
+    // The yearly premium of the base plan with its riders.
+    std::optional<double> premium() const {
+        if (headsWithPremium()) return headline();
+        for (const char* label : {"Annual premium", "Single premium"})
+            if (const auto found = amount(label)) return found;
+        return std::nullopt;
+    }
+
+private:
+    const Quote& quote_;
+};
+
+using Faults = std::set<std::string>;
+
+void expectEqual(Faults& faults, const std::string& what, double shown, double workedOut) {
+    if (shown != workedOut)
+        faults.insert(what + " shows " + lakhGrouped(shown) + ", worked out " + lakhGrouped(workedOut));
+}
+
+// Lump sums paid beside an income, by the words that the lines begin with, and further incomes of so much
+// a year, in "years 31 to 35".
+double lumpSums(const Card& card) {
+    double sum = 0;
+    for (const Line& line : card.lines()) {
+        for (const char* start : {"Lump sum", "Sum assured, at", "Capital, in year", "Returned at the end",
+                                  "Premiums returned"}) {
+            if (line.label.starts_with(start)) sum += rupeesIn(line.text).value_or(0);
+        }
+        std::smatch found;
+        if (line.text.ends_with(" a year") &&
+            std::regex_search(line.label, found, std::regex("years \\d+ to \\d+$")))
+            sum += rupeesIn(line.text).value_or(0) * yearsIn("in " + found.str()).value_or(0);
+    }
+    return sum;
+}
+
+// The yearly income and its years, from the headline or from the lines that state them.
+std::optional<std::pair<double, int>> incomeOf(const Card& card) {
+    if (contains(card.caption(), "income")) {
+        if (const auto count = yearsIn(card.note()))
+            return std::pair{card.headline() * paymentsInAYear(card.caption()), *count};
+    }
+    const auto income = card.amount("Yearly income");
+    const Line* when = card.line("Paid in years");
+    if (income && when) {
+        if (const auto count = yearsIn("in years " + when->text)) return std::pair{*income, *count};
+    }
+    return std::nullopt;
+}
+
+void checkCard(const Card& card, Faults& faults) {
+    const auto inAll = card.amount("Guaranteed in all");
+    if (const auto income = incomeOf(card); income && inAll) {
+        // An income that rises by a level amount each year.
+        const auto [first, count] = *income;
+        const double rises = card.amount("Rises each year by").value_or(0) * count * (count - 1) / 2;
+        expectEqual(faults, "Guaranteed in all", *inAll, first * count + rises + lumpSums(card));
+    }
+
+    const bool hasRiders = std::ranges::any_of(card.lines(), [&](const Line& line) {
+        return (contains(line.label, "rider") || contains(line.label, "Rider")) &&
+               card.amount(line.label).value_or(0) > 0;
+    });
+    for (const char* label : {"Total premiums", "Saved in all"}) {
+        const auto count = yearsIn(card.note());
+        if (const auto all = card.amount(label); all && count && card.headsWithPremium() && !hasRiders)
+            expectEqual(faults, label, *all, card.headline() * *count);
+    }
+
+    const auto base = card.amount("Base premium");
+    const auto riders = card.amount("Rider premium");
+    if (base && riders && card.headsWithPremium())
+        expectEqual(faults, "Base premium and riders", card.headline(), *base + *riders);
+    if (const auto both = card.amount("Both premiums together"))
+        expectEqual(faults, "Both premiums together", *both,
+                    card.headline() + card.amount("Package premium").value_or(0));
+
+    // Lines that begin "Of it, " split the headline, and so do the members' lines above them.
+    const auto split = std::ranges::find_if(
+        card.lines(), [](const Line& line) { return line.label.starts_with("Of it, "); });
+    if (split != card.lines().end() && card.headsWithPremium()) {
+        double members = 0;
+        double parts = 0;
+        for (auto line = card.lines().begin(); line != card.lines().end(); ++line) {
+            if (line < split) members += rupeesIn(line->text).value_or(0);
+            if (line->label.starts_with("Of it, ")) parts += rupeesIn(line->text).value_or(0);
+        }
+        expectEqual(faults, "The members", members, card.headline());
+        expectEqual(faults, "The parts", parts, card.headline());
+    }
+
+    const auto premium = card.premium();
+    if (!premium || *premium <= 0) return;
+    for (const Line& line : card.lines()) {
+        std::smatch found;
+        if (std::regex_match(line.label, found, std::regex("(\\d+) times the premium")))
+            expectEqual(faults, line.label, rupeesIn(line.text).value_or(0), std::stoi(found[1]) * *premium);
+    }
+    // A cover that is all but a whole number of premiums is that number of them.
+    if (const auto cover = card.amount("Life cover")) {
+        const double times = std::round(*cover / *premium);
+        if (times >= 2 && times <= 20 && std::abs(*cover - times * *premium) < 0.001 * *premium)
+            expectEqual(faults, "Life cover", *cover, times * *premium);
+    }
+}
+
+// A year's payments are so many of the one that is shown, in the headline or on a line.
+void checkPayments(const Card& card, Faults& faults) {
+    const auto inAYear = card.amount("Paid in a year");
+    if (!inAYear) return;
+    if (!card.headsWithPremium() && paymentsInAYear(card.caption()) > 1)
+        expectEqual(faults, "Paid in a year", *inAYear, card.headline() * paymentsInAYear(card.caption()));
+    for (const Line& line : card.lines()) {
+        if (paymentsInAYear(line.label) > 1)
+            expectEqual(faults, "Paid in a year", *inAYear,
+                        rupeesIn(line.text).value_or(0) * paymentsInAYear(line.label));
+    }
+}
+
+// A column as the table shows it, in whole rupees.
+std::vector<double> shown(const Column& column) {
+    std::vector<double> values;
+    for (const double value : column.values) values.push_back(nearest(value));
+    return values;
+}
+
+double sumOf(const std::vector<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
+
+const Column* columnOf(const Illustration& illustration, const std::string& title) {
+    const auto found = std::ranges::find(illustration.columns, title, &Column::title);
+    return found == illustration.columns.end() ? nullptr : &*found;
+}
+
+// Each row of a running total adds that year's amounts to the row before.
+void expectRunning(Faults& faults, const std::string& what, const std::vector<double>& totals,
+                   const std::vector<double>& yearly) {
+    double sum = 0;
+    for (std::size_t year = 0; year < totals.size(); ++year) {
+        sum += year < yearly.size() ? yearly[year] : 0;
+        if (totals[year] != sum) {
+            return expectEqual(faults, what + " in year " + std::to_string(year + 1), totals[year], sum);
+        }
+    }
+}
+
+void checkIllustration(const Card& card, const Illustration& illustration, Faults& faults) {
+    // The premiums come first, in the columns that belong to no group.
+    std::vector<double> premiums;
+    for (const Column& column : illustration.columns) {
+        if (!column.group.empty() || column.title.ends_with("so far")) break;
+        const std::vector<double> values = shown(column);
+        premiums.resize(std::max(premiums.size(), values.size()));
+        std::ranges::transform(values, premiums, premiums.begin(), std::plus());
+    }
+    const auto allPremiums = card.amount("Total premiums");
+    if (allPremiums) expectEqual(faults, "Illustrated premiums", sumOf(premiums), *allPremiums);
+    if (const Column* paid = columnOf(illustration, "Paid so far")) {
+        expectRunning(faults, "Paid so far", shown(*paid), premiums);
+        if (allPremiums) expectEqual(faults, "Last paid so far", shown(*paid).back(), *allPremiums);
+    }
+
+    if (const Column* payouts = columnOf(illustration, "Paid to you")) {
+        for (const char* label : {"Guaranteed in all", "In all, if living to the end"}) {
+            if (const auto inAll = card.amount(label))
+                expectEqual(faults, "Illustrated payouts", sumOf(shown(*payouts)), *inAll);
+        }
+        if (const Column* received = columnOf(illustration, "Received so far"))
+            expectRunning(faults, "Received so far", shown(*received), shown(*payouts));
+    }
+    for (const Column& column : illustration.columns) {
+        if (!column.title.starts_with("Bonus at ")) continue;
+        if (const auto bonus = card.amount(column.title + ", not guaranteed"))
+            expectEqual(faults, "Illustrated " + column.title, sumOf(shown(column)), *bonus);
+    }
+}
+
+Faults faultsOf(Adviser& adviser) {
+    Faults faults;
+    const Quote& quote = adviser.quote();
+    if (quote.figures.empty()) return faults;
+    const Card card(quote);
+    checkCard(card, faults);
+    checkPayments(card, faults);
+    if (quote.illustration) checkIllustration(card, quote.illustration(), faults);
+    return faults;
+}
+
+void report(Adviser& adviser, const std::string& where) {
+    for (const std::string& fault : faultsOf(adviser))
+        ADD_FAILURE() << adviser.page() << where << ": " << fault;
+}
+
+TEST(AddsUp, EveryCardAndIllustrationAtOpeningAndAfterEachInput) {
+    for (const Route& route : allRoutes()) {
+        if (!route.form || !pageWanted(route.label)) continue;
+        Adviser opened(route.label);
+        if (opened.quote().caption.empty()) continue;
+        report(opened, ", on opening");
+        // Each tab afresh, with its inputs moved one after another.
+        for (const std::string& tab : tabsOf(opened)) {
+            Adviser adviser(route.label);
+            for (const std::string& label : labelsOn(adviser, tab)) {
+                const auto workable = [&] {
+                    const Row* row = adviser.row(label);
+                    return row && row->live();
+                };
+                if (!workable()) continue;
+                int setting = 0;
+                for (const auto& set : settingsOf(adviser, label)) {
+                    if (!workable()) break;
+                    set();
+                    report(adviser, ", after " + label + " #" + std::to_string(++setting));
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kavozel
