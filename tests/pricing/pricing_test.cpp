@@ -56,6 +56,32 @@ TEST(Pricing, SavingsBalanceInBothDirections) {
     EXPECT_NEAR(0.95 * values.premiums, values.benefits, 0.5 * values.benefits / income.benefit);
 }
 
+// Whatever is solved for is whole rupees, and so is everything worked out from it.
+TEST(Pricing, SavingsPayWholeRupees) {
+    const Savings rising{.lives = 40,
+                         .payingTerm = 10,
+                         .policyTerm = 10,
+                         .income = {.firstYear = 11, .years = 20, .growth = 0.05},
+                         .maturity = 3.3,
+                         .premiumsReturned = 0.95,
+                         .participating = true};
+    for (const SavingsPolicy& policy :
+         {savingsFromPremium(rising, 123457), savingsFromBenefit(rising, 54321)}) {
+        EXPECT_EQ(policy.premium, std::round(policy.premium));
+        EXPECT_EQ(policy.flows.front().onDeath, 10 * policy.premium);
+        for (const Year& year : policy.flows) EXPECT_EQ(year.onSurvival, std::round(year.onSurvival));
+        EXPECT_EQ(policy.flows[11].onSurvival - policy.flows[10].onSurvival, policy.rise());
+        for (const double bonus : bonuses(policy, 0.08, false)) EXPECT_EQ(bonus, std::round(bonus));
+    }
+    EXPECT_EQ(savingsFromPremium(rising, 123457).benefit,
+              std::round(savingsFromPremium(rising, 123457).benefit));
+    EXPECT_EQ(savingsFromBenefit(rising, 54321).benefit, 54321);
+
+    Savings monthly = rising;
+    monthly.income.instalments = 12;
+    EXPECT_EQ(std::fmod(savingsFromPremium(monthly, 123457).benefit, 12), 0);
+}
+
 TEST(Pricing, AtHighAgesTheCoverGivesWayBeforeTheSavings) {
     const SavingsPolicy policy = savingsFromPremium(
         {.lives = 75, .payingTerm = 5, .policyTerm = 10, .maturity = 1, .participating = true}, 100000);
