@@ -180,6 +180,20 @@ void checkCard(const Card& card, Faults& faults) {
     }
 }
 
+// Figures at the assumed rates are what is guaranteed, and what the fund or the bonuses add at that rate.
+void checkReceivedInAll(const Quote& quote, const Card& card, Faults& faults) {
+    const auto inAll = card.amount("Guaranteed in all");
+    if (!inAll || quote.figures.size() < 2) return;
+    for (const Figure& figure : quote.figures) {
+        std::smatch found;
+        if (!std::regex_search(figure.note, found, std::regex("^at (\\d+%) a year"))) continue;
+        for (const char* upside : {"Fund at ", "Bonus at "}) {
+            if (const auto added = card.amount(upside + found.str(1) + ", not guaranteed"))
+                expectEqual(faults, "Received at " + found.str(1), nearest(figure.amount), *inAll + *added);
+        }
+    }
+}
+
 // A year's payments are so many of the one that is shown, in the headline or on a line.
 void checkPayments(const Card& card, Faults& faults) {
     const auto inAYear = card.amount("Paid in a year");
@@ -257,6 +271,7 @@ Faults faultsOf(Adviser& adviser) {
     const Card card(quote);
     checkCard(card, faults);
     checkPayments(card, faults);
+    checkReceivedInAll(quote, card, faults);
     if (quote.illustration) checkIllustration(card, quote.illustration(), faults);
     return faults;
 }
