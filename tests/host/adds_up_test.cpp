@@ -86,6 +86,8 @@ private:
     const Quote& quote_;
 };
 
+double sumOf(const std::vector<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
+
 using Faults = std::set<std::string>;
 
 void expectEqual(Faults& faults, const std::string& what, double shown, double workedOut) {
@@ -124,47 +126,61 @@ std::optional<std::pair<double, int>> incomeOf(const Card& card) {
     return std::nullopt;
 }
 
-void checkCard(const Card& card, Faults& faults) {
+// What a survivor gets in all: the income for its years, with its rises, and the lump sums.
+void checkGuaranteed(const Card& card, Faults& faults) {
     const auto inAll = card.amount("Guaranteed in all");
-    if (const auto income = incomeOf(card); income && inAll) {
-        // An income that rises by a level amount each year.
-        const auto [first, count] = *income;
-        const double rises = card.amount("Rises each year by").value_or(0) * count * (count - 1) / 2;
-        expectEqual(faults, "Guaranteed in all", *inAll, first * count + rises + lumpSums(card));
-    }
+    const auto income = incomeOf(card);
+    if (!inAll || !income) return;
+    const auto [first, count] = *income;
+    const double rises = card.amount("Rises each year by").value_or(0) * count * (count - 1) / 2;
+    expectEqual(faults, "Guaranteed in all", *inAll, first * count + rises + lumpSums(card));
+}
 
+// The premium headline: its years, its parts, and what it comes to with another plan's.
+void checkPremiums(const Card& card, Faults& faults) {
+    if (!card.headsWithPremium()) return;
+    // Riders may end sooner than the plan, so only the illustration can total them.
     const bool hasRiders = std::ranges::any_of(card.lines(), [&](const Line& line) {
         return (contains(line.label, "rider") || contains(line.label, "Rider")) &&
                card.amount(line.label).value_or(0) > 0;
     });
     for (const char* label : {"Total premiums", "Saved in all"}) {
         const auto count = yearsIn(card.note());
-        if (const auto all = card.amount(label); all && count && card.headsWithPremium() && !hasRiders)
+        if (const auto all = card.amount(label); all && count && !hasRiders)
             expectEqual(faults, label, *all, card.headline() * *count);
     }
 
     const auto base = card.amount("Base premium");
     const auto riders = card.amount("Rider premium");
-    if (base && riders && card.headsWithPremium())
-        expectEqual(faults, "Base premium and riders", card.headline(), *base + *riders);
+    if (base && riders) expectEqual(faults, "Base premium and riders", card.headline(), *base + *riders);
     if (const auto both = card.amount("Both premiums together"))
         expectEqual(faults, "Both premiums together", *both,
                     card.headline() + card.amount("Package premium").value_or(0));
 
+    // The premiums for each cover, or of each borrower.
+    std::vector<double> parts;
+    for (const Line& line : card.lines()) {
+        if (line.label.starts_with("Premium for ") || line.label.ends_with("'s premium"))
+            parts.push_back(card.amount(line.label).value_or(0));
+    }
+    if (parts.size() > 1) expectEqual(faults, "The premiums", sumOf(parts), card.headline());
+
     // Lines that begin "Of it, " split the headline, and so do the members' lines above them.
     const auto split = std::ranges::find_if(
         card.lines(), [](const Line& line) { return line.label.starts_with("Of it, "); });
-    if (split != card.lines().end() && card.headsWithPremium()) {
-        double members = 0;
-        double parts = 0;
-        for (auto line = card.lines().begin(); line != card.lines().end(); ++line) {
-            if (line < split) members += rupeesIn(line->text).value_or(0);
-            if (line->label.starts_with("Of it, ")) parts += rupeesIn(line->text).value_or(0);
-        }
-        expectEqual(faults, "The members", members, card.headline());
-        expectEqual(faults, "The parts", parts, card.headline());
+    if (split == card.lines().end()) return;
+    double members = 0;
+    double shares = 0;
+    for (auto line = card.lines().begin(); line != card.lines().end(); ++line) {
+        if (line < split) members += rupeesIn(line->text).value_or(0);
+        if (line->label.starts_with("Of it, ")) shares += rupeesIn(line->text).value_or(0);
     }
+    expectEqual(faults, "The members", members, card.headline());
+    expectEqual(faults, "The base and riders", shares, card.headline());
+}
 
+// Covers that are so many premiums.
+void checkMultiples(const Card& card, Faults& faults) {
     const auto premium = card.premium();
     if (!premium || *premium <= 0) return;
     for (const Line& line : card.lines()) {
@@ -213,8 +229,6 @@ std::vector<double> shown(const Column& column) {
     for (const double value : column.values) values.push_back(nearest(value));
     return values;
 }
-
-double sumOf(const std::vector<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
 
 const Column* columnOf(const Illustration& illustration, const std::string& title) {
     const auto found = std::ranges::find(illustration.columns, title, &Column::title);
@@ -269,7 +283,9 @@ Faults faultsOf(Adviser& adviser) {
     const Quote& quote = adviser.quote();
     if (quote.figures.empty()) return faults;
     const Card card(quote);
-    checkCard(card, faults);
+    checkGuaranteed(card, faults);
+    checkPremiums(card, faults);
+    checkMultiples(card, faults);
     checkPayments(card, faults);
     checkReceivedInAll(quote, card, faults);
     if (quote.illustration) checkIllustration(card, quote.illustration(), faults);
