@@ -111,8 +111,7 @@ void addTermRows(Form& form) {
 
     const std::vector<Variant<Choice>> lists = termLists();
     const std::vector<Variant<Slider>> sliders = termSliders();
-    const auto& list = static_cast<ChoiceRow&>(
-        form.choice("Premium-paying term", lists).opens("10 Pay").when(anyFits(lists)));
+    const ChoiceRow& list = form.choice("Premium-paying term", lists).opens("10 Pay").when(anyFits(lists));
     form.rule(boundTerm);
     form.slider("Premium-paying term", sliders).opens(10).unit("").when(anyFits(sliders));
     form.readout("Premium-paying term", "PPT_txt").when(fixedTerm);

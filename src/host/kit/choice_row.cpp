@@ -16,7 +16,7 @@ std::string stemOf(const std::string& path) {
 }  // namespace
 
 ChoiceRow::ChoiceRow(Form& form, Phrase label, const std::vector<Variant<Choice>>& variants)
-    : Row(form, std::move(label)) {
+    : RowOf(form, std::move(label)) {
     for (const auto& [choice, when] : variants) {
         form.field(choice.text);
         if (!choice.messageField.empty()) form.notice(choice.messageField);
@@ -31,6 +31,27 @@ ChoiceRow::ChoiceRow(Form& form, Phrase label, const std::vector<Variant<Choice>
     box_ = &addButton(control_, "Choose" + stemOf(choice().text) + "_BTN", {}, "", theme::select);
     box_->onClick("Click", [this] { popups_[list_]->open(); });
     drawIcon(box_->add({0, 0, targetSize, targetSize}, theme::small), Icon::down);
+}
+
+ChoiceRow& ChoiceRow::offers(std::function<bool(const Option&)> suits) {
+    suits_ = [earlier = suits_, suits = std::move(suits)](const Option& option) {
+        return (!earlier || earlier(option)) && suits(option);
+    };
+    return *this;
+}
+
+ChoiceRow& ChoiceRow::provided(Condition holds) {
+    return offers([holds = std::move(holds)](const Option&) { return holds(); });
+}
+
+ChoiceRow& ChoiceRow::optional(std::string prompt) {
+    prompt_ = std::move(prompt);
+    return *this;
+}
+
+ChoiceRow& ChoiceRow::resumesAt(Phrase option) {
+    resumed_ = std::move(option);
+    return *this;
 }
 
 void ChoiceRow::heard(const Option& option, bool accepted) {

@@ -5,9 +5,17 @@
 namespace kavozel {
 
 // A box that shows the present choice, and opens the list of options below itself.
-class ChoiceRow : public Row {
+class ChoiceRow : public RowOf<ChoiceRow> {
 public:
     ChoiceRow(Form& form, Phrase label, const std::vector<Variant<Choice>>& variants);
+
+    // An option is offered only if this holds once the option has been applied.
+    ChoiceRow& offers(std::function<bool(const Option&)> suits);
+    ChoiceRow& provided(Condition holds);
+    // Nothing is chosen until the adviser chooses.
+    ChoiceRow& optional(std::string prompt);
+    // Its option each time it comes on offer later, to go on where another row left off.
+    ChoiceRow& resumesAt(Phrase option);
 
     double value() const override {
         return chosen_ ? static_cast<double>(chosen_->storedValue()) : notANumber;
@@ -29,6 +37,8 @@ private:
     bool tryOut(const Option& option);
     void offerWhatSuits();
 
+    std::function<bool(const Option&)> suits_;
+    std::string prompt_;
     std::vector<Variant<ChoicePopup*>> variants_;
     std::map<const ChoicePopup*, Popup*> popups_;
     ChoicePopup* list_;

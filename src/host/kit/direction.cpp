@@ -12,9 +12,9 @@ constexpr const char* goalOption = "A goal";
 
 }  // namespace
 
-Row& addDirection(Form& form) { return addDirection(form, premiumOption, goalOption); }
+ChoiceRow& addDirection(Form& form) { return addDirection(form, premiumOption, goalOption); }
 
-Row& addDirection(Form& form, Phrase premium, Phrase goal) {
+ChoiceRow& addDirection(Form& form, Phrase premium, Phrase goal) {
     Choice choice = choiceOf("Direction_txt", MyGlobals.Goal, {premiumOption, goalOption});
     for (Option& option : choice.options) option.stored = option.shown;
     choice.options.front().shown = std::move(premium);

@@ -8,9 +8,9 @@ namespace kavozel {
 
 // Adds the row that switches between the two, whose place is just above the amount. The page opens
 // from a premium.
-Row& addDirection(Form& form);
+ChoiceRow& addDirection(Form& form);
 // The same for a plan that has its own words for the two.
-Row& addDirection(Form& form, Phrase premium, Phrase goal);
+ChoiceRow& addDirection(Form& form, Phrase premium, Phrase goal);
 
 // Conditions for the rows of either way. A page without the switch is always from a premium.
 bool fromGoal();

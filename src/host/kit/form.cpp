@@ -21,27 +21,27 @@ Form::Form(Navigator& navigator, const Route& route, Page* beneath)
     notice("errorMsg_txt");
 }
 
-Row& Form::slider(Phrase label, Slider panel) {
+SliderRow& Form::slider(Phrase label, Slider panel) {
     return slider(std::move(label), std::vector<Variant<Slider>>{{std::move(panel)}});
 }
 
-Row& Form::slider(Phrase label, const std::vector<Variant<Slider>>& variants) {
+SliderRow& Form::slider(Phrase label, const std::vector<Variant<Slider>>& variants) {
     return add(std::make_unique<SliderRow>(*this, std::move(label), variants));
 }
 
-Row& Form::stepper(Phrase label, Stepper panel) {
+StepperRow& Form::stepper(Phrase label, Stepper panel) {
     return stepper(std::move(label), std::vector<Variant<Stepper>>{{std::move(panel)}});
 }
 
-Row& Form::stepper(Phrase label, const std::vector<Variant<Stepper>>& variants) {
+StepperRow& Form::stepper(Phrase label, const std::vector<Variant<Stepper>>& variants) {
     return add(std::make_unique<StepperRow>(*this, std::move(label), variants));
 }
 
-Row& Form::choice(Phrase label, Choice panel) {
+ChoiceRow& Form::choice(Phrase label, Choice panel) {
     return choice(std::move(label), std::vector<Variant<Choice>>{{std::move(panel)}});
 }
 
-Row& Form::choice(Phrase label, const std::vector<Variant<Choice>>& variants) {
+ChoiceRow& Form::choice(Phrase label, const std::vector<Variant<Choice>>& variants) {
     return add(std::make_unique<ChoiceRow>(*this, std::move(label), variants));
 }
 
@@ -56,16 +56,16 @@ Row& Form::button(Phrase label, std::string name, Phrase caption, std::function<
 
 Row& Form::rule(std::function<void()> step) { return add(std::make_unique<RuleRow>(*this, std::move(step))); }
 
-Row& Form::add(std::unique_ptr<Row> row) {
+void Form::append(std::unique_ptr<Row> row) {
     if (tabs_) {
         row->tab_ = tabs_->count() - 1;
         row->when([this, tab = row->tab_] { return tabs_->offered(tab); });
     }
-    return *rows_.emplace_back(std::move(row));
+    rows_.push_back(std::move(row));
 }
 
 void Form::tab(const std::string& caption, Condition offered) {
-    if (!tabs_) tabs_ = static_cast<TabRow*>(&add(std::make_unique<TabRow>(*this)));
+    if (!tabs_) tabs_ = &add(std::make_unique<TabRow>(*this));
     tabs_->add(caption, std::move(offered));
 }
 

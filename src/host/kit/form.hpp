@@ -19,16 +19,21 @@ class Form : public Page {
 public:
     Form(Navigator& navigator, const Route& route, Page* beneath);
 
-    Row& slider(Phrase label, Slider panel);
-    Row& slider(Phrase label, const std::vector<Variant<Slider>>& variants);
-    Row& stepper(Phrase label, Stepper panel);
-    Row& stepper(Phrase label, const std::vector<Variant<Stepper>>& variants);
-    Row& choice(Phrase label, Choice panel);
-    Row& choice(Phrase label, const std::vector<Variant<Choice>>& variants);
+    SliderRow& slider(Phrase label, Slider panel);
+    SliderRow& slider(Phrase label, const std::vector<Variant<Slider>>& variants);
+    StepperRow& stepper(Phrase label, Stepper panel);
+    StepperRow& stepper(Phrase label, const std::vector<Variant<Stepper>>& variants);
+    ChoiceRow& choice(Phrase label, Choice panel);
+    ChoiceRow& choice(Phrase label, const std::vector<Variant<Choice>>& variants);
     Row& readout(Phrase label, const std::string& field, Phrase text = {});
     Row& button(Phrase label, std::string name, Phrase caption, std::function<void()> action);
     Row& rule(std::function<void()> step);
-    Row& add(std::unique_ptr<Row> row);
+    template <class Kind>
+    Kind& add(std::unique_ptr<Kind> row) {
+        Kind& added = *row;
+        append(std::move(row));
+        return added;
+    }
 
     // The rows that follow go on a tab. Those before the first tab are always on show.
     void tab(const std::string& caption, Condition offered = {});
@@ -61,6 +66,7 @@ public:
     const std::vector<std::unique_ptr<Row>>& rows() const { return rows_; }
 
 private:
+    void append(std::unique_ptr<Row> row);
     void replay();
     void arrangeRows();
     void arrangeNotices();

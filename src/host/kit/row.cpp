@@ -18,11 +18,6 @@ Row& Row::opens(Value opening) {
     return *this;
 }
 
-Row& Row::resumesAt(Phrase value) {
-    resumed_ = std::move(value);
-    return *this;
-}
-
 Row& Row::when(Condition offered) {
     conditions_.push_back(std::move(offered));
     return *this;
@@ -66,32 +61,6 @@ Row& Row::button(const std::string& name, Phrase caption, std::function<void()> 
 
 Row& Row::into(FieldRef field) {
     into_ = field;
-    return *this;
-}
-
-Row& Row::reads(Quantity value) {
-    reads_ = std::move(value);
-    return *this;
-}
-
-Row& Row::atMost(Quantity most) {
-    most_ = std::move(most);
-    return *this;
-}
-
-Row& Row::offers(std::function<bool(const Option&)> suits) {
-    suits_ = [earlier = suits_, suits = std::move(suits)](const Option& option) {
-        return (!earlier || earlier(option)) && suits(option);
-    };
-    return *this;
-}
-
-Row& Row::provided(Condition holds) {
-    return offers([holds = std::move(holds)](const Option&) { return holds(); });
-}
-
-Row& Row::optional(std::string prompt) {
-    prompt_ = std::move(prompt);
     return *this;
 }
 

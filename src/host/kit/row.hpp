@@ -32,8 +32,6 @@ public:
 
     // Its value when the page opens; for a choice, an option's shown text, stored value or button.
     Row& opens(Value opening);
-    // Choices and steppers: its value each time it comes on offer later, to go on where another row left off.
-    Row& resumesAt(Phrase value);
     // It is offered only while this holds; several conditions must all hold.
     Row& when(Condition offered);
     // While the condition holds the row keeps its place, under a cover of that name if one is given.
@@ -48,16 +46,6 @@ public:
     Row& button(const std::string& name, Phrase caption, std::function<void()> action);
     // Also stores its value here, for a panel that keeps it only in a text field.
     Row& into(FieldRef field);
-
-    // Sliders: the value in the slider's own units, where the record holds it in another form.
-    Row& reads(Quantity value);
-    // Steppers: the largest amount that the plan takes.
-    Row& atMost(Quantity most);
-    // Choices: an option is offered only if this holds once the option has been applied.
-    Row& offers(std::function<bool(const Option&)> suits);
-    Row& provided(Condition holds);
-    // Choices: nothing is chosen until the adviser chooses.
-    Row& optional(std::string prompt);
 
     // The settled value; for a slider that awaits its snap, as it will snap.
     virtual double value() const { return notANumber; }
@@ -101,10 +89,8 @@ protected:
     Value opening_ = notANumber;
     Phrase unit_;
     FieldRef into_;
-    std::optional<Quantity> reads_;
-    std::optional<Quantity> most_;
-    std::function<bool(const Option&)> suits_;
-    std::string prompt_;
+    // Its value each time it comes on offer later, for the kinds that can take a wish.
+    Phrase resumed_;
 
 private:
     void decide();
@@ -116,7 +102,6 @@ private:
     Element& unitText_;
     std::vector<Condition> conditions_;
     Condition covered_;
-    Phrase resumed_;
     Element* cover_ = nullptr;
     Element* panel_ = nullptr;
     Element* aside_ = nullptr;
@@ -126,6 +111,31 @@ private:
     bool offered_ = false;
     bool live_ = false;
     bool resting_ = false;  // the last settling left it out
+};
+
+// A row of one kind, whose common setters return that kind, so that a chain keeps to the setters
+// that apply to it.
+template <class Kind>
+class RowOf : public Row {
+public:
+    using Row::Row;
+
+    Kind& opens(Value opening) { return self(Row::opens(std::move(opening))); }
+    Kind& when(Condition offered) { return self(Row::when(std::move(offered))); }
+    Kind& coveredBy(const std::string& name, Condition covered) {
+        return self(Row::coveredBy(name, std::move(covered)));
+    }
+    Kind& inPanel(const std::string& name) { return self(Row::inPanel(name)); }
+    Kind& unit(Phrase words) { return self(Row::unit(std::move(words))); }
+    Kind& aside(const std::string& field) { return self(Row::aside(field)); }
+    Kind& tip(Popup& popup) { return self(Row::tip(popup)); }
+    Kind& button(const std::string& name, Phrase caption, std::function<void()> action) {
+        return self(Row::button(name, std::move(caption), std::move(action)));
+    }
+    Kind& into(FieldRef field) { return self(Row::into(field)); }
+
+private:
+    Kind& self(Row&) { return static_cast<Kind&>(*this); }
 };
 
 }  // namespace kavozel

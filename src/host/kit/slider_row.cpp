@@ -8,13 +8,18 @@
 namespace kavozel {
 
 SliderRow::SliderRow(Form& form, Phrase label, const std::vector<Variant<Slider>>& variants)
-    : Row(form, std::move(label)) {
+    : RowOf(form, std::move(label)) {
     for (const auto& [slider, when] : variants) {
         if (!slider.text.empty()) form.field(slider.text);
         variants_.push_back({&control_.adopt(create(slider, form)), when});
     }
     slider_ = variants_.front().panel;
     unit_ = [this] { return wish_ == 1 ? "year" : "years"; };
+}
+
+SliderRow& SliderRow::reads(Quantity value) {
+    reads_ = std::move(value);
+    return *this;
 }
 
 double SliderRow::stored() const {

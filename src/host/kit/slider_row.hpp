@@ -5,9 +5,12 @@
 
 namespace kavozel {
 
-class SliderRow : public Row {
+class SliderRow : public RowOf<SliderRow> {
 public:
     SliderRow(Form& form, Phrase label, const std::vector<Variant<Slider>>& variants);
+
+    // The value in the slider's own units, where the record holds it in another form.
+    SliderRow& reads(Quantity value);
 
     double value() const override { return slider_->description().snapped(wish_); }
     const DragSlider& slider() const { return *slider_; }
@@ -21,6 +24,7 @@ private:
     void remember() override { seen_ = stored(); }
     int slotsNeeded() const override;
 
+    std::optional<Quantity> reads_;
     std::vector<Variant<DragSlider*>> variants_;
     DragSlider* slider_;
     double wish_ = notANumber;

@@ -14,13 +14,23 @@ constexpr double largestAmount = 1e9;
 }  // namespace
 
 StepperRow::StepperRow(Form& form, Phrase label, const std::vector<Variant<Stepper>>& variants)
-    : Row(form, std::move(label)) {
+    : RowOf(form, std::move(label)) {
     for (const auto& [stepper, when] : variants) {
         form.field(stepper.text);
         variants_.push_back({&control_.adopt(create(stepper, form)), when});
     }
     stepper_ = variants_.front().panel;
     unit_ = [this] { return inWords(wish_); };
+}
+
+StepperRow& StepperRow::atMost(Quantity most) {
+    most_ = std::move(most);
+    return *this;
+}
+
+StepperRow& StepperRow::resumesAt(Phrase amount) {
+    resumed_ = std::move(amount);
+    return *this;
 }
 
 void StepperRow::notice() {

@@ -5,9 +5,14 @@
 
 namespace kavozel {
 
-class StepperRow : public Row {
+class StepperRow : public RowOf<StepperRow> {
 public:
     StepperRow(Form& form, Phrase label, const std::vector<Variant<Stepper>>& variants);
+
+    // The largest amount that the plan takes.
+    StepperRow& atMost(Quantity most);
+    // Its amount each time it comes on offer later, to go on where another row left off.
+    StepperRow& resumesAt(Phrase amount);
 
     double value() const override { return wish_; }
     const Stepper& stepper() const { return stepper_->description(); }
@@ -21,6 +26,7 @@ private:
     void remember() override;
     Value stored() const { return (stepper().mirror ? stepper().mirror : into_).get(); }
 
+    std::optional<Quantity> most_;
     std::vector<Variant<StepperPanel*>> variants_;
     StepperPanel* stepper_;
     double wish_ = notANumber;

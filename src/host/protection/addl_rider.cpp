@@ -18,7 +18,7 @@ bool taken() { return MyGlobals.RiderWhich == accidentalRider; }
 void addAddlRider(Form& form, const AddlRider& rider) {
     form.notice("ADDL_70yrMax_txt");
     form.footnote("RiderFull_txt");
-    Row& pick = form.choice("Rider", rider.pick).opens(noRider).inPanel("Rider_MC");
+    ChoiceRow& pick = form.choice("Rider", rider.pick).opens(noRider).inPanel("Rider_MC");
     if (rider.paysOnce) {
         pick.provided([paysOnce = rider.paysOnce] { return !(paysOnce() && taken()); });
         form.rule([&form] { form.write("ADDL_70yrMax_txt", "The rider is not offered with single pay."); })

@@ -28,10 +28,10 @@ Row& addKvtPayOptionRule(Form& form) {
     });
 }
 
-Row& addKvtPolicyTerm(Form& form) {
-    Row& row = form.slider("Policy term", hostPolicyTermSlider("SliderKVTPolicyTerm_mc"))
-                   .opens(25)
-                   .inPanel("KVTPolicyTerm_mc");
+SliderRow& addKvtPolicyTerm(Form& form) {
+    SliderRow& row = form.slider("Policy term", hostPolicyTermSlider("SliderKVTPolicyTerm_mc"))
+                         .opens(25)
+                         .inPanel("KVTPolicyTerm_mc");
     form.rule([] {
         MyGlobals.PT = MyGlobals.PolicyTerm;
         if (MyGlobals.PlanOption == regularPay) MyGlobals.PPT2 = MyGlobals.PolicyTerm;

@@ -11,7 +11,7 @@ bool kvtCoversLoan();
 
 // Below a term option set that leaves PlanOption alone: takes it from the term that was chosen.
 Row& addKvtPayOptionRule(Form& form);
-Row& addKvtPolicyTerm(Form& form);
+SliderRow& addKvtPolicyTerm(Form& form);
 void addKvtSumAssured(Form& form);
 
 CoverPolicy kvtPolicy();

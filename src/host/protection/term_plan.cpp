@@ -34,18 +34,23 @@ void followPolicyTerm(Form& form, Condition regular) {
 }
 
 Row& addSinglePayTerm(Form& form) {
-    return form.readout(payingTermLabel, "PPT_txt", [] { return MyGlobals.PPT2 = 1; }).unit("year");
+    Row& row = form.readout(payingTermLabel, "PPT_txt", 1).unit("year");
+    // Stores what the row shows, for as long as the row is in use.
+    form.rule([&row] {
+        if (row.live()) MyGlobals.PPT2 = 1;
+    });
+    return row;
 }
 
 void addPayInputs(Form& form, const PayInputs& inputs) {
     form.choice("Payment option", inputs.option).opens(limitedPay);
     Row& single = addSinglePayTerm(form);
-    Row& limited = form.choice(payingTermLabel, inputs.limited).opens(10).unit("years");
+    ChoiceRow& limited = form.choice(payingTermLabel, inputs.limited).opens(10).unit("years");
     if (inputs.limitedFits) limited.provided(inputs.limitedFits);
     Row& regular = form.slider(payingTermLabel, inputs.regular).opens(openingPolicyTerm);
 
-    Row*& selected = form.keep(&limited);
-    for (Row* row : {&single, &limited, &regular}) {
+    Row*& selected = form.keep<Row*>(&limited);
+    for (Row* row : std::initializer_list<Row*>{&single, &limited, &regular}) {
         row->when([&selected, row] { return selected == row; });
         if (!inputs.unitField.empty()) row->aside(inputs.unitField);
     }

@@ -21,9 +21,9 @@ void addSecondAge(Form& form, Slider age, Condition covered) {
 
 const ChoiceRow& addCoverage(Form& form, Choice coverage, Slider secondAge) {
     const Condition single = [stored = coverage.value] { return stored.get() == singleLife; };
-    const Row& row = form.choice("Coverage", std::move(coverage)).opens(singleLife);
+    const ChoiceRow& row = form.choice("Coverage", std::move(coverage)).opens(singleLife);
     addSecondAge(form, std::move(secondAge), single);
-    return static_cast<const ChoiceRow&>(row);
+    return row;
 }
 
 void addAmounts(Form& form, Choice frequency, const Condition& paidYearly) {

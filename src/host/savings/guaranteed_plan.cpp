@@ -10,7 +10,7 @@ SavingsPolicy priced(const Savings& terms) {
     return savingsEitherWay(terms, MyGlobals.Annualiser_Premium, MyGlobals.Income);
 }
 
-Row& addGoal(Form& form, const Goal& goal) {
+StepperRow& addGoal(Form& form, const Goal& goal) {
     return form.stepper(goal.label, goal.amount)
         .opens(goal.opening)
         .into(MyGlobals.Income)
@@ -20,7 +20,7 @@ Row& addGoal(Form& form, const Goal& goal) {
 
 }  // namespace
 
-Row& addPremium(Form& form, Stepper premium) {
+StepperRow& addPremium(Form& form, Stepper premium) {
     const auto label = [] { return premiumCaption(whole(MyGlobals.PPT)); };
     return form.stepper(label, std::move(premium))
         .opens(100000)
@@ -28,7 +28,7 @@ Row& addPremium(Form& form, Stepper premium) {
         .when(fromPremium);
 }
 
-Row& addIncomeGoal(Form& form, Stepper income) { return addGoal(form, {std::move(income)}); }
+StepperRow& addIncomeGoal(Form& form, Stepper income) { return addGoal(form, {std::move(income)}); }
 
 void addPremiumOrGoal(Form& form, const Terms& terms, const Stepper& premium,
                       const std::vector<Goal>& goals) {

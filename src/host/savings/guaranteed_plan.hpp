@@ -20,8 +20,8 @@ struct Goal {
 };
 
 // The rows for the amount that the adviser enters, each offered in its own direction.
-Row& addPremium(Form& form, Stepper premium);
-Row& addIncomeGoal(Form& form, Stepper income);
+StepperRow& addPremium(Form& form, Stepper premium);
+StepperRow& addIncomeGoal(Form& form, Stepper income);
 // Both kinds below "Start from", with a warning for a goal that the least premium would exceed.
 void addPremiumOrGoal(Form& form, const Terms& terms, const Stepper& premium, const std::vector<Goal>& goals);
 

@@ -5,7 +5,7 @@
 
 namespace kavozel {
 
-Row& addNeedsAge(Form& form, int oldest) {
+SliderRow& addNeedsAge(Form& form, int oldest) {
     return form.slider("Age today", hostAgeSlider(18, oldest)).opens(customerAge());
 }
 

@@ -11,7 +11,7 @@ void protectionNeedPage(Form& form);
 void incomeGoalPage(Form& form);
 
 // The age row of the needs analysis, which has no slider of its own.
-Row& addNeedsAge(Form& form, int oldest);
+SliderRow& addNeedsAge(Form& form, int oldest);
 
 // What the adviser entered on an earlier visit, or else this.
 double asBefore(double entered, double otherwise);
