@@ -19,7 +19,7 @@ ChoiceRow::ChoiceRow(Form& form, Phrase label, const std::vector<Variant<Choice>
     : RowOf(form, std::move(label)) {
     for (const auto& [choice, when] : variants) {
         form.field(choice.text);
-        if (!choice.messageField.empty()) form.notice(choice.messageField);
+        if (!choice.messageField.empty()) form.messageLine(choice.messageField);
         Popup& popup = form.place([&form, choice = choice] { return create(choice, form); },
                                   {.dims = false, .dismissible = true});
         auto* list = static_cast<ChoicePopup*>(popup.panel());
@@ -112,7 +112,7 @@ void ChoiceRow::offerWhatSuits() {
             !option.withheld && (option.inert || option.refused() || tryOut(option));
         MyGlobals = before;
     }
-    form_.clearNotices();
+    form_.clearMessages();
 }
 
 void ChoiceRow::replay() {

@@ -32,7 +32,7 @@ SavingsPolicy savingsEitherWay(const Savings& savings, double premium, double go
 
 void warnOfLeastPremium(Form& form, Quantity least, Quantity premium, Quantity goal) {
     constexpr const char* line = "LeastPremium_txt";
-    form.notice(line);
+    form.messageLine(line);
     form.rule([&form, least = std::move(least), premium = std::move(premium), goal = std::move(goal)] {
             const double needed = premium();
             if (nearest(needed) >= least()) return;

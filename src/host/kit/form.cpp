@@ -18,7 +18,7 @@ Form::Form(Navigator& navigator, const Route& route, Page* beneath)
     card_ = &body().add({bodyRect.x, bodyRect.y, 824, bodyRect.height}, theme::card);
     rowLayer_ = &body().add();
     fieldLayer_ = &body().add();
-    notice("errorMsg_txt");
+    messageLine("errorMsg_txt");
 }
 
 SliderRow& Form::slider(Phrase label, Slider panel) {
@@ -81,12 +81,17 @@ Element& Form::state(const std::string& name) {
     return known ? *known : fieldLayer_->add().named(name);
 }
 
-void Form::notice(const std::string& name) {
-    if (!fieldLayer_->find(name)) notices_.push_back(&state(name));
+void Form::messageLine(const std::string& name) {
+    if (!fieldLayer_->find(name)) messageLines_.push_back(&state(name));
 }
 
-void Form::clearNotices() {
-    for (Element* line : notices_) line->text.clear();
+Row& Form::warn(const std::string& line, Condition holds, Phrase text) {
+    messageLine(line);
+    return rule([this, line, text = std::move(text)] { write(line, text().text()); }).when(std::move(holds));
+}
+
+void Form::clearMessages() {
+    for (Element* line : messageLines_) line->text.clear();
 }
 
 void Form::footnote(const std::string& name) {
@@ -132,24 +137,24 @@ void Form::settle() {
         showQuote_(quote_);
     }
     arrangeRows();
-    arrangeNotices();
+    arrangeMessages();
     for (const auto& row : rows_) row->remember();
     Page::settle();
 }
 
 void Form::replay() {
     // Many panels clear the message lines, so each row's messages are set aside from the next.
-    std::vector<std::string> messages(notices_.size());
+    std::vector<std::string> messages(messageLines_.size());
     for (const auto& row : rows_) {
         row->decide();
         if (!row->live_) continue;
-        clearNotices();
+        clearMessages();
         row->replay();
-        for (std::size_t i = 0; i < notices_.size(); ++i) {
-            if (!notices_[i]->text.empty()) messages[i] = notices_[i]->text;
+        for (std::size_t i = 0; i < messageLines_.size(); ++i) {
+            if (!messageLines_[i]->text.empty()) messages[i] = messageLines_[i]->text;
         }
     }
-    for (std::size_t i = 0; i < notices_.size(); ++i) notices_[i]->text = std::move(messages[i]);
+    for (std::size_t i = 0; i < messageLines_.size(); ++i) messageLines_[i]->text = std::move(messages[i]);
     for (const auto& row : rows_) {
         if (row->live_) row->remark();
     }
@@ -169,13 +174,13 @@ void Form::arrangeRows() {
     }
 }
 
-void Form::arrangeNotices() {
+void Form::arrangeMessages() {
     const auto count =
-        std::ranges::count_if(notices_, [](const Element* line) { return !line->text.empty(); });
+        std::ranges::count_if(messageLines_, [](const Element* line) { return !line->text.empty(); });
     const Rect& card = card_->rect;
     const bool alone = count < 2;
     Rect place{card.x + 24, card.bottom() - (alone ? 68 : 42), card.width - 48, alone ? 48.0 : 34.0};
-    for (Element* line : notices_) {
+    for (Element* line : messageLines_) {
         line->visible = !line->text.empty();
         line->style = alone ? &theme::notice : &theme::smallNotice;
         line->rect = place;

@@ -44,8 +44,10 @@ public:
     Element& field(const std::string& path);
     Element& state(const std::string& name);
     // Messages are written afresh by each settling, so one lasts exactly as long as it applies.
-    void notice(const std::string& name);
-    void clearNotices();
+    void messageLine(const std::string& name);
+    // A message on this line for as long as the condition holds.
+    Row& warn(const std::string& line, Condition holds, Phrase text);
+    void clearMessages();
     void footnote(const std::string& name);
 
     // How the inputs become a result, and where the button below it leads.
@@ -69,7 +71,7 @@ private:
     void append(std::unique_ptr<Row> row);
     void replay();
     void arrangeRows();
-    void arrangeNotices();
+    void arrangeMessages();
 
     Element* card_;
     Element* rowLayer_;
@@ -78,7 +80,7 @@ private:
     TabRow* tabs_ = nullptr;
     std::vector<std::unique_ptr<Row>> rows_;
     std::vector<Element*> fields_;
-    std::vector<Element*> notices_;
+    std::vector<Element*> messageLines_;
     std::function<Slot(int)> slots_;
     std::function<Quote()> pricing_;
     std::function<void(const Quote&)> showQuote_;

@@ -87,7 +87,8 @@ Riders termRiderOn(const Savings& base) {
 }  // namespace
 
 void addPickedRider(Form& form, const PickedRider& rider) {
-    for (const char* line : {"ErrorMsg_Text", "TermRiderAgeMsg_txt", "ADDL_70yrMax_txt"}) form.notice(line);
+    for (const char* line : {"ErrorMsg_Text", "TermRiderAgeMsg_txt", "ADDL_70yrMax_txt"})
+        form.messageLine(line);
     form.footnote(rider.footnote);
     std::vector<Variant<Choice>> picks = rider.picks;
     if (rider.termSum) picks.push_back({pickWithTermRider(*rider.termSum, rider.lifeCover)});

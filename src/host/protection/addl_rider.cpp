@@ -16,13 +16,12 @@ bool taken() { return MyGlobals.RiderWhich == accidentalRider; }
 }  // namespace
 
 void addAddlRider(Form& form, const AddlRider& rider) {
-    form.notice("ADDL_70yrMax_txt");
+    form.messageLine("ADDL_70yrMax_txt");
     form.footnote("RiderFull_txt");
     ChoiceRow& pick = form.choice("Rider", rider.pick).opens(noRider).inPanel("Rider_MC");
     if (rider.paysOnce) {
         pick.provided([paysOnce = rider.paysOnce] { return !(paysOnce() && taken()); });
-        form.rule([&form] { form.write("ADDL_70yrMax_txt", "The rider is not offered with single pay."); })
-            .when(rider.paysOnce);
+        form.warn("ADDL_70yrMax_txt", rider.paysOnce, "The rider is not offered with single pay.");
     }
     form.stepper("Rider sum assured", rider.amount)
         .opens(openingSum)

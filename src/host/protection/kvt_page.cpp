@@ -85,8 +85,7 @@ void boundByLoan() {
 
 void addLoanTerms(Form& form) {
     form.choice("Loan type", PopUpKVT_LoanType_MC_426()).opens("Home Loan").when(kvtCoversLoan);
-    form.rule([&form] { form.write("errorMsg_txt", "Until a loan type is chosen, the cover stays level."); })
-        .when(kvtCoversLoan)
+    form.warn("errorMsg_txt", kvtCoversLoan, "Until a loan type is chosen, the cover stays level.")
         .when(is(MyGlobals.KVT_LoanType, "Select..."));
     form.choice("Payment option", PopUpPremPayOpt_KVT_VX_MC_424()).opens(limitedPay).when(kvtCoversLoan);
     form.slider("Premium-paying term", KVTSliderPPT_MC_413())

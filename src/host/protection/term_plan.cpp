@@ -76,10 +76,8 @@ void addLifeCoverPopup(Form& form, Dialog dialog, Condition hasRider) {
 }
 
 void warnOfRiderEnd(Form& form, Condition hasRider) {
-    const auto warn = [&form] {
-        form.write("errorMsg_txt", riderEndNotice(MyGlobals.PolicyTerm, lastRiderAge));
-    };
-    form.rule(warn).when(std::move(hasRider));
+    form.warn("errorMsg_txt", std::move(hasRider),
+              [] { return riderEndNotice(MyGlobals.PolicyTerm, lastRiderAge); });
 }
 
 Section levelCoverFeature(const std::string& entryAges, const std::string& lasts) {

@@ -21,15 +21,14 @@ bool taken(const char* group) {
 bool coversAccidents() { return taken(accidentRiders); }
 bool coversHealth() { return taken(healthRiders); }
 
-void warnOfMedical(Form& form) {
+std::string medicalNotice(Form& form) {
     std::vector<std::string> sums;
     if (form.number("VX_SumAssured_txt") > basis::illnessWithoutMedical)
         sums.push_back("critical illness above " + inWords(basis::illnessWithoutMedical));
     if (form.number("KRB_SumAssured_txt") > basis::hospitalCareWithoutMedical)
         sums.push_back("hospital care above " + inWords(basis::hospitalCareWithoutMedical));
-    form.write("errorMsg_txt", sums.empty() ? ""
-                                            : "On the sample basis, a medical examination is needed for " +
-                                                  listOf(sums, "and") + ".");
+    if (sums.empty()) return "";
+    return "On the sample basis, a medical examination is needed for " + listOf(sums, "and") + ".";
 }
 
 }  // namespace
@@ -66,8 +65,9 @@ void addRiderPackage(Form& form, const RiderPackage& package) {
            warns ? Stepper_KRBRiderSumAssured_UR_MC_432() : Stepper_KRBRiderSumAssured_MC_327(),
            MyGlobals.KRB_SumAssured, basis::hospitalCareWithoutMedical, coversHealth);
     if (!warns) return;
-    form.on(Operation::NML_Message, [&form] { warnOfMedical(form); });
-    form.rule([&form] { warnOfMedical(form); }).when(coversHealth);
+    // Settling writes the warning, for as long as it applies.
+    form.on(Operation::NML_Message, [] {});
+    form.warn("errorMsg_txt", coversHealth, [&form] { return medicalNotice(form); });
 }
 
 Riders riderPackageOn(const Sale& base) {

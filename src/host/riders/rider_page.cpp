@@ -111,11 +111,9 @@ void riderPage(Form& form) {
     addDetails(form, base);
     addRiderRows(form, base);
     addWaivers(form, base);
-    form.rule([&form] {
-            form.write("errorMsg_txt", "Riders are for entry ages " + plainText(youngestForRiders) + " to " +
-                                           plainText(oldestForRiders) + ".");
-        })
-        .when(std::not_fn(ridersAllowed));
+    form.warn("errorMsg_txt", std::not_fn(ridersAllowed),
+              "Riders are for entry ages " + plainText(youngestForRiders) + " to " +
+                  plainText(oldestForRiders) + ".");
     form.price([base] { return result(base); });
     form.leadsTo("Back to the plan", plan.route().label);
 }

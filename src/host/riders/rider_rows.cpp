@@ -82,8 +82,9 @@ void addOwnCover(Form& form, const Sale& base) {
         .opens(first.incomeTerm.get())
         .unit("")
         .when(paysIncome);
-    form.rule([&form] { form.write("errorMsg_txt", "With an income term of 0 years, no income is paid."); })
-        .when([paysIncome] { return paysIncome() && MyGlobals.Rider_IncTerm == 0; });
+    form.warn(
+        "errorMsg_txt", [paysIncome] { return paysIncome() && MyGlobals.Rider_IncTerm == 0; },
+        "With an income term of 0 years, no income is paid.");
     // Sized before its term too, because only a rider that is taken has one.
     form.rule(size);
     form.slider("Rider term", Rider_PT_mc_255()).opens(termToShow(edited().own)).unit("").when([] {

@@ -94,7 +94,7 @@ void qlnPage(Form& form) {
     form.info("Key features", QLN_KeyFeaturesPop_MC_835(), keyFeatures);
     form.info("Terms", QLN_TermsPop_MC_847(), termsOfUse);
     form.info("Disclaimer", QLN_DisclaimerPop_MC_846(), disclaimer);
-    form.notice("DCB_Text");
+    form.messageLine("DCB_Text");
     MyGlobals.Tax_Sec_37 = openingTaxRate;
     MyGlobals.Interest_Rate = openingInterestRate;
 

@@ -67,11 +67,9 @@ void protectionNeedPage(Form& form) {
     form.stepper("Existing insurance cover", Stepper_InsuranceCover_MC_158())
         .opens(asBefore(MyGlobals.InsuranceCover, 1000000))
         .into(MyGlobals.InsuranceCover);
-    form.rule([&form] {
-            form.write("errorMsg_txt",
-                       "The cover age is not above the age today, so no expenses are counted.");
-        })
-        .when([] { return MyGlobals.QD_AgeCover <= MyGlobals.CurrentAge; });
+    form.warn(
+        "errorMsg_txt", [] { return MyGlobals.QD_AgeCover <= MyGlobals.CurrentAge; },
+        "The cover age is not above the age today, so no expenses are counted.");
 
     form.price(result);
     form.leadsTo("See the recommendation", "Recommendation");
