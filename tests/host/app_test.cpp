@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/adviser.hpp"
 
 namespace kavozel {
@@ -37,6 +39,45 @@ TEST(App, APressOutsideAListOnlyClosesIt) {
     adviser.release();
     EXPECT_EQ(adviser.page(), "QN");
     EXPECT_EQ(adviser.app().page().openPopup(), nullptr);
+}
+
+// A group loan that no borrower has a share of, which cannot be priced.
+void leaveNoShare(Adviser& adviser) {
+    adviser.choose("Coverage", "Joint Life");
+    adviser.slide("First borrower's share", 0);
+    adviser.slide("Second borrower's share", 0);
+}
+
+TEST(App, AnIllustrationLiesOnlyOnAPlanThatHasOne) {
+    Adviser adviser("JWT02");
+    leaveNoShare(adviser);
+    ASSERT_NE(adviser.quote().obstacle, "");
+    EXPECT_FALSE(adviser.find("GoTo_Illustration_BTN").enabled);
+    EXPECT_THROW(adviser.app().open("Illustration"), std::logic_error);
+    adviser.app().open("HLV");
+    EXPECT_THROW(adviser.app().open("Illustration"), std::logic_error);
+    EXPECT_EQ(adviser.page(), "HLV");
+
+    adviser.app().open("QN");
+    adviser.click("GoTo_Illustration_BTN");
+    EXPECT_EQ(adviser.page(), "Illustration");
+    EXPECT_EQ(adviser.app().page().plan().route().label, "QN");
+}
+
+TEST(App, ThePremiumIsOnlyEverThatOfThePolicyOnScreen) {
+    Adviser adviser("JWT02");
+    EXPECT_EQ(MyGlobals.Premium, adviser.headline());
+    leaveNoShare(adviser);
+    EXPECT_TRUE(std::isnan(MyGlobals.Premium)) << "nothing can be priced";
+
+    // A premium that the adviser entered stays while the rest cannot be priced.
+    adviser.app().open("CV");
+    adviser.step("Annual premium", 2);
+    const double entered = MyGlobals.Premium;
+    adviser.click("TabFunds_BTN");
+    adviser.choose("Invest in", "An allocation over several funds");
+    ASSERT_NE(adviser.quote().obstacle, "");
+    EXPECT_EQ(MyGlobals.Premium, entered);
 }
 
 TEST(App, UnknownNamesAreErrors) {

@@ -54,7 +54,8 @@ Quote estimate(bool weighted, double riders, const Working& working) {
                 .lines = {{premiumLabel(), rupeesOrNone(premium)},
                           {"Rider premiums", rupeesOrNone(riders)},
                           termLine(),
-                          {"Term multiplier", multiplierText}}};
+                          {"Term multiplier", multiplierText}},
+                .sale = {premium}};
     std::string sum = "(" + lakhGrouped(premium) + " + " + lakhGrouped(riders) + ") × " + multiplierText;
     if (weighted) {
         quote.lines.push_back({"EC factor", percent(factor / 100)});

@@ -112,6 +112,7 @@ Quote loanQuote() {
     Quote quote{.caption = premiumCaption(1), .lines = borrowerLines(insured), .sale = {0, 1, term}};
     for (const Borrower& borrower : insured) quote.sale.premium += borrower.premium();
     if (quote.sale.premium == 0) {
+        quote.sale.premium = notANumber;
         quote.obstacle = "Give at least one borrower a share of the loan.";
         return quote;
     }

@@ -119,6 +119,11 @@ void Form::leadsTo(std::string caption, const std::string& label) {
 void Form::sell(std::function<Quote()> pricing) {
     price(std::move(pricing));
     leadsTo("View illustration", "Illustration");
+    // Only a policy with something to illustrate leads to its illustration.
+    showQuote_ = [this](const Quote& quote) {
+        result_->show(quote);
+        result_->way().enabled = quote.illustration != nullptr;
+    };
 }
 
 void Form::layOut(const Rect& card, std::function<Slot(int)> slots) {
@@ -133,13 +138,22 @@ void Form::settle() {
     replay();
     if (pricing_) {
         quote_ = pricing_();
-        if (!std::isnan(quote_.sale.premium)) MyGlobals.Premium = nearest(quote_.sale.premium);
+        storePremium();
         showQuote_(quote_);
     }
     arrangeRows();
     arrangeMessages();
     for (const auto& row : rows_) row->remember();
     Page::settle();
+}
+
+void Form::storePremium() const {
+    // Where something stands in the way, the sale holds only a premium that the adviser entered.
+    if (!quote_.obstacle.empty()) {
+        MyGlobals.Premium = quote_.sale.premium;
+    } else if (!std::isnan(quote_.sale.premium)) {
+        MyGlobals.Premium = nearest(quote_.sale.premium);
+    }
 }
 
 void Form::replay() {

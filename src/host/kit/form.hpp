@@ -69,6 +69,7 @@ public:
 
 private:
     void append(std::unique_ptr<Row> row);
+    void storePremium() const;
     void replay();
     void arrangeRows();
     void arrangeMessages();

@@ -50,7 +50,8 @@ struct Line {
 
 // The policy that was priced.
 struct Sale {
-    double premium = notANumber;  // the base plan's, for a year
+    // The base plan's, for a year. Where something stands in the way, only one that the adviser entered.
+    double premium = notANumber;
     int payingTerm = 0;
     int policyTerm = 0;
     double lifeCover = 0;  // at the start

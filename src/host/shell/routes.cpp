@@ -1,5 +1,7 @@
 #include "host/routes.hpp"
 
+#include <stdexcept>
+
 #include "host/kit/illustration_view.hpp"
 #include "host/kit/tiles.hpp"
 #include "host/shell/pages.hpp"
@@ -14,6 +16,13 @@ Route category(std::string label, std::string title) {
 // The nearest page at or beneath this one that has something to illustrate.
 const Quote& illustrated(const Page& page) {
     return page.quote().illustration ? page.quote() : illustrated(*page.beneath());
+}
+
+// The illustration lies on the open plan, and only on one that has something to illustrate.
+std::string planToIllustrate(const Page* plan) {
+    if (!plan->quote().illustration)
+        throw std::logic_error(plan->route().label + " has nothing to illustrate");
+    return plan->route().label;
 }
 
 }  // namespace
@@ -37,7 +46,7 @@ Routes shellRoutes() {
         {.label = "Illustration",
          .title = "Benefit illustration",
          .page = [](Page& page) { drawIllustration(page, illustrated(page).illustration()); },
-         .extends = [](const Page* plan) { return plan->quote().illustration ? plan->route().label : "QN"; }},
+         .extends = planToIllustrate},
     };
 }
 

@@ -44,7 +44,8 @@ Quote allocationQuote() {
     if (excess != 0) {
         return {.caption = "Fund value",
                 .obstacle = "The allocation adds up to " + plainText(MyGlobals.Fund_Total) + "%: " +
-                            plainText(std::abs(excess)) + (excess < 0 ? "% is missing." : "% is over.")};
+                            plainText(std::abs(excess)) + (excess < 0 ? "% is missing." : "% is over."),
+                .sale = {MyGlobals.Premium}};
     }
     double charge = 0;
     for (const AllocatedFund& fund : allocatedFunds()) charge += fund.share() / 100 * fund.charge;

@@ -37,8 +37,8 @@ std::function<void(const Quote&)> addResultStrip(Form& form) {
         charge.text = line == quote.lines.end() ? "" : line->label + " " + line->text;
         showFigures(figures, quote.figures);
         obstacle.text = quote.obstacle;
-        way.enabled = quote.obstacle.empty();
-        obstacle.visible = !way.enabled;
+        way.enabled = quote.illustration != nullptr;
+        obstacle.visible = !quote.obstacle.empty();
     };
 }
 
