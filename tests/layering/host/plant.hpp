@@ -1,0 +1,5 @@
+#pragma once
+
+#include "neighbour.hpp"
+#include "pricing/basis.hpp"
+#include "protection/qn.hpp"
