@@ -54,6 +54,9 @@ TEST(KvtPage, ThePackageWarnsOfAMedicalAndGoesWithSinglePay) {
     EXPECT_EQ(adviser.text("errorMsg_txt"),
               "On the sample basis, a medical examination is needed for hospital care above ₹ 5 lakh.");
     EXPECT_GT(adviser.headline(), MyGlobals.Premium);
+    adviser.step("Hospital care", -1);
+    EXPECT_EQ(adviser.text("errorMsg_txt"), "") << "the warning lasts only while it applies";
+    adviser.step("Hospital care", 1);
     adviser.click("TabPlan_BTN");
     adviser.choose("Premium-paying term", "Single Pay");
     EXPECT_EQ(adviser.line("Rider premium"), "None");
