@@ -40,8 +40,10 @@ private:
     }
 
     void addHeadings() {
-        add({16, 38, 48, 22}, theme::smallRight, "Year");
-        add({76, 38, 48, 22}, theme::smallRight, "Age");
+        add({8, 38, 44, 22}, theme::smallRight, "Year");
+        // The age that each row's payments at the end of the year fall due at.
+        add({56, 12, 68, 22}, theme::smallRight, "Age at");
+        add({56, 38, 68, 22}, theme::smallRight, "year end");
         const std::vector<Column>& columns = illustration_.columns;
         std::size_t groupStart = 0;
         for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -64,7 +66,7 @@ private:
         for (int year = first; year <= last; ++year) {
             const double y = firstRow + (year - first) * rowHeight;
             if ((year - first) % 2 == 0) rows_->add({16, y, 760, rowHeight}, theme::stripe);
-            rows_->add({16, y, 48, rowHeight}, theme::cell, plainText(year));
+            rows_->add({8, y, 44, rowHeight}, theme::cell, plainText(year));
             rows_->add({76, y, 48, rowHeight}, theme::cell, plainText(illustration_.age + year));
             for (std::size_t i = 0; i < illustration_.columns.size(); ++i) {
                 const std::vector<double>& values = illustration_.columns[i].values;
