@@ -49,18 +49,34 @@ double fundAt(double rate) { return project(Fund{29, 12, 18, 75000, 750000}, rat
 
 TEST(WorkedExamples, GiveTheFiguresOfTheBasis) {
     const Example examples[] = {
-        {"level cover", [] { return price({42, 18, 18, 5000000}).premium; }, 7709},
+        {"level cover",
+         [] {
+             return price({42, 18, 18, 5000000}).premium;
+         },
+         7709},
         {"cover with a home loan",
-         [] { return price({38, 15, 15, 4000000, false, Loan{15, basis::homeLoanInterest}}).premium; }, 2203},
-        {"return of premium", [] { return price({30, 12, 22, 2500000, true}).premium; }, 4371},
-        {"premiums returned", [] { return price({30, 12, 22, 2500000, true}).flows.back().onSurvival; }, 52452},
+         [] {
+             return price({38, 15, 15, 4000000, false, Loan{15, basis::homeLoanInterest}}).premium;
+         },
+         2203},
+        {"return of premium",
+         [] {
+             return price({30, 12, 22, 2500000, true}).premium;
+         },
+         4371},
+        {"premiums returned",
+         [] {
+             return price({30, 12, 22, 2500000, true}).flows.back().onSurvival;
+         },
+         52452},
         {"accidental rider", [] { return riderPremium(basis::accidentalRider, 2000000, 36, 12, 24); }, 2141},
         {"critical illness", [] { return riderPremium(basis::criticalIllness, 1000000, 47, 13, 13); }, 6655},
         {"waiver", [] { return payersWaiverPremium(48000, 39, 9); }, 178},
         {"maturity sum", [] { return endowment().maturitySum(); }, 1156570},
         {"first year's cover", [] { return endowment().flows.front().onDeath; }, 600000},
         {"last year's cover", [] { return endowment().flows.back().onDeath; }, 1156570},
-        {"yearly return, in hundredths of a percent", [] { return 10000 * survivorsReturn(endowment()); }, 450},
+        {"yearly return, in hundredths of a percent", [] { return 10000 * survivorsReturn(endowment()); },
+         450},
         {"regular income", [] { return regularIncomePolicy().benefit; }, 56733},
         {"last payment", [] { return regularIncomePolicy().flows.back().onSurvival; }, 856733},
         {"commuted at once", [] { return commutedAt(regularIncomePolicy(), 53, 1); }, 995598},
@@ -73,7 +89,10 @@ TEST(WorkedExamples, GiveTheFiguresOfTheBasis) {
         {"bonus accumulated at 8%", [] { return bonuses(participating(), 0.08, true).back(); }, 1238423},
         {"immediate annuity", [] { return incomeFor({68}, 2500000); }, 210380},
         {"monthly payment",
-         [] { return annuityFromPremium({.lives = 68, .instalments = {12, 0.96}}, 2500000).payment(); }, 16830},
+         [] {
+             return annuityFromPremium({.lives = 68, .instalments = {12, 0.96}}, 2500000).payment();
+         },
+         16830},
         {"joint annuity, price returned",
          [] { return incomeFor({.lives = Lives::lastSurvivor(66, 62), .returnsPrice = true}, 1500000); },
          74245},
@@ -91,8 +110,11 @@ TEST(WorkedExamples, GiveTheFiguresOfTheBasis) {
         {"human life value", [] { return humanLifeValue(900000, 37); }, 12044766},
         {"protection gap",
          [] {
-             return protectionGap(
-                 {.age = 44, .coverAge = 68, .annualExpenses = 600000, .loan = 2500000, .existingCover = 4000000});
+             return protectionGap({.age = 44,
+                                   .coverAge = 68,
+                                   .annualExpenses = 600000,
+                                   .loan = 2500000,
+                                   .existingCover = 4000000});
          },
          6646779},
         {"loan cover", [] { return price(loanCover()).premium; }, 19976},

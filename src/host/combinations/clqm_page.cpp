@@ -24,7 +24,7 @@ Article keyFeatures(const std::string& capitalDue, Section rest) {
               "One policy takes as much of the budget as it needs to guarantee that everything paid in comes "
               "back " +
                   capitalDue + ": as a lump sum, or as an income over the next " + years(capitalInstalments) +
-                  "."},
+                  ". " + incomeAfterTermOnDeath()},
              {"A legacy, if wanted", percent(legacyShare) +
                                          " of the budget can buy life cover that lasts up to " +
                                          ageText(lastLegacyAge) + "."},
@@ -35,7 +35,8 @@ Article wvsFeatures() {
     return keyFeatures(
         "when the income ends",
         {"The rest buys an income", "It is guaranteed for " + years(incomeYears) +
-                                        ", and is first paid a year after the paying period has ended."});
+                                        ", and is first paid a year after the paying period has ended. " +
+                                        incomeAfterTermOnDeath()});
 }
 
 Article trnFeatures() {

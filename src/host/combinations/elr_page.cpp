@@ -19,8 +19,8 @@ Article keyFeatures() {
             {{"One budget, two policies", "A budget of ₹ 50,000 a year or more, paid for " +
                                               years(payingTerm) + ". " + combinationAges()},
              {"First a fixed-term income", "One policy pays " +
-                                               inYears(earlyIncome.firstYear, earlyIncome.lastYear()) +
-                                               ", whether or not the life assured survives them."},
+                                               inYears(earlyIncome.firstYear, earlyIncome.lastYear()) + ". " +
+                                               incomeAfterTermOnDeath()},
              {"Then a lifelong income",
               "The other takes over, and pays for as long as the life assured lives, up to " +
                   ageText(lastIncomeAge) + "."},

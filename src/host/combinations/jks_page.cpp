@@ -27,7 +27,8 @@ Article keyFeatures() {
          {"Term cover", percent(coverShare) + " of the budget buys life cover for " + years(coverTerm) + "."},
          {"A guaranteed income",
           "The rest buys an income: for 25 years from year 8 after six premiums, or for 30 years from year "
-          "12 after ten. This policy's premiums come back with the last payment."}}};
+          "12 after ten. This policy's premiums come back with the last payment. " +
+              incomeAfterTermOnDeath()}}};
 }
 
 Article note() {

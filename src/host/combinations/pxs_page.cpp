@@ -19,7 +19,8 @@ Article keyFeatures() {
              {"Lumpsum Benefit", "Both policies pay out after 15 years."},
              {"Early Benefit",
               "The savings policy pays an income in years 6 to 10, and the fund is paid out with the last "
-              "of it."}}};
+              "of it. " +
+                  incomeDuringTermOnDeath()}}};
 }
 
 Article pageConditions() {

@@ -73,7 +73,8 @@ Article terms() {
           "Two to five policies with the same premium, for entry ages " + plainText(youngest) + " to " +
               plainText(oldest) + ". After its policy term each pays an income for " +
               plainText(shortestZysIncome) + " to " + years(longestIncome) + ", but not beyond " +
-              ageText(lastIncomeAge) + ", and returns its base premiums with the last payment."},
+              ageText(lastIncomeAge) + ", and returns its base premiums with the last payment. " +
+              incomeAfterTermOnDeath()},
          {"Riders",
           "Each pays its sum on a claim within the policy term. That sum is at most the policy's life "
           "cover."},

@@ -55,4 +55,12 @@ Article questions(std::vector<Section> own) {
     return {"Frequently asked questions", std::move(own)};
 }
 
+std::string incomeDuringTermOnDeath() {
+    return "A death within the policy term ends the income, and the life cover is paid instead.";
+}
+
+std::string incomeAfterTermOnDeath() {
+    return "Once the policy term has ended, the income is paid to its end even if the life assured dies.";
+}
+
 }  // namespace kavozel

@@ -24,7 +24,8 @@ Section incomeFeature() {
     return {
         "Life Income Option",
         "For entry ages up to 55. Beside the cover, a yearly income from age 55, 60 or 65 to the end of the "
-        "term, once all premiums are paid. Each year it grows by 1% to 15% of the first payment."};
+        "term, once all premiums are paid. Each year it grows by 1% to 15% of the first payment. " +
+            incomeDuringTermOnDeath()};
 }
 
 Article keyFeatures() {

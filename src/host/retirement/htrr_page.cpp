@@ -52,7 +52,7 @@ Article keyFeatures() {
           "for " +
               plainText(shortestIncome) + " to " + years(longestIncome) + ", ends by " +
               ageText(lastIncomeAge) + ", and rises each year by " + percent(basis::pensionStep) +
-              " of the first payment."},
+              " of the first payment. " + incomeAfterTermOnDeath()},
          {"Solo and Duo",
           "Solo Pension is on one life. Duo Pension is on two: its cover is paid on the first death, and its "
           "annuity lasts until the second. The age limits apply to the older life."},

@@ -1,3 +1,4 @@
+#include "host/kit/articles.hpp"
 #include "host/savings/guaranteed_plan.hpp"
 #include "host/savings/pages.hpp"
 #include "savings/amb.hpp"
@@ -16,7 +17,8 @@ Article keyFeatures() {
         {{"A guaranteed income",
           "For 10 or 15 years, from a year after the policy term ends. Pay ₹ 36,000 a year or more, for 5 "
           "years of a 12-year term (entry ages 6 to 65) or for 12 years of a 15-year term (entry ages 3 "
-          "to 55, and with the accidental rider 18 to 53)."},
+          "to 55, and with the accidental rider 18 to 53). " +
+              incomeAfterTermOnDeath()},
          lifeCoverFeature(),
          pickedRiderFeature(),
          termRiderFeature()}};

@@ -18,7 +18,8 @@ Article keyFeatures() {
               "For " + years(incomeYears) +
                   ", from a year after the policy term ends. Entry ages are 8 to 65. Pay ₹ 50,000 a year or "
                   "more, for 5 to 12 years of a term of 10 to 21. The terms on offer depend on the channel, "
-                  "and for a goal also on the age."},
+                  "and for a goal also on the age. " +
+                  incomeAfterTermOnDeath()},
              lifeCoverFeature(),
              pickedRiderFeature(),
              termRiderFeature()}};

@@ -26,21 +26,24 @@ bool paysThroughout() { return MyGlobals.HTP_PremPayOpt == regularPay; }
 bool fixedTerms() { return coversIllness() && paysThroughout(); }
 
 Article keyFeatures() {
-    return {"Key features",
-            {{"A guaranteed income",
-              "Paid yearly or monthly for 20 to 40 years once the policy term has ended. The last payment "
-              "comes with a lump sum of all the premiums. Entry ages are 1 to 60. Pay once, or for 5 to 12 "
-              "years. Joint life cover pays on the first death."},
-             {"With critical illness", "For adults, and not with a single premium. It pays " +
-                                           plainText(basis::illnessPremiumCover) +
-                                           " annual premiums on a critical illness of the first insured "
-                                           "within the policy term, in return for a lower income."},
-             {"Commutation",
-              "In any month of the income term, all that is still to come can be taken as one sum, "
-              "discounted at " +
-                  percent(basis::interest) + " a year."},
-             lifeCoverFeatureWithSinglePay(),
-             ridersFeature()}};
+    return {
+        "Key features",
+        {{"A guaranteed income",
+          "Paid yearly or monthly for 20 to 40 years once the policy term has ended. The last payment "
+          "comes with a lump sum of all the premiums. " +
+              incomeAfterTermOnDeath() +
+              " Entry ages are 1 to 60. Pay once, or for 5 to 12 years. Joint life cover pays on the first "
+              "death."},
+         {"With critical illness", "For adults, and not with a single premium. It pays " +
+                                       plainText(basis::illnessPremiumCover) +
+                                       " annual premiums on a critical illness of the first insured "
+                                       "within the policy term, in return for a lower income."},
+         {"Commutation",
+          "In any month of the income term, all that is still to come can be taken as one sum, "
+          "discounted at " +
+              percent(basis::interest) + " a year."},
+         lifeCoverFeatureWithSinglePay(),
+         ridersFeature()}};
 }
 
 Savings terms() {

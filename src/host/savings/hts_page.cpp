@@ -21,8 +21,8 @@ bool onSpecialDate() { return startsAtOnce() && MyGlobals.SpecialDate_YN == "Yes
 Article keyFeatures() {
     return {"Key features",
             {{"A guaranteed income",
-              "Paid every year from its start to the end of the policy term. Entry ages are 0 to 65, "
-              "premiums are paid for 5 to 12 years, and the policy ends by " +
+              "Paid every year from its start to the end of the policy term. " + incomeDuringTermOnDeath() +
+                  " Entry ages are 0 to 65, premiums are paid for 5 to 12 years, and the policy ends by " +
                   ageText(lastCoverAge) + "."},
              {"Immediate Income",
               "For entry ages up to 60. It starts after 1 to 7 years, while you may still be paying. The "

@@ -65,9 +65,11 @@ Article keyFeatures() {
     return {
         "Key features",
         {{"Two kinds of guaranteed income",
-          "During the term, it starts 1 to 5 years after the paying term and runs to the end of the policy. "
-          "From maturity, it starts when the policy term ends, or up to 4 years later, and lasts " +
-              years(laterIncomeYears) + "."},
+          "During the term, it starts 1 to 5 years after the paying term and runs to the end of the "
+          "policy. " +
+              incomeDuringTermOnDeath() +
+              " From maturity, it starts when the policy term ends, or up to 4 years later, and lasts " +
+              years(laterIncomeYears) + ". " + incomeAfterTermOnDeath()},
          {"Ages and terms",
           "Entry ages are 0 to 65. Pay ₹ 18,000 a year or more, for 5 to 12 years. The policy runs for 10 "
           "to " +

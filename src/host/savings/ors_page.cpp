@@ -21,7 +21,8 @@ Article keyFeatures() {
         "Key features",
         {{"A guaranteed income",
           "Paid every year from the horizon, a year after the paying term, to the end of the policy "
-          "term. Entry ages are 0 to 60, and the premium is at least " +
+          "term. " +
+              incomeDuringTermOnDeath() + " Entry ages are 0 to 60, and the premium is at least " +
               rupees(leastOrsPremium) + " a year."},
          {"Fixed pairs of terms",
           "Premiums are paid (PPT) for 5 years of a policy term (PT) of 15 or 20, for 6 of 15, 8 of 18, or "

@@ -16,7 +16,8 @@ Article keyFeatures() {
         {{"An income up to age 85 or 100",
           "Pay for 6, 8 or 15 years. From the year after, a guaranteed " + percent(basis::sumAssuredIncome) +
               " of the sum assured is paid every year, and the sum assured itself as a lump sum at the cover "
-              "age. Entry ages are 0 to 55."},
+              "age. " +
+              incomeDuringTermOnDeath() + " Entry ages are 0 to 55."},
          bonusFeature("It is paid in cash on every policy anniversary."),
          lifeCoverFeature(),
          pickedRiderFeature()}};

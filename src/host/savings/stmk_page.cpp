@@ -36,8 +36,8 @@ Article keyFeatures() {
         {{"Three kinds of guarantee",
           "The endowment pays one sum when the policy term ends. The regular income, for entry ages 18 to "
           "60, starts a year after that and lasts " +
-              years(incomeYears) + ". The whole-life income, for entry ages from " +
-              plainText(youngestForLifeIncome) +
+              years(incomeYears) + ". " + incomeAfterTermOnDeath() +
+              " The whole-life income, for entry ages from " + plainText(youngestForLifeIncome) +
               ", lasts as long as one life, or either of two. Not every channel offers all three."},
          lifeCoverFeatureWithSinglePay(),
          pickedRiderFeature(),

@@ -11,7 +11,8 @@ Article keyFeatures() {
     return {"Key features",
             {{"An income for twice as long as you pay",
               "Premiums are paid throughout a policy term of 5, 8 or 12 years. A year after it ends, a "
-              "guaranteed income starts, and lasts 10, 16 or 24 years."},
+              "guaranteed income starts, and lasts 10, 16 or 24 years. " +
+                  incomeAfterTermOnDeath()},
              {"Ages and amounts",
               "Entry ages are 6 to 60, and up to 50 for the 5-year term. The premium is ₹ 36,000 a year or "
               "more."},
