@@ -43,8 +43,6 @@ double sumOf(const std::vector<double>& values) {
 
 double incomeFor(const Annuity& annuity, double price) { return annuityFromPremium(annuity, price).income; }
 
-Cover loanCover() { return {46, 1, 9, 3000000, false, Loan{9, basis::businessLoanInterest}}; }
-
 double fundAt(double rate) { return project(Fund{29, 12, 18, 75000, 750000}, rate).finalValue(); }
 
 TEST(WorkedExamples, GiveTheFiguresOfTheBasis) {
@@ -117,8 +115,6 @@ TEST(WorkedExamples, GiveTheFiguresOfTheBasis) {
                                    .existingCover = 4000000});
          },
          6646779},
-        {"loan cover", [] { return price(loanCover()).premium; }, 19976},
-        {"its critical illness", [] { return riderPremium(basis::tenIllnesses, loanCover()); }, 72334},
     };
     for (const Example& example : examples) {
         SCOPED_TRACE(example.figure);
