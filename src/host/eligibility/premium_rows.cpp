@@ -1,5 +1,7 @@
 #include "host/eligibility/premium_rows.hpp"
 
+#include <utility>
+
 #include "eligibility/rider_premiums.hpp"
 #include "host/kit/form.hpp"
 #include "host/kit/wording.hpp"
@@ -19,8 +21,10 @@ PremiumRow::PremiumRow(Form& form, Phrase label)
     unit_ = amountInWords(*this);
 }
 
-void PremiumRow::notice() {
-    if (!stored_->sameAs(MyGlobals.Premium)) entry_.text = plainText(nearest(MyGlobals.Premium));
+bool PremiumRow::notice() {
+    if (stored_->sameAs(MyGlobals.Premium)) return false;
+    entry_.text = plainText(nearest(MyGlobals.Premium));
+    return true;
 }
 
 void PremiumRow::replay() {
@@ -54,7 +58,10 @@ void RiderPremiumRow::clear() {
 }
 
 // Only a Save that passes, or the choice of a single premium, writes this text.
-void RiderPremiumRow::notice() { saved_ = toNumber(total_.text); }
+bool RiderPremiumRow::notice() {
+    const Value before = std::exchange(saved_, toNumber(total_.text));
+    return !before.sameAs(saved_);
+}
 
 // Replaying a single premium has cleared the total again, and closing the entry leaves unsaved figures in it.
 void RiderPremiumRow::replay() {

@@ -12,7 +12,7 @@ public:
     double value() const override { return toNumber(entry_.text); }
 
 private:
-    void notice() override;
+    bool notice() override;
     void replay() override;
     Rect arrangeControl(const Slot& slot) override;
 
@@ -30,7 +30,7 @@ public:
     void clear();
 
 private:
-    void notice() override;
+    bool notice() override;
     void replay() override;
     Rect arrangeControl(const Slot& slot) override;
 

@@ -64,13 +64,16 @@ void ChoiceRow::heard(const Option& option, bool accepted) {
     remember();
 }
 
-void ChoiceRow::notice() {
+bool ChoiceRow::notice() {
     const Element& field = form_.element(choice().text);
     if (field.text != seenText_ && owns(field)) {
         wishFor(field.text);
     } else if (!seenStored_.sameAs(choice().value.get())) {
         wishFor(choice().value.get());
+    } else {
+        return false;
     }
+    return true;
 }
 
 void ChoiceRow::wishFor(const Value& option) {

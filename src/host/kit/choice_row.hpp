@@ -25,7 +25,7 @@ public:
     const Element& box() const { return *box_; }
 
 private:
-    void notice() override;
+    bool notice() override;
     void wishFor(const Value& option) override;
     void replay() override;
     void remark() override;

@@ -94,6 +94,12 @@ void Form::clearMessages() {
     for (Element* line : messageLines_) line->text.clear();
 }
 
+void Form::leave(const std::string& line, std::string text) {
+    if (settling_) return;
+    if (!std::exchange(leftByInput_, true)) left_.clear();
+    left_[line] = std::move(text);
+}
+
 void Form::footnote(const std::string& name) {
     Element& line = state(name);
     line.rect = {bodyRect.x + 4, bodyRect.bottom() + 2, bodyRect.width - 8, 20};
@@ -132,10 +138,17 @@ void Form::layOut(const Rect& card, std::function<Slot(int)> slots) {
 }
 
 void Form::settle() {
+    settling_ = true;
+    bool changed = false;
     if (std::exchange(opened_, true)) {
-        for (const auto& row : rows_) row->notice();
+        for (const auto& row : rows_) changed |= row->notice();
     }
+    if (changed && !leftByInput_) left_.clear();
+    leftByInput_ = false;
     replay();
+    for (const auto& [name, text] : left_) {
+        if (Element& line = element(name); line.text.empty()) line.text = text;
+    }
     if (pricing_) {
         quote_ = pricing_();
         storePremium();
@@ -144,6 +157,7 @@ void Form::settle() {
     arrangeRows();
     arrangeMessages();
     for (const auto& row : rows_) row->remember();
+    settling_ = false;
     Page::settle();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "host/kit/choice_row.hpp"
 #include "host/kit/plain_rows.hpp"
 #include "host/kit/result_card.hpp"
@@ -48,6 +50,9 @@ public:
     // A message on this line for as long as the condition holds.
     Row& warn(const std::string& line, Condition holds, Phrase text);
     void clearMessages();
+    // A message that an input leaves on a message line, which lasts until the next input changes a row.
+    // A replay of the input leaves nothing.
+    void leave(const std::string& line, std::string text);
     void footnote(const std::string& name);
 
     // How the inputs become a result, and where the button below it leads.
@@ -82,6 +87,9 @@ private:
     std::vector<std::unique_ptr<Row>> rows_;
     std::vector<Element*> fields_;
     std::vector<Element*> messageLines_;
+    std::map<std::string, std::string> left_;
+    bool leftByInput_ = false;
+    bool settling_ = false;
     std::function<Slot(int)> slots_;
     std::function<Quote()> pricing_;
     std::function<void(const Quote&)> showQuote_;

@@ -57,8 +57,8 @@ public:
 protected:
     friend class Form;
 
-    // Takes up whatever the last event changed.
-    virtual void notice() {}
+    // Takes up whatever the last event changed, and returns whether it changed anything.
+    virtual bool notice() { return false; }
     // Makes this the value that the next replay tries for.
     virtual void wishFor(const Value&) {}
     // Applies the row's value again, through its own panel, as near as the rows above allow.

@@ -28,10 +28,12 @@ double SliderRow::stored() const {
     return slider.value ? static_cast<double>(slider.value.get()) : form_.number(slider.text);
 }
 
-void SliderRow::notice() {
+bool SliderRow::notice() {
     // Taken now, because replaying the rows above may send the thumb to its left end.
     thumb_ = slider_->thumbX();
-    if (!seen_.sameAs(stored())) wish_ = stored();
+    if (seen_.sameAs(stored())) return false;
+    wish_ = stored();
+    return true;
 }
 
 void SliderRow::replay() {

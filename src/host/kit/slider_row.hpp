@@ -18,7 +18,7 @@ public:
     double stored() const;
 
 private:
-    void notice() override;
+    bool notice() override;
     void replay() override;
     Rect arrangeControl(const Slot& slot) override;
     void remember() override { seen_ = stored(); }

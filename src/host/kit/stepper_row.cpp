@@ -33,13 +33,16 @@ StepperRow& StepperRow::resumesAt(Phrase amount) {
     return *this;
 }
 
-void StepperRow::notice() {
+bool StepperRow::notice() {
     const Element& field = form_.element(stepper().text);
     if (field.text != seenText_ && owns(field)) {
         wish_ = toNumber(field.text);
     } else if (!seenStored_.sameAs(stored())) {
         wish_ = stored();
+    } else {
+        return false;
     }
+    return true;
 }
 
 void StepperRow::replay() {

@@ -19,7 +19,7 @@ public:
     const StepperPanel& panel() const { return *stepper_; }
 
 private:
-    void notice() override;
+    bool notice() override;
     void wishFor(const Value& amount) override { wish_ = amount; }
     void replay() override;
     Rect arrangeControl(const Slot& slot) override;

@@ -39,6 +39,9 @@ void addAddlRider(Form& form, const AddlRider& rider) {
         form.write("ADDL_70yrMax_txt", taken() ? riderEndNotice(term(), lastAge) : "");
     });
     form.on(rider.drop, [&form] {
+        if (taken())
+            form.leave("ADDL_70yrMax_txt",
+                       "The change to the policy has removed the accidental rider. Choose it again to keep it.");
         MyGlobals.RiderWhich = noRider;
         form.write("RiderWhich_txt", noRider);
     });

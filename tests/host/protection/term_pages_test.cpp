@@ -63,6 +63,25 @@ TEST(TermPages, SinglePayDropsTheRiderForGood) {
     EXPECT_EQ(adviser.line("Rider premium"), "None");
 }
 
+TEST(TermPages, ADroppedRiderIsAnnouncedUntilTheNextInput) {
+    const std::pair<const char*, std::function<void(Adviser&)>> cases[] = {
+        {"QN", [](Adviser& adviser) { adviser.choose(payingTerm, "5 Pay"); }},
+        {"eXW", [](Adviser& adviser) { adviser.step("Sum assured", 1); }}};
+    for (const auto& [page, dropRider] : cases) {
+        Adviser adviser(page);
+        adviser.choose("Rider", "ADDL ##");
+        dropRider(adviser);
+        EXPECT_EQ(adviser.text("RiderWhich_txt"), "No Rider") << page;
+        const std::string notice = adviser.text("ADDL_70yrMax_txt");
+        EXPECT_NE(notice.find("removed the accidental rider"), std::string::npos) << page;
+        adviser.app().page().settle();
+        EXPECT_EQ(adviser.text("ADDL_70yrMax_txt"), notice) << "a replay keeps it, on " << page;
+        // The same kind of input, with no rider left to drop.
+        adviser.step("Sum assured", 1);
+        EXPECT_EQ(adviser.text("ADDL_70yrMax_txt"), "") << page;
+    }
+}
+
 TEST(TermPages, RapidProtectTakesItsPolicyTermFromTheWayOfPaying) {
     Adviser adviser("Rapt", "Calder Bank");
     EXPECT_EQ(adviser.options("Package"), (Texts{"50,00,000", "70,00,000"}));
