@@ -9,7 +9,8 @@ namespace kavozel {
 namespace {
 
 bool unfitToRead(const std::string& text) {
-    for (const char* sign : {"NaN", "Infinity", "_", "e+", "₹ –", "₹ -"}) {
+    // A nought reads "None".
+    for (const char* sign : {"NaN", "Infinity", "_", "e+", "₹ –", "₹ -", "₹ 0"}) {
         if (text.find(sign) != std::string::npos) return true;
     }
     for (std::size_t at = 0; (at = text.find('-', at)) != std::string::npos; ++at) {

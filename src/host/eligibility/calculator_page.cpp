@@ -51,8 +51,8 @@ Quote estimate(bool weighted, double riders, const Working& working) {
     const double factor = weighted ? MyGlobals.EC_Factor : 100.0;
     const std::string multiplierText = percent(MyGlobals.PPT_Multi / 100);
     Quote quote{.caption = weighted ? "EC estimate" : "EP estimate",
-                .lines = {{premiumLabel(), rupeesOrNone(premium)},
-                          {"Rider premiums", rupeesOrNone(riders)},
+                .lines = {{premiumLabel(), rupees(premium)},
+                          {"Rider premiums", rupees(riders)},
                           termLine(),
                           {"Term multiplier", multiplierText}},
                 .sale = {premium}};

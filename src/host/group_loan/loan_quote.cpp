@@ -73,12 +73,12 @@ std::vector<Line> borrowerLines(const std::vector<Borrower>& insured) {
     if (insured.size() == 1) {
         return {{"Cover at the start", rupees(first.cover())},
                 {"Premium for life cover", rupees(first.forDeath)},
-                {"Premium for critical illness", rupeesOrNone(first.forIllness)}};
+                {"Premium for critical illness", rupees(first.forIllness)}};
     }
     std::vector<Line> lines;
     for (const Borrower& borrower : insured) {
-        lines.push_back({borrower.name + "'s cover", rupeesOrNone(borrower.cover())});
-        lines.push_back({borrower.name + "'s premium", rupeesOrNone(borrower.premium())});
+        lines.push_back({borrower.name + "'s cover", rupees(borrower.cover())});
+        lines.push_back({borrower.name + "'s premium", rupees(borrower.premium())});
     }
     if (const double forIllness = first.forIllness + insured.back().forIllness; forIllness > 0)
         lines.push_back({"Included for critical illness", rupees(forIllness)});

@@ -35,7 +35,10 @@ public:
     Element& element(std::string_view path) override;
     void call(Operation operation) override;
     void jump(std::string_view label) override { navigator_.jump(label); }
-    std::string numberToString(double number) const override { return lakhGrouped(number); }
+    // As in the host's own rows, nought reads "None".
+    std::string numberToString(double number) const override {
+        return number == 0 ? "None" : lakhGrouped(number);
+    }
 
     // Makes the screen true again. Runs after every input.
     virtual void settle();

@@ -55,7 +55,7 @@ Quote coverQuote(const CoverPolicy& policy, const Riders& riders, Headline headl
                 .lines = {{"Life cover", rupees(terms.sum)},
                           {"Covered until", ageText(terms.lives.age() + terms.policyTerm)},
                           {"Base premium", rupees(policy.premium)},
-                          {"Rider premium", rupeesOrNone(riders.premium())}},
+                          {"Rider premium", rupees(riders.premium())}},
                 .sale = {policy.premium, terms.payingTerm, terms.policyTerm, terms.sum}};
     if (headline == Headline::cover) {
         quote.caption = "Life cover";

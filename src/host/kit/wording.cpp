@@ -1,5 +1,7 @@
 #include "host/kit/wording.hpp"
 
+#include <cmath>
+
 #include "record/numbers.hpp"
 
 namespace kavozel {
@@ -9,9 +11,9 @@ std::string toHundredths(double value) { return plainText(nearest(value * 100) /
 
 }  // namespace
 
-std::string rupees(double amount) { return "₹ " + lakhGrouped(amount); }
-
-std::string rupeesOrNone(double amount) { return amount > 0 ? rupees(amount) : "None"; }
+std::string rupees(double amount) {
+    return amount == 0 || std::isnan(amount) ? "None" : "₹ " + lakhGrouped(amount);
+}
 
 std::string inWords(double amount) {
     if (amount >= 1e7) return "₹ " + toHundredths(amount / 1e7) + " crore";

@@ -6,9 +6,9 @@
 // Amounts and terms as the customer reads them.
 namespace kavozel {
 
-std::string rupees(double amount);        // "₹ 1,00,000"
-std::string rupeesOrNone(double amount);  // "None" for 0
-std::string inWords(double amount);       // "₹ 1.5 crore"
+// "₹ 1,00,000", and "None" for nought or for an amount not yet known.
+std::string rupees(double amount);
+std::string inWords(double amount);  // "₹ 1.5 crore"
 std::string years(double count);          // "1 year", "10 years"
 std::string percent(double fraction);     // "1.2%"
 std::string ageText(double age);          // "age 60"

@@ -46,7 +46,7 @@ Quote result(Form& form) {
     Quote quote = coverQuote(policy);
     if (needIsKnown())
         quote.lines.insert(quote.lines.begin(),
-                           {"Cover needed", rupeesOrNone(MyGlobals.Recommended_Sum_Assured)});
+                           {"Cover needed", rupees(MyGlobals.Recommended_Sum_Assured)});
     if (packageOffered()) std::ranges::copy(packageLines(policy.premium), std::back_inserter(quote.lines));
     return quote;
 }

@@ -26,7 +26,7 @@ Quote result() {
             .figures = {{value, "income up to " + ageText(basis::retirementAge)}},
             .lines = {{"Working years left", years(basis::retirementAge - age)},
                       {"Sum assured held", rupees(MyGlobals.Lifecover)},
-                      {"Further cover needed", rupeesOrNone(MyGlobals.Recommended_Sum_Assured)}}};
+                      {"Further cover needed", rupees(MyGlobals.Recommended_Sum_Assured)}}};
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST(TermPages, APremiumBuysTheCoverThatCostsIt) {
 
 TEST(TermPages, TheLifeCoverPopupFollowsTheRiderPackage) {
     Adviser adviser("QD");
-    for (const auto& [package, cover] : {std::pair{"Rider Package 2", "1,15,00,000"}, {"No Rider", "0"}}) {
+    for (const auto& [package, cover] : {std::pair{"Rider Package 2", "1,15,00,000"}, {"No Rider", "None"}}) {
         adviser.choose("Rider package", package);
         adviser.click("LifeCover_BTN");
         EXPECT_EQ(adviser.text("QDII_LifeCoverSA_PopUp_mc.Total_RSA_txt"), cover);
