@@ -48,6 +48,7 @@ inline constexpr Style heading{.ink = colour::ink, .size = 18, .weight = Weight:
 inline constexpr Style body{.ink = colour::ink, .flow = Flow::wrapped};
 inline constexpr Style prose{.ink = colour::ink, .flow = Flow::paragraph};
 inline constexpr Style muted{.ink = colour::muted, .flow = Flow::shrinking};
+inline constexpr Style mutedWrapped{.ink = colour::muted, .size = 14, .flow = Flow::wrapped};
 inline constexpr Style blurb{.ink = colour::muted, .size = 14, .flow = Flow::paragraph};
 inline constexpr Style small{.ink = colour::muted, .size = 13, .flow = Flow::wrapped};
 inline constexpr Style smallCentred{.ink = colour::muted, .size = 13, .align = Align::centre};

@@ -8,6 +8,11 @@ std::string RiderPart::terms() const {
     return "PPT " + payingTerm.get().text() + " / PT " + policyTerm.get().text();
 }
 
+const std::string& titleOf(const RiderKind& kind) {
+    if (MyGlobals.Wellness_YN == "Yes") return kind.wellnessTitle;
+    return MyGlobals.Wellness_YN == "No" ? kind.title : kind.name;
+}
+
 const std::array<RiderKind, 5>& riderKinds() {
     Record& r = MyGlobals;
     static const std::array<RiderKind, 5> kinds{{

@@ -45,6 +45,9 @@ struct RiderKind {
     RiderAmounts amounts;
 };
 
+// As the detail table titles it, by the form of the riders; plainly where the form is not known.
+const std::string& titleOf(const RiderKind& kind);
+
 const std::array<RiderKind, 5>& riderKinds();
 inline const RiderKind& riderKind(RiderCode code) { return riderKinds()[static_cast<std::size_t>(code)]; }
 

@@ -33,11 +33,6 @@ void addLine(Element& table, const HostScreen& host, double y, const std::string
     fillRiderLine(table, host, stem, part);
 }
 
-const std::string& titleOf(const RiderKind& kind) {
-    if (MyGlobals.Wellness_YN == "Yes") return kind.wellnessTitle;
-    return MyGlobals.Wellness_YN == "No" ? kind.title : kind.name;
-}
-
 // Returns where the next line goes.
 double addRider(Element& table, const HostScreen& host, double y, const RiderKind& kind) {
     addRule(table, y);

@@ -16,7 +16,8 @@ constexpr Rect dueColumn{420, 0, 200, pitch};
 void addWaiver(Element& panel, double y, const RiderKind& kind, const std::string& termsField,
                Condition locked) {
     panel.add({dialogMargin, y, width - 2 * dialogMargin, 1}, theme::rule);
-    panel.add({dialogMargin, y + 12, 380, 26}, theme::readout, kind.name);
+    // The full title runs on over the premium's column, whose figure stands at its right.
+    panel.add({dialogMargin, y + 12, 520, 26}, theme::readout, titleOf(kind));
     panel
         .add({dialogMargin, y + 38, 380, 22}, theme::small,
              "PPT " + plainText(MyGlobals.PPT2) + " years / PT " + plainText(MyGlobals.PT) + " years")

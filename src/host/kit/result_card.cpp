@@ -13,6 +13,8 @@ constexpr double width = 340;
 constexpr double linesTop = 150;
 constexpr double linesHeight = 350;
 constexpr std::size_t mostLines = 10;
+// Longer labels, such as a rider's full title, go on two lines rather than into very small type.
+constexpr std::size_t longestOneLineLabel = 36;
 
 }  // namespace
 
@@ -82,7 +84,9 @@ void ResultCard::show(const Quote& quote) {
         const double split = std::clamp(34 * std::round(10 * share), 102.0, width - 102);
         const double top = y + std::floor(pitch / 2) - 11;
         rule->rect = {margin, y, width, 1};
-        label->rect = {margin, top, split - 6, 22};
+        const bool twoLines = label->text.size() > longestOneLineLabel;
+        label->style = twoLines ? &theme::mutedWrapped : &theme::muted;
+        label->rect = twoLines ? Rect{margin, y + 2, split - 6, pitch - 4} : Rect{margin, top, split - 6, 22};
         text->rect = {margin + split, top, width - split, 22};
     }
 }

@@ -40,8 +40,9 @@ void addAddlRider(Form& form, const AddlRider& rider) {
     });
     form.on(rider.drop, [&form] {
         if (taken())
-            form.leave("ADDL_70yrMax_txt",
-                       "The change to the policy has removed the accidental rider. Choose it again to keep it.");
+            form.leave(
+                "ADDL_70yrMax_txt",
+                "The change to the policy has removed the accidental rider. Choose it again to keep it.");
         MyGlobals.RiderWhich = noRider;
         form.write("RiderWhich_txt", noRider);
     });

@@ -45,8 +45,7 @@ Quote result(Form& form) {
     const CoverPolicy policy = recommendedPolicy(form);
     Quote quote = coverQuote(policy);
     if (needIsKnown())
-        quote.lines.insert(quote.lines.begin(),
-                           {"Cover needed", rupees(MyGlobals.Recommended_Sum_Assured)});
+        quote.lines.insert(quote.lines.begin(), {"Cover needed", rupees(MyGlobals.Recommended_Sum_Assured)});
     if (packageOffered()) std::ranges::copy(packageLines(policy.premium), std::back_inserter(quote.lines));
     return quote;
 }

@@ -94,11 +94,13 @@ Quote result(const Sale& base) {
                 .figures = {{nearest(base.premium) + riders,
                              base.payingTerm == 1 ? paidFor(1) : "in the first year"}},
                 .lines = {{"Base premium", rupees(base.premium)}}};
-    for (const RiderKind& kind : riderKinds())
-        quote.lines.push_back({kind.name, rupeesOrNone(premiumOf(kind))});
-    quote.lines.push_back({"Now sizing", edited().name});
-    quote.lines.push_back({"Its cover", coverOf(edited().own)});
-    if (edited().partners.taken()) quote.lines.push_back({"Its partner cover", coverOf(edited().partners)});
+    // The cover of the rider in sizing follows its line.
+    for (const RiderKind& kind : riderKinds()) {
+        quote.lines.push_back({titleOf(kind), rupees(premiumOf(kind))});
+        if (&kind != &edited()) continue;
+        quote.lines.push_back({"Its cover", coverOf(kind.own)});
+        if (kind.partners.taken()) quote.lines.push_back({"Its partner cover", coverOf(kind.partners)});
+    }
     return quote;
 }
 

@@ -48,8 +48,11 @@ void sizePartnerCover(Form& form, const Sale& base) {
 void addRiderChoice(Form& form) {
     Choice choice = choiceOf("RiderName_txt", MyGlobals.Rider_Name, {});
     for (const RiderKind& kind : riderKinds())
-        choice.options.push_back(
-            {.button = buttonName(kind.name), .handler = "Click", .shown = kind.name, .action = load});
+        choice.options.push_back({.button = buttonName(kind.name),
+                                  .handler = "Click",
+                                  .shown = titleOf(kind),
+                                  .stored = kind.name,
+                                  .action = load});
     form.choice("Rider", choice);
 }
 

@@ -19,7 +19,7 @@ TEST(RiderPage, EachRiderKeepsItsOwnAmountsAndTerms) {
     adviser.step("Yearly income", 1);
     adviser.slide("Income term", 8);
     adviser.slide("Rider term", 12);
-    adviser.choose("Rider", "Accidental death");
+    adviser.choose("Rider", "Accidental Death Benefit (ADB)");
     EXPECT_EQ(adviser.text("LSAmt_txt"), "0");
     adviser.step("Lump sum", 20);
     EXPECT_EQ(adviser.text("PT_txt"), "PT 25 years");
@@ -31,7 +31,7 @@ TEST(RiderPage, EachRiderKeepsItsOwnAmountsAndTerms) {
     EXPECT_EQ(adviser.text("LSAmt_txt"), "100000");
     EXPECT_EQ(adviser.text("PT_txt"), "PT 12 years");
     EXPECT_EQ(MyGlobals.TTI_RSA, 180000);
-    adviser.choose("Rider", "Accidental death");
+    adviser.choose("Rider", "Accidental Death Benefit (ADB)");
     EXPECT_EQ(adviser.text("LSAmt_txt"), "1000000");
     EXPECT_EQ(adviser.text("PT_txt"), "PT 10 years");
 }
@@ -39,9 +39,9 @@ TEST(RiderPage, EachRiderKeepsItsOwnAmountsAndTerms) {
 TEST(RiderPage, TheTableAddsUpToThePlansResult) {
     Adviser adviser("KVT");
     adviser.click(toRiders);
-    adviser.choose("Rider", "Hospital care");
+    adviser.choose("Rider", "Bedwell Benefit (KRB)");
     adviser.step("Lump sum", 4);
-    adviser.choose("Rider", "Term and terminal illness");
+    adviser.choose("Rider", "Term & Terminal Illness (TTI)");
     adviser.step("Lump sum", 4);
     adviser.click("TabPartnerCover_BTN");
     adviser.step("Partners' yearly income", 3);
@@ -69,6 +69,20 @@ TEST(RiderPage, TheTableAddsUpToThePlansResult) {
     EXPECT_EQ(adviser.headline(), total);
 }
 
+TEST(RiderPage, ThePageAndItsDetailsCallEachRiderAlike) {
+    for (const char* page : {"KVT", "KVT_Wellness"}) {
+        Adviser adviser(page);
+        adviser.click(toRiders);
+        const std::vector<std::string> names = adviser.options("Rider");
+        adviser.step("Lump sum", 1);
+        adviser.click("TermRiderDetails_BTN");
+        std::vector<std::string> titles;
+        for (const char* stem : {"TTI", "ADB", "ATPD", "VXR", "KRB"})
+            titles.push_back(adviser.text("Riders_DetPopup_mc." + std::string(stem) + "_Title_txt"));
+        EXPECT_EQ(names, titles) << page;
+    }
+}
+
 TEST(RiderPage, RidersFollowTheBasePolicy) {
     Adviser adviser("KVT_Wellness");
     adviser.click(toRiders);
@@ -92,8 +106,8 @@ TEST(RiderPage, RidersFollowTheBasePolicy) {
 TEST(RiderPage, OnTheSavingsPlanRidersStayWithinItsLifeCover) {
     Adviser adviser("HTP");
     adviser.click(toRiders);
-    adviser.choose("Rider", "Accidental death");
-    EXPECT_EQ(adviser.line("Now sizing"), "Accidental death");
+    adviser.choose("Rider", "Accidental Death Benefit (ADB)");
+    EXPECT_EQ(adviser.text("RiderName_txt"), "Accidental Death Benefit (ADB)");
     adviser.step("Lump sum", 25);
     EXPECT_EQ(MyGlobals.ADB_RSA, 1000000);
     adviser.click("TabWaiverOfPremium_BTN");
