@@ -58,7 +58,7 @@ void elrPage(Form& form) {
 
     form.slider("Entry age", hostAgeSlider(youngestInCombination, oldestInCombination)).opens(customerAge());
     addBudget(form, SliderRQS_AnnualBudget_mc_955());
-    form.readout("Pay for", "PayFor_txt", years(payingTerm));
+    form.term("Pay for", "PayFor_txt", payingTerm);
     form.sell(result);
 }
 

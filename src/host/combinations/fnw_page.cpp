@@ -58,7 +58,7 @@ void fnwPage(Form& form) {
 
     form.slider("Entry age", SliderRQS_Age_mc_954()).opens(customerAge());
     addBudget(form, SliderRQS_AnnualBudget_mc_955());
-    form.readout("Pay for", "PayFor_txt", years(payingTerm));
+    form.term("Pay for", "PayFor_txt", payingTerm);
     addPickedRider(form, {.picks = {{FNW_PopUpRider_mc_956()}},
                           .payingTerm = payingTerm,
                           .policyTerm = maturityYear,

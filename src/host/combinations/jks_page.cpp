@@ -70,8 +70,8 @@ void jksPage(Form& form) {
     form.slider("Entry age", hostAgeSlider(youngestInCombination, oldestInCombination)).opens(customerAge());
     addBudget(form, SliderAnnualBudget_mc_923());
     form.choice("Premium-paying term", PopUpJKS_PPT_6_10_MC_1248()).opens(10).unit("years");
-    form.readout("Policy term", "PolicyTerm_txt", [] { return years(MyGlobals.PT); });
-    form.readout("Income term", "IncomeTerm_txt", [] { return years(MyGlobals.IncomeTerm); });
+    form.term("Policy term", "PolicyTerm_txt", [] { return MyGlobals.PT; });
+    form.term("Income term", "IncomeTerm_txt", [] { return MyGlobals.IncomeTerm; });
     form.on(Operation::PPT_PT_IT, deriveTerms);
     form.sell(result);
 }

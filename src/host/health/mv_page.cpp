@@ -51,7 +51,7 @@ void addPlanTab(Form& form, const FamilyTips& tips) {
     form.slider("Proposer's age", proposer.age).opens(customerAge(proposer.openingAge));
     form.choice("Payment option", PopUpPremPayOpt_MV_MC_538()).opens(regularPay);
     form.slider("Premium-paying term", payingTerm).opens(30);
-    form.readout("Policy term, in years", "PolicyTerm_txt");
+    form.term("Policy term", "PolicyTerm_txt");
     form.slider("Disability cover, in base premiums", MVHealth_Slider_ATPD_SAMulti_MC_539())
         .opens(100)
         .unit("times");

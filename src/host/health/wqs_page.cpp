@@ -73,7 +73,7 @@ void wqsPage(Form& form) {
         MyGlobals.MaxPPT = smaller(longestTerm, lastAge - MyGlobals.CurrentAge);
     });
     form.slider("Premium-paying term", WQSSliderPPT_MC_790()).opens(20).into(MyGlobals.PolicyTerm);
-    form.readout("Policy term, in years", "PolicyTerm_txt");
+    form.term("Policy term", "PolicyTerm_txt");
     form.choice("Plan option", PopUpPolicyOpt_WQS_MC_788());
     form.readout("Covers included", "HealthOptDetails_txt");
 

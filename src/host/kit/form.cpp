@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "host/kit/wording.hpp"
 #include "widgets/artwork.hpp"
 
 namespace kavozel {
@@ -47,6 +48,12 @@ ChoiceRow& Form::choice(Phrase label, const std::vector<Variant<Choice>>& varian
 
 Row& Form::readout(Phrase label, const std::string& field, Phrase text) {
     return add(std::make_unique<ReadoutRow>(*this, std::move(label), field, std::move(text)));
+}
+
+Row& Form::term(Phrase label, const std::string& field, Phrase years) {
+    return readout(std::move(label), field, std::move(years)).unit([this, field] {
+        return yearsAfter(number(field));
+    });
 }
 
 Row& Form::button(Phrase label, std::string name, Phrase caption, std::function<void()> action) {

@@ -28,6 +28,9 @@ public:
     ChoiceRow& choice(Phrase label, Choice panel);
     ChoiceRow& choice(Phrase label, const std::vector<Variant<Choice>>& variants);
     Row& readout(Phrase label, const std::string& field, Phrase text = {});
+    // A term that the plan fixes, shown as a slider shows its value: the number, with its unit beside it.
+    // Without a value, a panel writes the number into the field.
+    Row& term(Phrase label, const std::string& field, Phrase years = {});
     Row& button(Phrase label, std::string name, Phrase caption, std::function<void()> action);
     Row& rule(std::function<void()> step);
     template <class Kind>

@@ -21,7 +21,9 @@ std::string inWords(double amount) {
     return rupees(amount);
 }
 
-std::string years(double count) { return plainText(count) + (count == 1 ? " year" : " years"); }
+std::string years(double count) { return plainText(count) + " " + yearsAfter(count); }
+
+std::string yearsAfter(double count) { return count == 1 ? "year" : "years"; }
 
 std::string percent(double fraction) { return toHundredths(fraction * 100) + "%"; }
 

@@ -10,6 +10,7 @@ namespace kavozel {
 std::string rupees(double amount);
 std::string inWords(double amount);    // "₹ 1.5 crore"
 std::string years(double count);       // "1 year", "10 years"
+std::string yearsAfter(double count);  // "year" or "years", the unit beside a figure
 std::string percent(double fraction);  // "1.2%"
 std::string ageText(double age);       // "age 60"
 

@@ -51,7 +51,7 @@ void hmwPage(Form& form) {
         .opens(openingPolicyTerm)
         .when(isNot(MyGlobals.PlanOption, regularPay))
         .inPanel("HMWPolicyTerm_mc");
-    form.readout("Policy term", "PolicyTerm_txt").unit("years").when(is(MyGlobals.PlanOption, regularPay));
+    form.term("Policy term", "PolicyTerm_txt").when(is(MyGlobals.PlanOption, regularPay));
     form.stepper("Sum assured", Stepper_DLVSSumAssured_MC_380())
         .opens(openingCover)
         .into(MyGlobals.SumAssured);

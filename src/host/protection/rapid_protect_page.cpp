@@ -39,7 +39,7 @@ void rapidProtectPage(Form& form) {
                         .unitField = "YearPPT_txt"});
     form.rule([&form] { setShortestPolicyTerm(form, rapidProtectTerm(1)); })
         .when(is(MyGlobals.PlanOption, singlePay));
-    form.readout("Policy term", "PolicyTerm_txt").unit("years");
+    form.term("Policy term", "PolicyTerm_txt");
     form.choice("Package",
                 {{PopUpPackgeSA_Rapt_KDL_MC_451(), channelIs("Calder Bank")}, {PopUpPackgeSA_Rapt_MC_450()}})
         .opens("50,00,000")

@@ -34,7 +34,7 @@ void followPolicyTerm(Form& form, Condition regular) {
 }
 
 Row& addSinglePayTerm(Form& form) {
-    Row& row = form.readout(payingTermLabel, "PPT_txt", 1).unit("year");
+    Row& row = form.term(payingTermLabel, "PPT_txt", 1);
     // Stores what the row shows, for as long as the row is in use.
     form.rule([&row] {
         if (row.live()) MyGlobals.PPT2 = 1;

@@ -135,9 +135,9 @@ void addTerms(Form& form) {
         .opens(10)
         .when(isNot(MyGlobals.HTP_PremPayOpt, singlePay));
     form.slider("Policy term", SliderHTP_PT_mc_1208()).opens(12).when(std::not_fn(paysThroughout));
-    form.readout("Policy term", "PT_txt").unit("years").when(paysThroughout);
+    form.term("Policy term", "PT_txt").when(paysThroughout);
     form.slider("Income term", SliderHTP_IncomeTerm_mc_1209()).opens(25).when(std::not_fn(fixedTerms));
-    form.readout("Income term", "IncomeTerm_txt").unit("years").when(fixedTerms);
+    form.term("Income term", "IncomeTerm_txt").when(fixedTerms);
     form.choice("Income paid", PopUpIncomeMode_MC_1205());
     form.on(Operation::PT_IT_Cal, boundIncomeTerm);
 }

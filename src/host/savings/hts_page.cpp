@@ -128,7 +128,7 @@ void htsPage(Form& form) {
                 {{PopUpHTS_IncomeStart_mc_1230(), immediate}, {PopUpHTS_IncomeStartV2_mc_1226()}})
         .aside("yearS_txt");
     form.rule(countIncomeYears);
-    form.readout("Income period", "IncomePeriod_txt", [] { return years(MyGlobals.IncomeTerm); });
+    form.term("Income period", "IncomePeriod_txt", [] { return MyGlobals.IncomeTerm; });
     form.choice("Paid on", paymentDay())
         .tip(form.place(HTS_ROP_ToolTip_mc_1234(), aboutSpecialDate))
         .coveredBy("", std::not_fn(startsAtOnce));

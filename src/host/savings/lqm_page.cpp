@@ -124,8 +124,7 @@ void addTermsFromGoal(Form& form) {
     form.readout([] { return paysDuringTerm() ? "First income in" : "Last policy year starts in"; },
                  horizonYearField)
         .when(fromGoal);
-    form.readout("Income period", "IncomePeriod_txt", [] { return years(MyGlobals.IncomePeriod); })
-        .when(fromGoal);
+    form.term("Income period", "IncomePeriod_txt", [] { return MyGlobals.IncomePeriod; }).when(fromGoal);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void oskPage(Form& form) {
         return MyGlobals.RiderWhich == accidentalRider && isChild();
     });
     form.choice("Cover up to age", PopUpOSK_CoverAge_mc_1314());
-    form.readout("Policy term", "OSK_PolicyTerm_txt").unit("years");
+    form.term("Policy term", "OSK_PolicyTerm_txt");
     form.choice("Premium-paying term", PopUpOSK_PPT_mc_1315()).opens("8 Pay");
     addDirection(form);
     form.stepper("Annual premium", SliderOSK_Budget_mc_1311())

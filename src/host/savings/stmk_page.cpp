@@ -77,8 +77,7 @@ void addEndowmentTerms(Form& form) {
         .unit("years")
         .when(isEndowment)
         .when(hasFixedPairs);
-    form.readout("Policy term", "PolicyTerm_txt", [] { return years(MyGlobals.PolicyTerm); })
-        .when(isEndowment);
+    form.term("Policy term", "PolicyTerm_txt", [] { return MyGlobals.PolicyTerm; }).when(isEndowment);
 }
 
 void addIncomeTerms(Form& form) {
@@ -88,7 +87,7 @@ void addIncomeTerms(Form& form) {
         .opens("PPT 10, PT 11 years")
         .when(paysIncome)
         .when(fromPremium);
-    form.readout("Income period", "IncomePeriod_txt", years(incomeYears)).when(paysIncome).when(fromPremium);
+    form.term("Income period", "IncomePeriod_txt", incomeYears).when(paysIncome).when(fromPremium);
 
     const Condition byHorizon = [] { return paysIncome() && fromGoal(); };
     form.field("Horizon_txt");

@@ -31,7 +31,7 @@ void tdwlPage(Form& form) {
     form.slider("Entry age", SliderInsuredAgeTDWL_mc_989()).opens(customerAge());
     form.choice(pairLabel, {{PopUpHorizonOpt5PayTDWL_mc_999(), ageUpTo(50)}, {PopUpHorizonOptTDWL_mc_1000()}})
         .opens("12 years");
-    form.readout("Income period", "IncomeTerm_txt").unit("years");
+    form.term("Income period", "IncomeTerm_txt");
     form.rule([&form] {
         MyGlobals.PolicyTerm = MyGlobals.PT;
         MyGlobals.IncomeTerm = form.number("IncomeTerm_txt");

@@ -23,7 +23,7 @@ void fixedTermPage(Form& form, Info keyFeatures, std::string terms, Choice picke
                         {{"Terms", "Entry ages are 18 to 60. " + std::move(terms)}}, adultAgeSlider());
     form.choice("Payment option", PopUpPremPayOpt_CL_BD_MC_979()).opens(limitedPay);
     form.choice("Premium-paying term", std::move(picker)).opens("10 Pay").coveredBy("", paysOnce);
-    form.readout("Policy term, in years", "PolicyTerm_txt", [] { return MyGlobals.PolicyTerm; });
+    form.term("Policy term", "PolicyTerm_txt", [] { return MyGlobals.PolicyTerm; });
     addPremiumAndMultiple(form);
     addFundTabAndSell(form);
 }

@@ -73,7 +73,7 @@ TEST(HtsPage, ThePolicyTermAndIncomeStartFollowTheOtherInputs) {
     adviser.click("TabIncome_BTN");
     adviser.choose("Income starts after", "18");
     EXPECT_EQ(adviser.text("PopUpHTS_IncomeStartV2_mc.iT_7_txt"), "18 Years");
-    EXPECT_EQ(adviser.text("IncomePeriod_txt"), "3 years");
+    EXPECT_EQ(adviser.text("IncomePeriod_txt"), "3");
 }
 
 TEST(HtsPage, TheSpecialDateIsARealDateAndDiscountsTheIncome) {
