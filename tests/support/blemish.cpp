@@ -57,6 +57,18 @@ std::string blemishOfControls(Element& layer, const Element* card) {
     return found;
 }
 
+// A slider whose two ends are one value offers nothing to choose.
+std::string blemishOfSliders(const Form& form) {
+    for (const auto& row : form.rows()) {
+        const auto* slider = dynamic_cast<const SliderRow*>(row.get());
+        if (!slider || !row->displayed() || !slider->slider().shown()) continue;
+        const Slider& description = slider->slider().description();
+        if (description.valueAt(0) == description.valueAt(description.track))
+            return row->label() + " slides over one value";
+    }
+    return "";
+}
+
 std::string sharedPath(Element& root) {
     std::set<std::string> paths;
     std::string found;
@@ -75,8 +87,10 @@ std::string blemish(App& app) {
     Element& layer = popup ? *popup->panel() : page.body();
     std::string found = blemishOfLayer(sceneOf(page.root()), layer);
     if (found.empty()) found = blemishOfControls(layer, popup ? &layer : nullptr);
-    if (auto* form = dynamic_cast<Form*>(&page); form && found.empty())
+    if (auto* form = dynamic_cast<Form*>(&page); form && found.empty()) {
         found = blemishOfControls(form->rowLayer(), &form->card());
+        if (found.empty()) found = blemishOfSliders(*form);
+    }
     return found.empty() ? sharedPath(page.root()) : found;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/kit/form.hpp"
+#include "host/kit/wording.hpp"
 #include "widgets/artwork.hpp"
 
 namespace kavozel {
@@ -14,7 +15,7 @@ SliderRow::SliderRow(Form& form, Phrase label, const std::vector<Variant<Slider>
         variants_.push_back({&control_.adopt(create(slider, form)), when});
     }
     slider_ = variants_.front().panel;
-    unit_ = [this] { return wish_ == 1 ? "year" : "years"; };
+    unit_ = [this] { return yearsAfter(wish_); };
 }
 
 SliderRow& SliderRow::reads(Quantity value) {
@@ -55,13 +56,23 @@ void SliderRow::replay() {
 int SliderRow::slotsNeeded() const { return slider_->description().track > controlRect.width ? 2 : 1; }
 
 Rect SliderRow::arrangeControl(const Slot& slot) {
-    for (const auto& variant : variants_) variant.panel->visible = variant.panel == slider_;
+    const Slider& slider = slider_->description();
+    // A range of one value leaves nothing to slide, so the value stands alone, as the plan fixes it.
+    const bool fixed = !slider_->enabled && !slider.text.empty();
+    for (const auto& variant : variants_) variant.panel->visible = variant.panel == slider_ && !fixed;
+    if (fixed) {
+        Element& field = form_.element(slider.text);
+        if (live()) field.text = slider.format(wish_);
+        Rect figure = slot.control;
+        if (field.text.size() <= 2) figure.width = 26;
+        claim(field, figure, theme::readout);
+        return {figure.right(), figure.y + 1, slot.aside.width, figure.height};
+    }
     if (slot.showsRange && live()) slider_->showRange();
     const bool ownLine = slotsNeeded() > 1;
     slider_->rect.x = ownLine ? slot.label.x : slot.control.x - DragSlider::overhang;
     slider_->rect.y = slot.control.y + (ownLine ? 52 : 0);
 
-    const Slider& slider = slider_->description();
     if (slider.text.empty()) return slot.aside;
     constexpr double figureWidth = 50;
     Rect figure = slot.aside;

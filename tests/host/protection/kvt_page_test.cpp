@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/adviser.hpp"
+#include "support/promise.hpp"
 
 namespace kavozel {
 namespace {
@@ -43,6 +44,15 @@ TEST(KvtPage, WholeLifeLastsOnlyWhileItsTermIsOffered) {
     adviser.slide("Entry age", 56);
     EXPECT_EQ(MyGlobals.Whole_Life_YN.text(), "No");
     EXPECT_NE(adviser.row("Policy term"), nullptr);
+}
+
+TEST(KvtPage, ATermWithOneValueIsShownAsFixed) {
+    Adviser adviser("KVT_POS");
+    adviser.slide("Entry age", 55);
+    EXPECT_EQ(adviser.text("PolicyTerm_txt"), "15");
+    EXPECT_EQ(blemish(adviser.app()), "");
+    adviser.slide("Entry age", 40);
+    EXPECT_TRUE(dynamic_cast<SliderRow*>(adviser.row("Policy term"))->slider().shown());
 }
 
 TEST(KvtPage, ThePackageWarnsOfAMedicalAndGoesWithSinglePay) {
