@@ -29,8 +29,9 @@ Choice pickWithTermRider(const Stepper& sum, const Quantity& lifeCover) {
     const auto term = [&](const char* rider, const char* label) {
         Option option = pick.none();
         option.button = buttonName(rider);
-        option.shown = rider;
-        option.label = label;
+        option.shown = label;
+        option.stored = rider;
+        option.label = {};
         option.refusal = [least = sum.floor, lifeCover] {
             return nearest(lifeCover()) < least()
                        ? "The term rider needs a life cover of at least " + rupees(least()) + "."

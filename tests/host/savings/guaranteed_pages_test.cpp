@@ -124,7 +124,8 @@ TEST(PickedRider, ASinglePremiumHasNoWaiver) {
 
 TEST(PickedRider, TheTermRiderGoesWhenTheLifeCoverFallsBelowItsFloor) {
     Adviser adviser("AMB");
-    adviser.choose("Rider", "Term Rider - Lumpsum");
+    adviser.choose("Rider", "Term rider, as a lump sum");
+    EXPECT_EQ(MyGlobals.RiderWhich.text(), "Term Rider - Lumpsum") << "what the horizons compare with";
     adviser.step("Annual premium", -50);
     EXPECT_EQ(adviser.line("Term rider cover"), "₹ 5,00,000");
     adviser.step("Annual premium", -1);
@@ -134,12 +135,12 @@ TEST(PickedRider, TheTermRiderGoesWhenTheLifeCoverFallsBelowItsFloor) {
 
 TEST(PickedRider, TheTermRiderIsHeldToTheLifeCoverAndWarnsWhileItEndsEarly) {
     Adviser adviser("HT");
-    adviser.choose("Rider", "Term Rider - Lumpsum");
+    adviser.choose("Rider", "Term rider, as a lump sum");
     adviser.step("Rider sum assured", 60);
     EXPECT_EQ(adviser.line("Term rider cover"), adviser.line("Life cover"));
     adviser.choose("Start from", "A goal");
     const double withLumpSum = adviser.headline();
-    adviser.choose("Rider", "Term Rider - Income");
+    adviser.choose("Rider", "Term rider, as an income");
     EXPECT_LT(adviser.headline(), withLumpSum);
     adviser.slide("Entry age", 56);
     EXPECT_EQ(adviser.text("TermRiderAgeMsg_txt"), "Term rider coverage will cease at age 75");
