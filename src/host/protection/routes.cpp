@@ -14,7 +14,7 @@ Routes protectionRoutes() {
         {"KVT_Wellness", "Master03", "Zestara wellness term plan",
          "Life cover or cover with an income, and the wellness riders.", kvtWellnessPage},
         {"KVT_WholeLife", "Master03", "KVT Life & Life Plus (HL)",
-         "The whole-life form: pay until age 60 for cover up to age 100.", kvtWholeLifePage},
+         "For entry ages up to 55, paying until age 60 buys cover up to age 100.", kvtWholeLifePage},
         {"KVT_POS", "POS", "KVT Life & Life Plus",
          "Life cover for entry ages up to 55, with accident and health riders.", kvtPosPage},
         {"HMW", "Master03", "Nimbe Orlin Poma", "Life cover for short or long terms that end by age 70.",
