@@ -30,7 +30,7 @@ Article keyFeatures() {
              {"Deferred Income with ROP (return of premiums)",
               "Pay for 5, 7, 10 or 12 years. The income starts 1 to 6 years later, and all the premiums are "
               "returned at the end of a term of up to 40 years."},
-             {"Forward Bound",
+             {"Forward Bound (Deferred Income)",
               "Starts 1 to 6 years after the paying term and runs to the end of a term of up to 30 years. It "
               "is higher, because no premiums are returned."},
              lifeCoverFeature()}};
