@@ -73,7 +73,8 @@ void allocationPage(Form& form) {
         total.text = plainText(MyGlobals.Fund_Total) + "%";
         // A look at the allocation, empty or as it started, does not take the plan out of its one fund.
         const bool asStarted = own && own->share() == 100 && MyGlobals.Fund_Total == 100;
-        if (MyGlobals.Fund_Total > 0 && !asStarted) investInAllocation(form.plan());
+        if (MyGlobals.Fund_Total > 0 && (!asStarted || investsInAllocation(form.plan())))
+            investInAllocation(form.plan());
     });
     form.price(allocationQuote, addResultStrip(form));
 }
