@@ -74,6 +74,7 @@ inline constexpr Style readout{.ink = colour::ink, .weight = Weight::semibold, .
 inline constexpr Style button{.fill = colour::tint, .overFill = colour::tintOver, .pressedFill = colour::tintPressed, .radius = 8, .ink = colour::accent, .weight = Weight::semibold, .align = Align::centre};
 inline constexpr Style link{.fill = colour::paper, .overFill = colour::tint, .pressedFill = colour::tintPressed, .border = colour::hairline, .radius = 8, .ink = colour::accent, .weight = Weight::semibold, .padding = 14};
 inline constexpr Style smallButton{.fill = colour::tint, .overFill = colour::tintOver, .pressedFill = colour::tintPressed, .radius = 8, .ink = colour::accent, .size = 13, .weight = Weight::semibold, .align = Align::centre};
+inline constexpr Style tipButton{.fill = colour::tint, .overFill = colour::tintOver, .pressedFill = colour::tintPressed, .radius = 8, .ink = colour::accent, .size = 20, .weight = Weight::bold, .align = Align::centre};
 inline constexpr Style primaryButton{.fill = colour::accent, .overFill = colour::accentOver, .pressedFill = colour::accentPressed, .radius = 8, .ink = colour::paper, .weight = Weight::semibold, .align = Align::centre};
 inline constexpr Style quietButton{.overFill = colour::tint, .pressedFill = colour::tintPressed, .radius = 8, .ink = colour::accent, .weight = Weight::semibold, .align = Align::centre};
 inline constexpr Style barButton{.overFill = colour::barLight, .pressedFill = colour::accent, .radius = 8, .ink = colour::paper};

@@ -14,7 +14,6 @@ std::vector<Stroke> strokesOf(Icon icon) {
         case Icon::close: return {{{-6, -6}, {6, 6}}, {{6, -6}, {-6, 6}}};
         case Icon::plus: return {{{-6, 0}, {6, 0}}, {{0, -6}, {0, 6}}};
         case Icon::minus: return {{{-6, 0}, {6, 0}}};
-        case Icon::info: return {{{0, -7}, {0, -6.5}}, {{-2, -2}, {0, -2}, {0, 7}}, {{-3, 7}, {3, 7}}};
     }
     return {};
 }

@@ -5,7 +5,7 @@
 // The pieces from which panels and pages are drawn.
 namespace kavozel {
 
-enum class Icon { menu, back, forward, down, check, close, plus, minus, info };
+enum class Icon { menu, back, forward, down, check, close, plus, minus };
 
 // Where a row's control stands unless its page moves it.
 inline constexpr Rect controlRect{272, 164, 440, targetSize};

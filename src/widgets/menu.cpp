@@ -9,7 +9,8 @@ MenuPanel::MenuPanel(const Menu& menu, HostScreen& host) {
     name = menu.placedAs;
     constexpr double margin = 12;
     constexpr double pitch = 52;
-    rect = {margin, 72, 340, 0};
+    // Below the bar, in line with the page's left edge.
+    rect = {24, 72, 340, 0};
     style = &theme::popup;
     solid = true;
 

@@ -80,6 +80,31 @@ TEST(App, ThePremiumIsOnlyEverThatOfThePolicyOnScreen) {
     EXPECT_EQ(MyGlobals.Premium, entered);
 }
 
+TEST(App, EveryPopUpClosesByAButtonOrAPressOutside) {
+    const struct {
+        const char* page;
+        const char* opener;
+        std::string close;
+    } popups[] = {
+        {"QN", "KeyFeatures_BTN", "QN_KeyFeaturesPop_MC.QN_KeyClose_MC"},
+        {"EC00", "ChooseProduct_BTN", "PopUpECProducts_mc.Close_BTN"},
+        {"EC00", "OtherProducts_BTN", "UnlistedProducts_mc.Close_BTN"},
+    };
+    for (const auto& [page, opener, close] : popups) {
+        Adviser adviser(page);
+        adviser.click(opener);
+        const Element& button = adviser.find(close);
+        EXPECT_TRUE(button.shown()) << close;
+        EXPECT_GE(std::min(button.rect.width, button.rect.height), targetSize) << close;
+        adviser.click(close);
+        EXPECT_EQ(adviser.app().page().openPopup(), nullptr) << close;
+        adviser.click(opener);
+        adviser.down({2, 790});
+        adviser.release();
+        EXPECT_EQ(adviser.app().page().openPopup(), nullptr) << close;
+    }
+}
+
 TEST(App, UnknownNamesAreErrors) {
     Adviser adviser("QN");
     EXPECT_THROW(adviser.app().page().write("Nothing_txt", 1), std::logic_error);

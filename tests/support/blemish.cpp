@@ -20,16 +20,26 @@ bool unfitToRead(const std::string& text) {
     return false;
 }
 
+// Nothing stands in the margin around the canvas but the bar across its top.
+constexpr Rect bar{0, 0, canvas.width, 64};
+constexpr Rect inner = canvas.grown(-24);
+
+bool inMargin(const Rect& rect) { return !bar.contains(rect) && !inner.contains(rect); }
+
 // Texts and controls on one layer, the page or its open pop-up, must keep clear of each other.
 std::string blemishOfLayer(const Scene& scene, const Element& layer) {
     std::vector<std::pair<const Element*, Rect>> inked;
     for (const Shape& shape : scene) {
         const Element& element = *shape.element;
-        if (element.text.empty() || !shape.style->ink || !element.within(layer)) continue;
+        if (!element.within(layer)) continue;
+        if ((shape.fill || shape.style->border) && inMargin(shape.rect))
+            return (element.path().empty() ? "a surface" : element.path()) + " is in the margin";
+        if (element.text.empty() || !shape.style->ink) continue;
         if (unfitToRead(element.text)) return "unfit to read: " + element.text;
         const Setting& setting = offscreenPainter().typesetter().set(element.text, *shape.style, shape.rect);
         const Rect extent = setting.extent.moved(shape.rect.x, shape.rect.y).grown(-1);
         if (!setting.fits || !canvas.contains(extent)) return "cut off: " + element.text;
+        if (inMargin(extent)) return "in the margin: " + element.text;
         for (const auto& [other, place] : inked) {
             if (place.overlaps(extent)) return "\"" + element.text + "\" overlaps \"" + other->text + "\"";
         }
@@ -49,6 +59,7 @@ std::string blemishOfControls(Element& layer, const Element* card) {
             found = element.path() + " is too small to hit";
         if (!canvas.contains(rect) || (card && !card->canvasRect().contains(rect)))
             found = element.path() + " is out of its card";
+        if (inMargin(rect)) found = element.path() + " is in the margin";
         for (const auto& [other, place] : controls) {
             if (place.overlaps(rect)) found = element.path() + " overlaps " + other->path();
         }

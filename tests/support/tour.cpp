@@ -141,7 +141,8 @@ void Tour::survey(App& app, Search& search, const std::string& lastUsed) {
         const bool inPanel = panelOf(element) != nullptr;
         if (!inPanel && leavesPlan(app, element)) return;
         const auto [entry, isNew] = search.known.try_emplace(keyOf(app, element), lastUsed);
-        if (isNew && inPanel) required_.insert(entry->first);
+        // The close buttons that the host adds are as much a part of a pop-up as the panel's own.
+        if (isNew && (inPanel || element.name == Popup::addedCloseButton)) required_.insert(entry->first);
     });
 }
 

@@ -10,7 +10,7 @@ ProductNotes::ProductNotes(Form& form)
     : hint_(form.state("SinglePremMsg_txt")),
       riders_(form.state("EC_Rider_Condition_mc")),
       termRider_(form.state("EC_HTP_TTI_Condition_mc")),
-      card_(form.card().rect) {
+      form_(form) {
     riders_.text = "Rider premiums count towards the points only once they are saved.";
     termRider_.text = "A term and terminal-illness rider counts at the same rate as the base premium.";
 }
@@ -28,7 +28,8 @@ void ProductNotes::explainInitials(const std::string& productName) const {
 
 void ProductNotes::arrange() const {
     hint_.visible = !hint_.text.empty();
-    Rect place{card_.x + 24, card_.bottom() - 68, card_.width - 48, 48};
+    const Rect& card = form_.card().rect;
+    Rect place{card.x + 24, form_.foot() - 48, card.width - 48, 48};
     for (Element* note : {&hint_, &termRider_, &riders_}) {
         note->style = &theme::notice;
         note->rect = place;

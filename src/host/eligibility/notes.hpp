@@ -20,7 +20,7 @@ private:
     Element& hint_;
     Element& riders_;
     Element& termRider_;
-    Rect card_;
+    const Form& form_;
 };
 
 }  // namespace kavozel

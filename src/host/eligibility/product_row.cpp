@@ -57,7 +57,7 @@ ProductRow::ProductRow(Form& form, Condition forEC, std::function<void()> onNewP
 }
 
 Popup& ProductRow::place(const Catalogue& catalogue) {
-    Popup& popup = form_.place([this, catalogue] { return create(catalogue, form_); }, {.dismissible = true});
+    Popup& popup = form_.place([this, catalogue] { return create(catalogue, form_); }, {});
     menuOf(popup).onChoice = [this, &popup](const Product& product) { take(popup, product); };
     return popup;
 }

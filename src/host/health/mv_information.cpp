@@ -50,15 +50,17 @@ FamilyTips addFamilyInformation(Page& page) {
     const auto tip = [&page](Info panel, const char* title, const char* body) -> Popup& {
         return page.place(std::move(panel), [=] { return Article{title, {{"", body}}}; });
     };
+    // No row is about treatment overseas, so its tooltip opens from the header.
+    page.header("Treatment overseas",
+                tip(ToolTip_MV_Overseas_mc_546(), "Treatment overseas",
+                    "The benefits are fixed sums in rupees. They are the same wherever the treatment is, and "
+                    "whatever it costs, so the figures include no extra premium for it."));
     return {tip(ToolTip_MV_Diagnostic_mc_548(), "Diagnostic tests",
                 "Tests and consultations outside hospital are paid from the out-patient allowance. The "
                 "option sets how much each member who takes it can claim in a year."),
             tip(ToolTip_MV_RB_Hospi_mc_544(), "Restoration of hospital cash",
                 "The daily cash is paid for up to the chosen number of days in a policy year. The days are "
                 "restored in full when the next policy year starts."),
-            tip(ToolTip_MV_Overseas_mc_546(), "Treatment overseas",
-                "The benefits are fixed sums in rupees. They are the same wherever the treatment is, and "
-                "whatever it costs, so the figures include no extra premium for it."),
             tip(ToolTip_MV_RB_Surgi_mc_545(), "Restoration of the surgical sum",
                 "The surgical sum assured is the most that is paid for one member in a policy year. It is "
                 "restored in full when the next policy year starts."),

@@ -8,12 +8,12 @@ namespace kavozel {
 struct FamilyTips {
     Popup& diagnostics;
     Popup& hospitalRestoration;
-    Popup& overseas;
     Popup& surgicalRestoration;
     Popup& survivalPeriod;
 };
 
-// Adds the key features and the disclaimer to the header, and places the tooltips.
+// Adds the key features, the disclaimer and the tooltip that no row has to the header, and places the
+// other tooltips.
 FamilyTips addFamilyInformation(Page& page);
 
 }  // namespace kavozel

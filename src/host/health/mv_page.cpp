@@ -72,7 +72,7 @@ void addMemberTab(Form& form, const Member& member, const FamilyTips& tips) {
             .opens("No");
         ifInsured(form.slider("Age", member.age)).opens(member.openingAge);
     }
-    ifInsured(form.stepper("Hospital cash", member.dailyCash)).opens(2000).tip(tips.overseas).unit([&member] {
+    ifInsured(form.stepper("Hospital cash", member.dailyCash)).opens(2000).unit([&member] {
         return rupees(member.dailyCash.mirror.get()) + " a day";
     });
     ifInsured(form.choice("Days a year", member.days))

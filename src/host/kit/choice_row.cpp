@@ -21,7 +21,7 @@ ChoiceRow::ChoiceRow(Form& form, Phrase label, const std::vector<Variant<Choice>
         form.field(choice.text);
         if (!choice.messageField.empty()) form.messageLine(choice.messageField);
         Popup& popup = form.place([&form, choice = choice] { return create(choice, form); },
-                                  {.dims = false, .dismissible = true});
+                                  {.dims = false, .list = true});
         auto* list = static_cast<ChoicePopup*>(popup.panel());
         list->onChoice = [this](const Option& option, bool accepted) { heard(option, accepted); };
         variants_.push_back({list, when});

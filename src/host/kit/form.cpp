@@ -8,6 +8,18 @@
 
 namespace kavozel {
 
+namespace {
+
+constexpr double cardMargin = 24;
+constexpr double footGap = 20;
+
+double footnoteHeight(const std::string& text, const Rect& card) {
+    const double lines = std::ceil(roughWidth(text, theme::small.size) / (card.width - 2 * cardMargin));
+    return 18 * lines + 2;
+}
+
+}  // namespace
+
 Slot slotAt(double y) {
     return {{48, y, 198, targetSize}, controlRect.moved(0, y - controlRect.y), {730, y, 110, targetSize}};
 }
@@ -109,8 +121,7 @@ void Form::leave(const std::string& line, std::string text) {
 
 void Form::footnote(const std::string& name) {
     Element& line = state(name);
-    line.rect = {bodyRect.x + 4, bodyRect.bottom() + 2, bodyRect.width - 8, 20};
-    line.style = &theme::small;
+    if (std::ranges::find(footnotes_, &line) == footnotes_.end()) footnotes_.push_back(&line);
 }
 
 void Form::price(std::function<Quote()> pricing) {
@@ -209,12 +220,32 @@ void Form::arrangeRows() {
     }
 }
 
+double Form::foot() const {
+    double foot = card_->rect.bottom() - footGap;
+    for (const Element* line : footnotes_) {
+        if (!line->text.empty()) foot -= footnoteHeight(line->text, card_->rect) + 6;
+    }
+    return foot;
+}
+
+// At the foot of the card: the footnotes, and the messages above them.
 void Form::arrangeMessages() {
+    const Rect& card = card_->rect;
+    double bottom = card.bottom() - footGap;
+    for (Element* line : footnotes_) {
+        line->visible = !line->text.empty();
+        line->style = &theme::small;
+        const double height = footnoteHeight(line->text, card);
+        line->rect = {card.x + cardMargin, bottom - height, card.width - 2 * cardMargin, height};
+        if (line->visible) bottom -= height + 6;
+    }
     const auto count =
         std::ranges::count_if(messageLines_, [](const Element* line) { return !line->text.empty(); });
-    const Rect& card = card_->rect;
     const bool alone = count < 2;
-    Rect place{card.x + 24, card.bottom() - (alone ? 68 : 42), card.width - 48, alone ? 48.0 : 34.0};
+    // Two messages at once are smaller, and go lower where no footnote is in the way.
+    if (!alone && bottom == card.bottom() - footGap) bottom = card.bottom() - 8;
+    Rect place{card.x + cardMargin, 0, card.width - 2 * cardMargin, alone ? 48.0 : 34.0};
+    place.y = bottom - place.height;
     for (Element* line : messageLines_) {
         line->visible = !line->text.empty();
         line->style = alone ? &theme::notice : &theme::smallNotice;

@@ -45,7 +45,7 @@ public:
     int currentTab() const { return tabs_->current(); }
 
     // Host elements that panels write: a text field, shown if a row claims it; an element that only
-    // holds a page or a visibility; a message line; and the line below the cards.
+    // holds a page or a visibility; a message line; and a note at the foot of the card.
     Element& field(const std::string& path);
     Element& state(const std::string& name);
     // Messages are written afresh by each settling, so one lasts exactly as long as it applies.
@@ -57,6 +57,8 @@ public:
     // A replay of the input leaves nothing.
     void leave(const std::string& line, std::string text);
     void footnote(const std::string& name);
+    // Where the footnotes that are on show begin: a page's own notes stand above it.
+    double foot() const;
 
     // How the inputs become a result, and where the button below it leads.
     void price(std::function<Quote()> pricing);
@@ -90,6 +92,7 @@ private:
     std::vector<std::unique_ptr<Row>> rows_;
     std::vector<Element*> fields_;
     std::vector<Element*> messageLines_;
+    std::vector<Element*> footnotes_;
     std::map<std::string, std::string> left_;
     bool leftByInput_ = false;
     bool settling_ = false;

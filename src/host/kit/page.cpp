@@ -28,7 +28,7 @@ Page::Page(Navigator& navigator, const Route& route, Page* beneath)
     outside_ = &root_.add(canvas).named("Outside_MC");
     outside_->solid = true;
     outside_->listen(Event::press, "OutsidePress", [this](const Pointer&) {
-        if (Popup* open = openPopup(); open && open->manner().dismissible) open->close();
+        if (Popup* open = openPopup()) open->dismiss();
     });
     popupLayer_ = &root_.add();
     addBar();
@@ -41,7 +41,7 @@ void Page::addBar() {
     if (!route_.menu) return;
     channel_ = &body_->add({0, 16, 0, 32}, theme::chip);
     Popup& menu =
-        place([this] { return create(plan().route().menu(), *this); }, {.dismissible = true, .anew = true});
+        place([this] { return create(plan().route().menu(), *this); }, {.list = true, .anew = true});
     menu.recreate();
     addIconButton(*body_, "Menu_BTN", {12, 10, targetSize, targetSize}, Icon::menu, theme::barButton)
         .onClick("MenuClick", [&menu] { menu.open(); });

@@ -4,15 +4,17 @@
 
 namespace kavozel {
 
-// A panel that lies over its page while it is open.
+// A panel that lies over its page while it is open. A press outside closes it as its close button
+// does; one that has no close button of its own, and is not a list, is given one.
 class Popup {
 public:
+    static constexpr const char* addedCloseButton = "Close_BTN";
     using Factory = std::function<std::unique_ptr<Element>()>;
 
     struct Manner {
-        bool dims = true;          // the page beneath
-        bool dismissible = false;  // by a press outside
-        bool anew = false;         // is created each time it opens, because it fills itself from the record
+        bool dims = true;   // the page beneath
+        bool list = false;  // choosing from it closes it, so it needs no close button
+        bool anew = false;  // is created each time it opens, because it fills itself from the record
     };
 
     Popup(Element& layer, Factory factory, Manner manner);
@@ -22,6 +24,8 @@ public:
 
     void open();
     void close();
+    // For a press outside it.
+    void dismiss();
     bool isOpen() const { return panel_ && panel_->visible; }
     // Replaces the panel with a new, hidden one.
     void recreate();
@@ -34,6 +38,7 @@ private:
     Factory factory_;
     Manner manner_;
     Element* panel_ = nullptr;
+    Element* closer_ = nullptr;
 };
 
 }  // namespace kavozel

@@ -48,14 +48,16 @@ Row& Row::aside(const std::string& field) {
 }
 
 Row& Row::tip(Popup& popup) {
-    drawIcon(addSmallButton("About" + buttonName(label()), targetSize), Icon::info)
-        .onClick("Click", [&popup] { popup.open(); });
+    smallCaption_ = "i";
+    addSmallButton("About" + buttonName(label()), targetSize, theme::tipButton).onClick("Click", [&popup] {
+        popup.open();
+    });
     return *this;
 }
 
 Row& Row::button(const std::string& name, Phrase caption, std::function<void()> action) {
     smallCaption_ = std::move(caption);
-    addSmallButton(name, 84).onClick("Click", std::move(action));
+    addSmallButton(name, 84, theme::smallButton).onClick("Click", std::move(action));
     return *this;
 }
 
@@ -64,8 +66,8 @@ Row& Row::into(FieldRef field) {
     return *this;
 }
 
-Element& Row::addSmallButton(std::string name, double width) {
-    smallButton_ = &addButton(group_, std::move(name), {0, 0, width, targetSize}, "", theme::smallButton);
+Element& Row::addSmallButton(std::string name, double width, const Style& style) {
+    smallButton_ = &addButton(group_, std::move(name), {0, 0, width, targetSize}, "", style);
     return *smallButton_;
 }
 

@@ -95,7 +95,7 @@ protected:
 private:
     void decide();
     void arrange(const Slot& slot);
-    Element& addSmallButton(std::string name, double width);
+    Element& addSmallButton(std::string name, double width, const Style& style);
 
     Phrase label_;
     Element& labelText_;

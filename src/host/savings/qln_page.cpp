@@ -64,16 +64,6 @@ Quote result() {
     return quote;
 }
 
-// The entry itself can only submit, so the page gives it the cross that every other dialog has.
-Popup& placeRateEntry(Form& form) {
-    const auto withCross = [&form] {
-        auto entry = create(Int_Tax_Amt_Change_mc_852(), form);
-        wireClose(*entry, "Close_MC", form, entry->name);
-        return entry;
-    };
-    return form.place(withCross, {.dismissible = true});
-}
-
 }  // namespace
 
 bool qlnPaysBonusOut() { return MyGlobals.QLN_Bonus_Option == "Cash Bonus"; }
@@ -90,7 +80,7 @@ SavingsPolicy qlnPolicy() {
 }
 
 void qlnPage(Form& form) {
-    form.header("Tax and interest", placeRateEntry(form));
+    form.header("Tax and interest", form.place(Int_Tax_Amt_Change_mc_852(), {}));
     form.info("Key features", QLN_KeyFeaturesPop_MC_835(), keyFeatures);
     form.info("Terms", QLN_TermsPop_MC_847(), termsOfUse);
     form.info("Disclaimer", QLN_DisclaimerPop_MC_846(), disclaimer);

@@ -1,6 +1,7 @@
 #include "host/unit_linked/allocation.hpp"
 #include "host/unit_linked/fund_tab.hpp"
 #include "host/unit_linked/pages.hpp"
+#include "unit_linked/funds.hpp"
 #include "widgets/artwork.hpp"
 
 namespace kavozel {
@@ -42,11 +43,23 @@ std::function<void(const Quote&)> addResultStrip(Form& form) {
     };
 }
 
+// The plan's one fund, unless it has none of the fifteen.
+const AllocatedFund* planFund() {
+    const auto listed = std::ranges::find(listedFunds(), MyGlobals.Fund_ShortName.text(), &ListedFund::code);
+    if (listed == listedFunds().end()) return nullptr;
+    const auto fund = std::ranges::find(allocatedFunds(), listed->name, &AllocatedFund::name);
+    return fund == allocatedFunds().end() ? nullptr : &*fund;
+}
+
 }  // namespace
 
 void allocationPage(Form& form) {
     form.layOut(sliderCard, slotInColumns);
     form.on(Operation::addTotalPR, totalAllocation);
+    // An empty allocation starts as the plan's fund, whole, so that there is a result from the start.
+    const AllocatedFund* own = planFund();
+    totalAllocation();
+    if (own && MyGlobals.Fund_Total == 0) own->slider.value.set(100);
     for (const AllocatedFund& fund : allocatedFunds())
         form.slider(fund.name, fund.slider).opens(fund.share()).unit("%");
 
@@ -56,10 +69,12 @@ void allocationPage(Form& form) {
     Element& total = form.body()
                          .add({place.right() - 116, place.y, 100, place.height}, theme::sliderValue)
                          .named("Fund_Total_txt");
-    form.rule([&form, &total] {
+    form.rule([&form, &total, own] {
         total.text = plainText(MyGlobals.Fund_Total) + "%";
-        // A look at an empty allocation does not take the plan out of its one fund.
-        if (MyGlobals.Fund_Total > 0) investInAllocation(form.plan());
+        // A look at the allocation, empty or as it started, does not take the plan out of its one fund.
+        const bool asStarted = own && own->share() == 100 && MyGlobals.Fund_Total == 100;
+        if (MyGlobals.Fund_Total > 0 && (!asStarted || investsInAllocation(form.plan())))
+            investInAllocation(form.plan());
     });
     form.price(allocationQuote, addResultStrip(form));
 }

@@ -62,6 +62,8 @@ void addFundTabAndSell(Form& form) {
     form.sell([&quote] { return quote; });
 }
 
+bool investsInAllocation(Page& plan) { return plan.element(investInText).text == allocation; }
+
 void investInAllocation(Page& plan) {
     plan.write(investInText, allocation);
     plan.settle();

@@ -47,6 +47,30 @@ TEST(MvPage, EachMemberAndCoverAddsToThePremiumWhileItApplies) {
     EXPECT_EQ(adviser.headline(), atEleven);
 }
 
+TEST(MvPage, EachTooltipOpensFromTheRowThatItExplains) {
+    Adviser adviser("MV");
+    const struct {
+        const char* tab;
+        const char* button;
+        const char* tooltip;
+    } tips[] = {
+        {"TabPlan_BTN", "AboutOutPatientOption_BTN", "Diagnostic_TT_mc"},
+        {"TabProposer_BTN", "AboutDaysAYear_BTN", "RB_Hospi_TT_mc"},
+        {"TabProposer_BTN", "AboutSurgery_BTN", "RB_Surgi_TT_mc"},
+        {"TabProposer_BTN", "AboutCriticalIllness_BTN", "SurvivalPeriod_TT_mc"},
+        {"TabProposer_BTN", "TreatmentOverseas_BTN", "Overseas_TT_mc"},
+    };
+    for (const auto& [tab, button, tooltip] : tips) {
+        adviser.click(tab);
+        adviser.click(button);
+        const Popup* open = adviser.app().page().openPopup();
+        ASSERT_NE(open, nullptr) << button;
+        EXPECT_EQ(open->panel()->name, tooltip);
+        adviser.click(std::string(tooltip) + ".Close_MC");
+    }
+    EXPECT_EQ(adviser.app().page().root().find("AboutHospitalCash_BTN"), nullptr);
+}
+
 TEST(WqsPage, TotalsAndPricesOnlyTheCoversOfTheOption) {
     Adviser adviser("WQS");
     adviser.step("Cancer care", 5);

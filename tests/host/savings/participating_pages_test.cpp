@@ -84,7 +84,7 @@ TEST(QlnPage, TheIllustrationAfterTaxAppliesBothRates) {
 
     adviser.click("TaxAndInterest_BTN");
     adviser.type("Int_Tax_Amt_Change_mc.TaxRate_txt", "5");
-    adviser.click("Int_Tax_Amt_Change_mc.Close_MC");
+    adviser.click("Int_Tax_Amt_Change_mc.Close_BTN");
     EXPECT_FALSE(adviser.find("Int_Tax_Amt_Change_mc").shown());
     EXPECT_EQ(MyGlobals.Tax_Sec_37, 100);
 }

@@ -31,13 +31,19 @@ TEST(UnitLinkedPages, AFundThatRunsOutSaysSo) {
     EXPECT_EQ(blemish(adviser.app()), "");
 }
 
-TEST(UnitLinkedPages, TheAllocationIsPricedOnlyWhenWholeAndOutlastsASwitch) {
+TEST(UnitLinkedPages, TheAllocationStartsAsThePlansFundIsPricedOnlyWhenWholeAndOutlastsASwitch) {
     Adviser adviser("BD");
     adviser.click("TabFunds_BTN");
     adviser.choose("Fund", "Fund Aspen");
     const double inAspen = adviser.headline();
 
     adviser.click("GoTo_FundAllocation_BTN");
+    EXPECT_EQ(adviser.headline(), inAspen);
+    adviser.click("Back_BTN");
+    EXPECT_EQ(adviser.text("InvestIn_txt"), "One fund");
+    adviser.click("GoTo_FundAllocation_BTN");
+    EXPECT_EQ(adviser.headline(), inAspen);
+    adviser.slide("Aspen", 0);
     adviser.slide("Holly", 60);
     EXPECT_EQ(adviser.text("Obstacle_txt"), "The allocation adds up to 60%: 40% is missing.");
     adviser.slide("Laurel", 45);
@@ -61,6 +67,8 @@ TEST(UnitLinkedPages, AnAllocationThatWasJustMadeWholeIsIllustrated) {
     adviser.click("TabFunds_BTN");
     adviser.choose("Invest in", "An allocation over several funds");
     adviser.click("ChangeAllocation_BTN");
+    adviser.slide("Cedar", 0);
+    EXPECT_EQ(adviser.text("Obstacle_txt"), "The allocation adds up to 0%: 100% is missing.");
     adviser.slide("Holly", 100);
     adviser.click("GoTo_Illustration_BTN");
     EXPECT_EQ(adviser.app().page().plan().route().label, "BT");
