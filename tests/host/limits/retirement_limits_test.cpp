@@ -1,23 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "support/adviser.hpp"
+#include "host/limits/on_screen.hpp"
 
 // The limits of the retirement plans as the adviser meets them: each input is worked at and beyond each
 // of its limits, and what the screen then shows is read back. The key features must state each limit.
 namespace kavozel {
 namespace {
 
-using Setup = std::function<void(Adviser&)>;
-const Setup asOpened = [](Adviser&) {};
-
-// All the text of the key features, as the adviser reads it.
-std::string keyFeatures(Adviser& adviser) {
-    adviser.click("KeyFeatures_BTN");
-    std::string text;
-    adviser.app().page().openPopup()->panel()->visit(
-        [&text](Element& element) { text += element.text + " "; });
-    return text;
-}
+using Before = std::function<void(Adviser&)>;
+const Before asOpened = [](Adviser&) {};
 
 struct SliderLimit {
     const char* page;
@@ -26,7 +17,7 @@ struct SliderLimit {
     int limit;
     int beyond;  // just outside the limit, which must not be shown
     const char* stated;
-    Setup setup = asOpened;
+    Before setup = asOpened;
     const char* channel = "Agency";
     bool fixed = false;
 };
@@ -41,23 +32,23 @@ void PrintTo(const SliderLimit& limit, std::ostream* out) {
     *out << limit.page << " " << limit.row << " " << limit.beyond << " → " << limit.limit;
 }
 
-Setup joint(const char* coverage = "Joint Life") {
+Before joint(const char* coverage = "Joint Life") {
     return [coverage](Adviser& adviser) { adviser.choose("Coverage", coverage); };
 }
-Setup deferredGlm(int age) {
+Before deferredGlm(int age) {
     return [age](Adviser& adviser) {
         adviser.slide("Entry age", age);
         adviser.choose("Annuity type", "Deferred Life Annuity with ROP");
     };
 }
-Setup htPen(int age, const char* payOption, int payingTerm = 0) {
+Before htPen(int age, const char* payOption, int payingTerm = 0) {
     return [=](Adviser& adviser) {
         adviser.slide("Entry age", age);
         adviser.choose("Payment option", payOption);
         if (payingTerm) adviser.slide("Premium-paying term", payingTerm);
     };
 }
-Setup htrr(int age, const char* payOption, int payingTerm = 0, int incomeStart = 0) {
+Before htrr(int age, const char* payOption, int payingTerm = 0, int incomeStart = 0) {
     return [=](Adviser& adviser) {
         adviser.slide("Entry age", age);
         adviser.choose("Plan option", "Stepped Pension Scheme");
@@ -67,16 +58,16 @@ Setup htrr(int age, const char* payOption, int payingTerm = 0, int incomeStart =
         if (incomeStart) adviser.slide("Income starts after", incomeStart);
     };
 }
-Setup jointHtrr() {
+Before jointHtrr() {
     return [](Adviser& adviser) { adviser.choose("Coverage", "Joint Life"); };
 }
-Setup wli(int age, const char* payingTerm) {
+Before wli(int age, const char* payingTerm) {
     return [=](Adviser& adviser) {
         adviser.slide("Entry age", age);
         adviser.choose("Premium-paying term", payingTerm);
     };
 }
-Setup jointWli() {
+Before jointWli() {
     return [](Adviser& adviser) { adviser.choose("Plan option", "Whole Life Income – Joint Life"); };
 }
 
@@ -182,7 +173,7 @@ struct OptionsOffered {
     const char* row;
     std::vector<std::string> options;
     const char* stated;
-    Setup setup = asOpened;
+    Before setup = asOpened;
     const char* channel = "Agency";
 };
 
@@ -190,10 +181,10 @@ void PrintTo(const OptionsOffered& offered, std::ostream* out) {
     *out << offered.page << " " << offered.row << " in " << offered.channel;
 }
 
-Setup htPenAt(int age) {
+Before htPenAt(int age) {
     return [age](Adviser& adviser) { adviser.slide("Entry age", age); };
 }
-Setup htrrPolicy(const char* option) {
+Before htrrPolicy(const char* option) {
     return [option](Adviser& adviser) {
         adviser.choose("Policy option", option);
         adviser.click("TabTermsAndPremium_BTN");
