@@ -90,5 +90,110 @@ TEST(CriticalCareSums, StayWithinTheirFloorAndCeiling) {
     EXPECT_NE(keyFeatures(adviser).find("₹ 5 lakh to ₹ 40 lakh"), std::string::npos);
 }
 
+Before onTab(const char* tab, Before then = asOpened) {
+    return [=](Adviser& adviser) {
+        adviser.click(tab);
+        if (std::string(tab) != "TabPlan_BTN") adviser.choose("Insured", "Yes");
+        then(adviser);
+    };
+}
+Before paying(int age, const char* option) {
+    return [=](Adviser& adviser) {
+        adviser.slide("Proposer's age", age);
+        adviser.choose("Payment option", option);
+    };
+}
+Before payingFor(int age, const char* option, int term) {
+    return [=](Adviser& adviser) {
+        paying(age, option)(adviser);
+        adviser.slide("Premium-paying term", term);
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Family, HealthSliderLimits,
+    testing::Values(
+        SliderLimit{"MV", "Proposer's age", "ProposerAge_txt", 18, 17, "a spouse of 18 to 65"},
+        SliderLimit{"MV", "Proposer's age", "ProposerAge_txt", 65, 66, "a spouse of 18 to 65"},
+        SliderLimit{"MV", "Age", "SpouseAge_txt", 18, 17, "a spouse of 18 to 65", onTab("TabSpouse_BTN")},
+        SliderLimit{"MV", "Age", "SpouseAge_txt", 65, 66, "a spouse of 18 to 65", onTab("TabSpouse_BTN")},
+        SliderLimit{"MV", "Age", "Child1Age_txt", 0, -1, "children under 18", onTab("TabChild1_BTN")},
+        SliderLimit{"MV", "Age", "Child3Age_txt", 17, 18, "children under 18", onTab("TabChild3_BTN")},
+        // Limited pay from 5 years, a year short of age 100; regular pay from 30 years until then.
+        SliderLimit{"MV", "Premium-paying term", "PPT_txt", 5, 4, "For 5 years or more",
+                    paying(18, "Limited Pay")},
+        SliderLimit{"MV", "Premium-paying term", "PPT_txt", 81, 82, "beyond age 100",
+                    paying(18, "Limited Pay")},
+        SliderLimit{"MV", "Premium-paying term", "PPT_txt", 30, 29, "30 years or more",
+                    paying(65, "Regular Pay")},
+        SliderLimit{"MV", "Premium-paying term", "PPT_txt", 35, 36, "beyond age 100",
+                    paying(65, "Regular Pay")},
+        SliderLimit{"MV", "Disability cover, in base premiums", "ATPD_SAMulti_txt", 50, 49,
+                    "50 to 200 times"},
+        SliderLimit{"MV", "Disability cover, in base premiums", "ATPD_SAMulti_txt", 200, 201,
+                    "50 to 200 times"}));
+
+// The policy lasts 30 years or more: a year longer than limited premiums, and as long as regular ones.
+TEST(FamilyHealthPolicyTerm, FollowsThePayingTerm) {
+    struct Case {
+        Before setup;
+        const char* policyTerm;
+    };
+    for (const Case& each :
+         {Case{payingFor(18, "Limited Pay", 29), "30"}, Case{payingFor(18, "Limited Pay", 30), "31"},
+          Case{payingFor(18, "Limited Pay", 81), "82"}, Case{payingFor(65, "Regular Pay", 33), "33"},
+          Case{paying(40, "Limited Pay"), "30"}}) {
+        Adviser adviser("MV");
+        each.setup(adviser);
+        EXPECT_EQ(adviser.text("PolicyTerm_txt"), each.policyTerm) << adviser.text("PPT_txt");
+    }
+}
+
+// Cash for 500 to 20,000 a day, for up to 15, 30, 45 or 60 days; 1 to 10 lakh on surgery; 1 lakh to
+// 2.5 crore on a critical illness.
+TEST(FamilyHealthBenefits, StayWithinTheirFloorsAndCeilings) {
+    Adviser adviser("MV");
+    const std::string features = keyFeatures(adviser);
+    adviser.click("TabProposer_BTN");
+    EXPECT_EQ(adviser.options("Days a year"), (std::vector<std::string>{"15", "30", "45", "60"}));
+    EXPECT_NE(features.find("for up to 15, 30, 45 or 60 days a year"), std::string::npos) << features;
+
+    struct Amount {
+        const char* row;
+        const char* field;
+        int down, floor, up, ceiling;
+    };
+    for (const Amount& each : {Amount{"Hospital cash", "DayCover_txt", 3, 500, 39, 20000},
+                               Amount{"Surgery", "OpCover_SA_txt", 20, 100000, 90, 1000000},
+                               Amount{"Critical illness", "IllCover_SA_txt", 9, 100000, 249, 25000000}}) {
+        adviser.step(each.row, -each.down);
+        EXPECT_EQ(adviser.text(each.field), plainText(each.floor)) << each.row;
+        adviser.step(each.row, -1);
+        EXPECT_EQ(adviser.text(each.field), plainText(each.floor)) << each.row;
+        adviser.step(each.row, each.up);
+        EXPECT_EQ(adviser.text(each.field), plainText(each.ceiling)) << each.row;
+        adviser.step(each.row, 1);
+        EXPECT_EQ(adviser.text(each.field), plainText(each.ceiling)) << each.row;
+    }
+    EXPECT_NE(features.find("₹ 500 to ₹ 20,000"), std::string::npos) << features;
+    EXPECT_NE(features.find("₹ 1 lakh to ₹ 10 lakh on surgery"), std::string::npos) << features;
+    EXPECT_NE(features.find("₹ 1 lakh to ₹ 2.5 crore on a critical illness"), std::string::npos) << features;
+}
+
+// A child under 12 has no disability cover.
+TEST(FamilyHealthDisabilityCover, IsForChildrenFromTwelve) {
+    for (const auto& [age, offered] : std::vector<std::pair<int, bool>>{{11, false}, {12, true}}) {
+        Adviser adviser("MV");
+        onTab("TabChild2_BTN")(adviser);
+        adviser.slide("Age", age);
+        adviser.click("TabPlan_BTN");
+        adviser.click("MemberCovers_BTN");
+        const Takes takes = adviser.takes(adviser.find("FF_Fam_Select_PopUp_mc.Child2_ATPD_Select_mc"));
+        EXPECT_EQ(takes == Takes::click, offered) << age;
+        adviser.click("FF_Fam_Select_PopUp_mc.Close_mc");
+        EXPECT_NE(keyFeatures(adviser).find("children from age 12"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace kavozel

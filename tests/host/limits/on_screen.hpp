@@ -4,12 +4,16 @@
 
 namespace kavozel {
 
-// All the text of the key features, as the adviser reads it.
+// All the text of the key features, as the adviser reads it, who then closes them.
 inline std::string keyFeatures(Adviser& adviser) {
     adviser.click("KeyFeatures_BTN");
     std::string text;
-    adviser.app().page().openPopup()->panel()->visit(
-        [&text](Element& element) { text += element.text + " "; });
+    std::string close;
+    adviser.app().page().openPopup()->panel()->visit([&](Element& element) {
+        text += element.text + " ";
+        if (element.name.ends_with("Close_MC")) close = element.path();
+    });
+    adviser.click(close);
     return text;
 }
 
