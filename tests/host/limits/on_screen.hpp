@@ -4,9 +4,10 @@
 
 namespace kavozel {
 
-// All the text of the key features, as the adviser reads it, who then closes them.
-inline std::string keyFeatures(Adviser& adviser) {
-    adviser.click("KeyFeatures_BTN");
+// All the text of the key features, or of another information pop-up, as the adviser reads it, who then
+// closes it.
+inline std::string keyFeatures(Adviser& adviser, std::string_view caption = "Key features") {
+    adviser.click(buttonName(caption));
     std::string text;
     std::string close;
     adviser.app().page().openPopup()->panel()->visit([&](Element& element) {

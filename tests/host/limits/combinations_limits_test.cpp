@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "host/limits/on_screen.hpp"
+
+// The limits of the combinations as the adviser meets them: each input is worked at and beyond each of
+// its limits, and what the screen then shows is read back. The plan's own wording must state each limit.
+namespace kavozel {
+namespace {
+
+using Before = std::function<void(Adviser&)>;
+const Before asOpened = [](Adviser&) {};
+
+struct SliderLimit {
+    const char* page;
+    const char* row;
+    const char* field;  // the text field that shows the row's value
+    int limit;
+    int beyond;  // just outside the limit, which must not be shown
+    const char* stated;
+    Before setup = asOpened;
+    const char* wording = "Key features";
+    bool fixed = false;
+};
+
+void PrintTo(const SliderLimit& limit, std::ostream* out) {
+    *out << limit.page << " " << limit.row << " " << limit.beyond << " → " << limit.limit;
+}
+
+// Where the limits meet, the slider shows the one value it allows, and cannot be moved.
+SliderLimit fixed(SliderLimit limit) {
+    limit.fixed = true;
+    return limit;
+}
+
+class CombinationSliderLimits : public testing::TestWithParam<SliderLimit> {};
+
+TEST_P(CombinationSliderLimits, HoldAndAreStated) {
+    const SliderLimit& each = GetParam();
+    Adviser adviser(each.page);
+    each.setup(adviser);
+    if (each.fixed) {
+        EXPECT_ANY_THROW(adviser.slide(each.row, each.beyond));
+    } else {
+        adviser.slide(each.row, each.limit);
+        EXPECT_EQ(adviser.text(each.field), plainText(each.limit)) << "at the limit";
+        adviser.slide(each.row, each.beyond);
+    }
+    EXPECT_EQ(adviser.text(each.field), plainText(each.limit)) << "beyond it";
+    const std::string wording = keyFeatures(adviser, each.wording);
+    EXPECT_NE(wording.find(each.stated), std::string::npos) << wording;
+}
+
+// A policy of the income solution, at this entry age, paying so and for so long.
+Before incomePolicy(int age, const char* payOption, int payingTerm = 0, int policyTerm = 0) {
+    return [=](Adviser& adviser) {
+        adviser.slide("Entry age", age);
+        adviser.click("TabPolicy1_BTN");
+        adviser.choose("Payment option", payOption);
+        if (payingTerm) adviser.slide("Premium-paying term", payingTerm);
+        if (policyTerm) adviser.slide("Policy term", policyTerm);
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IncomeSolution, CombinationSliderLimits,
+    testing::Values(
+        SliderLimit{"ZYS", "Entry age", "CurrentAge_txt", 18, 17, "entry ages 18 to 60", asOpened, "Terms"},
+        SliderLimit{"ZYS", "Entry age", "CurrentAge_txt", 60, 61, "entry ages 18 to 60", asOpened, "Terms"},
+        SliderLimit{"ZYS", "Premium-paying term", "PPT_P1_txt", 5, 4, "premiums for 5 to 12 years",
+                    incomePolicy(35, "Limited Pay"), "Terms"},
+        SliderLimit{"ZYS", "Premium-paying term", "PPT_P1_txt", 12, 13, "premiums for 5 to 12 years",
+                    incomePolicy(35, "Limited Pay"), "Terms"},
+        // Under limited pay the policy term is 1 to 5 years longer; under regular pay, as long.
+        SliderLimit{"ZYS", "Policy term", "PT_P1_txt", 11, 10, "", incomePolicy(35, "Limited Pay", 10),
+                    "Terms"},
+        SliderLimit{"ZYS", "Policy term", "PT_P1_txt", 15, 16, "", incomePolicy(35, "Limited Pay", 10),
+                    "Terms"},
+        fixed({"ZYS", "Policy term", "PT_P1_txt", 10, 11, "", incomePolicy(35, "Regular Pay", 10), "Terms"}),
+        // An income for 20 to 40 years, by steps of 5, that ends by age 100.
+        SliderLimit{"ZYS", "Income term", "IncomeTerm_P1_txt", 20, 15, "an income for 20 to 40 years",
+                    incomePolicy(35, "Limited Pay", 10, 11), "Terms"},
+        SliderLimit{"ZYS", "Income term", "IncomeTerm_P1_txt", 40, 45, "an income for 20 to 40 years",
+                    incomePolicy(35, "Limited Pay", 10, 11), "Terms"},
+        SliderLimit{"ZYS", "Income term", "IncomeTerm_P1_txt", 25, 30, "beyond age 100",
+                    incomePolicy(60, "Limited Pay", 10, 11), "Terms"}));
+
+TEST(IncomeSolutionOptions, AreOfferedAsTheRulesSay) {
+    Adviser adviser("ZYS");
+    EXPECT_EQ(adviser.options("Number of policies"),
+              (std::vector<std::string>{"2 Policies", "3 Policies", "4 Policies", "5 Policies"}));
+    EXPECT_NE(keyFeatures(adviser, "Terms").find("2 to 5 policies"), std::string::npos);
+    adviser.click("TabPolicy1_BTN");
+    EXPECT_EQ(adviser.options("Payment option"), (std::vector<std::string>{"Limited Pay", "Regular Pay"}));
+}
+
+// One premium for each policy, by 10,000 and at least 30,000; a rider's sum from nothing up.
+TEST(IncomeSolutionAmounts, StayWithinTheirFloors) {
+    Adviser adviser("ZYS");
+    adviser.step("Premium for each policy", -7);
+    EXPECT_EQ(adviser.text("Premium_txt"), "30000");
+    adviser.step("Premium for each policy", -1);
+    EXPECT_EQ(adviser.text("Premium_txt"), "30000");
+    adviser.click("TabPolicy2_BTN");
+    adviser.step("Accidental death cover", 1);
+    EXPECT_EQ(adviser.text("ADB_SumAssured2_txt"), "10000");
+    adviser.step("Accidental death cover", -2);
+    EXPECT_EQ(adviser.text("ADB_SumAssured2_txt"), "0");
+}
+
+}  // namespace
+}  // namespace kavozel
