@@ -107,5 +107,88 @@ TEST(IncomeSolutionAmounts, StayWithinTheirFloors) {
     EXPECT_EQ(adviser.text("ADB_SumAssured2_txt"), "0");
 }
 
+Before withWaiver() {
+    return [](Adviser& adviser) { adviser.choose("Rider", "WOPP **"); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ages, CombinationSliderLimits,
+    testing::Values(
+        SliderLimit{"FNW", "Entry age", "Age_txt", 3, 2, "Entry ages are 3 to 50"},
+        SliderLimit{"FNW", "Entry age", "Age_txt", 50, 51, "Entry ages are 3 to 50"},
+        SliderLimit{"FNW", "Proposer's age", "ProposerAge_txt", 18, 17, "aged 18 to 58", withWaiver()},
+        SliderLimit{"FNW", "Proposer's age", "ProposerAge_txt", 58, 59, "aged 18 to 58", withWaiver()},
+        SliderLimit{"ELR", "Entry age", "CurrentAge_txt", 18, 17, "Entry ages are 18 to 55"},
+        SliderLimit{"ELR", "Entry age", "CurrentAge_txt", 55, 56, "Entry ages are 18 to 55"},
+        SliderLimit{"JKS", "Entry age", "CurrentAge_txt", 18, 17, "Entry ages are 18 to 55"},
+        SliderLimit{"JKS", "Entry age", "CurrentAge_txt", 55, 56, "Entry ages are 18 to 55"},
+        SliderLimit{"PXS", "Entry age", "Age_txt", 18, 17, "Entry ages are 18 to 55", asOpened, "Conditions"},
+        SliderLimit{"PXS", "Entry age", "Age_txt", 55, 56, "Entry ages are 18 to 55", asOpened, "Conditions"},
+        SliderLimit{"WVS", "Entry age", "CLQM_Age_txt", 18, 17, "Entry ages are 18 to 55", asOpened,
+                    "Conditions"},
+        SliderLimit{"TRN", "Entry age", "CLQM_Age_txt", 55, 56, "Entry ages are 18 to 55", asOpened,
+                    "Conditions"}));
+
+// The yearly budget goes down by 10,000 to its floor.
+TEST(CombinationBudgets, StopAtTheirFloors) {
+    struct Case {
+        const char* page;
+        int taps;
+        const char* floor;
+        const char* stated;
+        const char* wording;
+    };
+    for (const Case& each :
+         {Case{"FNW", 15, "50000", "A budget of ₹ 50,000 a year or more", "Key features"},
+          Case{"ELR", 15, "50000", "A budget of ₹ 50,000 a year or more", "Key features"},
+          Case{"JKS", 10, "100000", "A budget of ₹ 1 lakh a year or more", "Key features"},
+          Case{"PXS", 10, "100000", "The budget is ₹ 1 lakh a year or more", "Conditions"},
+          Case{"WVS", 10, "100000", "The budget is ₹ 1 lakh a year or more", "Conditions"}}) {
+        Adviser adviser(each.page);
+        adviser.step("Annual budget", -each.taps);
+        EXPECT_EQ(adviser.text("PremiumBudget_txt"), each.floor) << each.page;
+        adviser.step("Annual budget", -1);
+        EXPECT_EQ(adviser.text("PremiumBudget_txt"), each.floor) << each.page;
+        const std::string wording = keyFeatures(adviser, each.wording);
+        EXPECT_NE(wording.find(each.stated), std::string::npos) << wording;
+    }
+}
+
+// Each option fixes the terms: what is paid, for how long, and when it comes back.
+TEST(CombinationTerms, FollowTheChosenOption) {
+    struct Case {
+        const char* page;
+        const char* row;
+        const char* option;
+        int payingTerm;
+        int policyTerm;     // of the policies together
+        const char* shown;  // a text field that the option writes
+        const char* text;
+        const char* stated;
+        const char* wording;
+    };
+    for (const Case& each :
+         {Case{"PXS", "Plan option", "Lumpsum Benefit", 5, 15, "PayFor_txt", "PPT^ 5, PT^^ 15 years",
+               "Both policies pay out after 15 years", "Key features"},
+          Case{"PXS", "Plan option", "Early Benefit", 5, 10, "PayFor_txt", "PPT^ 5, PT^^ 10 years",
+               "an income in years 6 to 10", "Key features"},
+          Case{"JKS", "Premium-paying term", "6", 6, 20, "IncomeTerm_txt", "25 years",
+               "for 25 years from year 8 after 6 premiums", "Key features"},
+          Case{"JKS", "Premium-paying term", "10", 10, 20, "IncomeTerm_txt", "30 years",
+               "for 30 years from year 12 after 10 premiums", "Key features"},
+          Case{"WVS", "Pay for", "7 Years", 7, 27, "PayFor_txt", "7 Years", "paid for 7 or 10 years",
+               "Conditions"},
+          Case{"TRN", "Pay for", "10 Years", 10, 20, "PayFor_txt", "10 Years", "paid for 7 or 10 years",
+               "Conditions"}}) {
+        Adviser adviser(each.page);
+        adviser.choose(each.row, each.option);
+        EXPECT_EQ(adviser.text(each.shown), each.text) << each.option;
+        EXPECT_EQ(adviser.quote().sale.payingTerm, each.payingTerm) << each.option;
+        EXPECT_EQ(adviser.quote().sale.policyTerm, each.policyTerm) << each.option;
+        const std::string wording = keyFeatures(adviser, each.wording);
+        EXPECT_NE(wording.find(each.stated), std::string::npos) << wording;
+    }
+}
+
 }  // namespace
 }  // namespace kavozel
