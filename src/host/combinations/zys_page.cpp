@@ -109,11 +109,16 @@ void addTerms(Form& form, const PolicyPanels& panels, int number) {
     form.slider("Policy term", panels.policyTerm()).opens(10 + number);
     form.slider("Income term", panels.incomeTerm()).opens(25);
 
-    bool& paysThroughout = form.keep(false);
-    form.on(policy.limitedChosen, [&paysThroughout] { paysThroughout = false; });
-    form.on(policy.regularChosen, [&paysThroughout] { paysThroughout = true; });
-    form.on(policy.termsChanged, [&policy, &paysThroughout] {
-        if (paysThroughout) policy.shortestTerm = policy.longestTerm = policy.payingTerm;
+    // A pay option that leaves the policy term no range fixes it by the paying term.
+    const auto fixTerm = [&policy] {
+        const zys::PayOption* option = zys::payOptionOf(policy.payOption.text());
+        if (option && option->mostExtraYears == 0)
+            policy.shortestTerm = policy.longestTerm = policy.payingTerm + option->fewestExtraYears;
+    };
+    form.on(policy.limitedChosen, fixTerm);
+    form.on(policy.regularChosen, fixTerm);
+    form.on(policy.termsChanged, [&policy, fixTerm] {
+        fixTerm();
         const double yearsLeft = zys::lastIncomeAge - MyGlobals.CurrentAge - policy.policyTerm;
         policy.longestIncome =
             smaller(zys::longestIncome, zys::incomeStep * std::floor(yearsLeft / zys::incomeStep));
