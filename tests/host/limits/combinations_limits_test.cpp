@@ -190,5 +190,19 @@ TEST(CombinationTerms, FollowTheChosenOption) {
     }
 }
 
+// Under the Lumpsum Benefit both policies pay out at the end; under the Early Benefit the savings policy
+// pays an income from the year after the premiums.
+TEST(CombinationTerms, PayALumpSumOrAnIncomeByTheOption) {
+    Adviser adviser("PXS");
+    const auto incomeLines = [&adviser] {
+        return std::ranges::count_if(
+            adviser.quote().lines, [](const Line& line) { return line.label.starts_with("Income, years"); });
+    };
+    adviser.choose("Plan option", "Lumpsum Benefit");
+    EXPECT_EQ(incomeLines(), 0);
+    adviser.choose("Plan option", "Early Benefit");
+    EXPECT_NE(adviser.line("Income, years 6 to 10"), "");
+}
+
 }  // namespace
 }  // namespace kavozel
