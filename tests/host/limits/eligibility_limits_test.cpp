@@ -50,7 +50,15 @@ INSTANTIATE_TEST_SUITE_P(Products, EligibilityWeightings,
                                          Weighting{"PAR", "OSK", "15 Pay", "36%", "Low", "25%"},
                                          Weighting{"PAR", "PLM", "11", "33%", "Medium", "100%"},
                                          Weighting{"PAR", "PLM", "15", "36%", "Medium", "100%"},
+                                         Weighting{"Protection", "QD", "Regular Pay", "36%", "Low", "25%"},
+                                         Weighting{"ULIP", "CL", "20 Pay", "36%", "Low", "25%"},
+                                         Weighting{"ULIP", "BT", "Single Pay", "2%", "Low", "25%"},
+                                         Weighting{"Combo", "TRN", "7 Pay", "21%", "Low", "25%"},
+                                         Weighting{"Combo", "TRN", "10 Pay", "30%", "Medium", "100%"},
                                          Weighting{"Combo", "FNW", "", "36%", "High", "175%"},
+                                         Weighting{"Pension", "HTPen", "7", "21%", "Low", "0%"},
+                                         Weighting{"Pension", "HTPen", "8", "24%", "High", "200%"},
+                                         Weighting{"Pension", "GLM", "", "2%", "High", "175%"},
                                          Weighting{"Pension", "NimPen", "", "2%", "Medium", "100%"}));
 
 }  // namespace
