@@ -14,7 +14,8 @@ constexpr const char* returnOfPremiums =
 
 const htpen::AnnuityType& type() { return htpen::typeOf(MyGlobals.HTPen_TypePlan.text()); }
 bool deferred() { return !type().immediate; }
-bool paidOnce() { return MyGlobals.PlanOption == singlePay; }
+const htpen::PayOption* payOption() { return htpen::payOptionOf(MyGlobals.PlanOption.text()); }
+bool paidOnce() { return payOption() && payOption()->once; }
 
 // A deferred type asks for single pay whatever the pay option is, so this goes by PlanOption.
 void setTermBounds() {
@@ -22,8 +23,7 @@ void setTermBounds() {
         MyGlobals.Min_Def_Period = 1;
         MyGlobals.Max_Def_Period = smaller(annuities::longestSinglePayDeferment, yearsLeftToDefer());
     } else {
-        const htpen::PayOption* option = htpen::payOptionOf(MyGlobals.PlanOption.text());
-        const int wait = option ? option->longestWait : 0;
+        const int wait = payOption() ? payOption()->longestWait : 0;
         MyGlobals.MinPPT = htpen::shortestPayingTerm;
         MyGlobals.MaxPPT = smaller(htpen::longestPayingTerm, yearsLeftToDefer() - wait);
     }
