@@ -24,8 +24,10 @@ double olderAge() {
 
 void setTermBounds() {
     const double longest = htrr::lastStartAge - olderAge();
+    // The income starts when the policy term ends, which may be a year after the last premium.
+    const double latestPaying = longest - htrr::yearsAfterPaying(MyGlobals.HTRR_PremPayOption.text());
     MyGlobals.MinPPT = MyGlobals.IncomeStartMin = htrr::shortestPayingTerm;
-    MyGlobals.MaxPPT = paidThroughout() ? longest : smaller(htrr::longestLimitedTerm, longest - 1);
+    MyGlobals.MaxPPT = paidThroughout() ? latestPaying : smaller(htrr::longestLimitedTerm, latestPaying);
     MyGlobals.IncomeStartMax = longest;
 }
 
