@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "host/kit/wording.hpp"
 #include "host/limits/on_screen.hpp"
 
 // The limits of the health plans as the adviser meets them: each input is worked at and beyond each of
@@ -193,6 +196,29 @@ TEST(FamilyHealthDisabilityCover, IsForChildrenFromTwelve) {
         adviser.click("FF_Fam_Select_PopUp_mc.Close_mc");
         EXPECT_NE(keyFeatures(adviser).find("children from age 12"), std::string::npos);
     }
+}
+
+// The spouse and older children are covered for five base premiums, but for 1 lakh at least.
+TEST(FamilyHealthDisabilityCover, IsFiveBasePremiumsOrOneLakh) {
+    Adviser adviser("MV");
+    onTab("TabSpouse_BTN")(adviser);
+    const auto spouseSum = [&adviser] {
+        adviser.click("TabPlan_BTN");
+        adviser.click("MemberCovers_BTN");
+        const std::string sum = adviser.text("FF_Fam_Select_PopUp_mc.SumAssured_Spouse_txt");
+        adviser.click("FF_Fam_Select_PopUp_mc.Close_mc");
+        return sum;
+    };
+    ASSERT_LT(5 * MyGlobals.Premium, 100000);
+    EXPECT_EQ(spouseSum(), "1,00,000");
+
+    adviser.click("TabProposer_BTN");
+    adviser.step("Critical illness", 100);
+    adviser.click("TabPlan_BTN");
+    ASSERT_GT(5 * MyGlobals.Premium, 100000);
+    EXPECT_EQ(spouseSum(), lakhGrouped(std::round(5 * MyGlobals.Premium)));
+    EXPECT_NE(keyFeatures(adviser).find("for 5 times that premium, or ₹ 1 lakh if that is more"),
+              std::string::npos);
 }
 
 }  // namespace
