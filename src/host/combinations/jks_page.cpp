@@ -33,10 +33,9 @@ Article keyFeatures() {
           "A budget of " + inWords(combos::leastBudget) + " a year or more, paid for " +
               listOf({plainText(shorter.years), plainText(longer.years)}) + " years. " + combinationAges()},
          {"Term cover", percent(coverShare) + " of the budget buys life cover for " + years(coverTerm) + "."},
-         {"A guaranteed income", "The rest buys an income: " + incomeAfter(shorter) + ", or " +
-                                     incomeAfter(longer) +
-                                     ". This policy's premiums come back with the last payment. " +
-                                     incomeAfterTermOnDeath()}}};
+         {"A guaranteed income",
+          "The rest buys an income: " + incomeAfter(shorter) + ", or " + incomeAfter(longer) +
+              ". This policy's premiums come back with the last payment. " + incomeAfterTermOnDeath()}}};
 }
 
 Article note() {

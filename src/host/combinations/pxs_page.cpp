@@ -21,10 +21,9 @@ Article keyFeatures() {
                                               " of it buys a guaranteed savings policy. The rest goes into a "
                                               "unit-linked fund, whose value is not guaranteed."},
              {"Lumpsum Benefit", "Both policies pay out after " + years(lumpSum.policyTerm) + "."},
-             {"Early Benefit", "The savings policy pays an income in years " +
-                                   fromTo(pxs::payingTerm + 1, early.policyTerm) +
-                                   ", and the fund is paid out with the last of it. " +
-                                   incomeDuringTermOnDeath()}}};
+             {"Early Benefit",
+              "The savings policy pays an income in years " + fromTo(pxs::payingTerm + 1, early.policyTerm) +
+                  ", and the fund is paid out with the last of it. " + incomeDuringTermOnDeath()}}};
 }
 
 Article pageConditions() {
