@@ -22,8 +22,9 @@ Choice CLQM_Legacy_PopUp_MC_928() {
 }
 
 Choice CLQM_Pay_PopUp_MC_925() {
-    return eitherOr(__func__, "PayFor_txt", MyGlobals.PayFor, optionNamed("Pay07", "7 Years"),
-                    optionNamed("Pay10", "10 Years"));
+    const auto& [seven, ten] = clqm::payingPeriods;
+    return eitherOr(__func__, "PayFor_txt", MyGlobals.PayFor, optionNamed("Pay07", std::string(seven.text)),
+                    optionNamed("Pay10", std::string(ten.text)));
 }
 
 Choice CLQM_Return_PopUp_MC_927() {
@@ -40,7 +41,7 @@ Slider SliderComboWVSTRN_Age_mc_922() {
             .thumbX = MyGlobals.CLQM_AgeThumbX};
 }
 
-Stepper SliderAnnualBudget_mc_923() { return budgetStepper(__func__, 100000); }
+Stepper SliderAnnualBudget_mc_923() { return budgetStepper(__func__, combos::leastBudget); }
 
 Info CLQM_KeyFeaturesPop_MC_920() { return {__func__, "CLQM_KeyClose_MC"}; }
 

@@ -1,5 +1,6 @@
 #include "combinations/common_panels.hpp"
 
+#include "combinations/combination_rules.hpp"
 #include "widgets/artwork.hpp"
 
 namespace kavozel {
@@ -10,8 +11,11 @@ std::vector<PageButton> disclaimerPages(int count) { return numberedPages("Combo
 }  // namespace
 
 Stepper budgetStepper(std::string name, int floor) {
-    return {
-        .name = std::move(name), .holds = true, .text = "PremiumBudget_txt", .step = 10000, .floor = floor};
+    return {.name = std::move(name),
+            .holds = true,
+            .text = "PremiumBudget_txt",
+            .step = combos::budgetStep,
+            .floor = floor};
 }
 
 Info savingsDisclaimer(std::string name, std::string hides) {

@@ -16,15 +16,17 @@ Choice FNW_PopUpRider_mc_956() {
 
 Slider SliderRQS_Age_mc_954() {
     return {.name = __func__,
-            .range = between(3, 50),
+            .range = between(fnw::youngest, fnw::oldest),
             .text = "Age_txt",
             .value = MyGlobals.CurrentAge,
             .thumbX = MyGlobals.FNW_AgeThumbX};
 }
 
-Slider SliderFNWProposerAge_mc_957() { return proposerAgeSlider(__func__, between(18, 58)); }
+Slider SliderFNWProposerAge_mc_957() {
+    return proposerAgeSlider(__func__, between(fnw::youngestProposer, fnw::oldestProposer));
+}
 
-Stepper SliderRQS_AnnualBudget_mc_955() { return budgetStepper(__func__, 50000); }
+Stepper SliderRQS_AnnualBudget_mc_955() { return budgetStepper(__func__, fnw::leastBudget); }
 
 Info RQS_KeyFeaturesPop_MC_952() { return {__func__, "RQS_KeyClose_MC"}; }
 

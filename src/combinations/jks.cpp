@@ -15,7 +15,7 @@ Choice PopUpJKS_PPT_6_10_MC_1248() {
     return {.name = __func__,
             .text = "PPT_txt",
             .value = MyGlobals.PPT2,
-            .options = {option("Five", 6), option("Ten", 10)}};
+            .options = {option("Five", jks::payingTerms[0].years), option("Ten", jks::payingTerms[1].years)}};
 }
 
 Info JKS_KeyFeaturesPop_MC_1246() { return {__func__, "JKS_KeyClose_MC"}; }

@@ -6,11 +6,13 @@
 namespace kavozel {
 namespace {
 
-Option planOption(const std::string& stem, int policyTerm) {
-    return optionNamed(stem, stem + " Benefit", [policyTerm](HostScreen& host) {
-        MyGlobals.PPT2 = 5;
-        MyGlobals.PT = policyTerm;
-        host.write("PayFor_txt", "PPT^ 5, PT^^ " + plainText(policyTerm) + " years");
+Option planOption(const pxs::PlanOption& option) {
+    const std::string stem(option.stem);
+    return optionNamed(stem, stem + " Benefit", [&option](HostScreen& host) {
+        MyGlobals.PPT2 = pxs::payingTerm;
+        MyGlobals.PT = option.policyTerm;
+        host.write("PayFor_txt", "PPT^ " + plainText(pxs::payingTerm) + ", PT^^ " +
+                                     plainText(option.policyTerm) + " years");
     });
 }
 
@@ -27,7 +29,7 @@ Choice PXS_PlanOpt_PopUp_MC_948() {
     return {.name = __func__,
             .text = "PlanOption_txt",
             .value = MyGlobals.PXS_PlanOption,
-            .options = {planOption("Lumpsum", 15), planOption("Early", 10)}};
+            .options = {planOption(pxs::planOptions[0]), planOption(pxs::planOptions[1])}};
 }
 
 Info PXS_KeyFeaturesPop_MC_946() { return {__func__, "PXS_KeyClose_MC"}; }

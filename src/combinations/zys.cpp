@@ -26,26 +26,26 @@ Choice payOption(std::string name, int number) {
 
 void restartIncomeTerm(HostScreen& host, int number) {
     host.call(zysPolicy(number).termsChanged);
-    zysPolicy(number).incomeTerm = shortestZysIncome;
-    host.write(textField("IncomeTerm_P", number), shortestZysIncome);
+    zysPolicy(number).incomeTerm = zys::shortestIncome;
+    host.write(textField("IncomeTerm_P", number), zys::shortestIncome);
 }
 
 Slider payingTerm(std::string name, int number) {
     const ZysPolicy& policy = zysPolicy(number);
+    // Only limited pay leaves the policy term a range to choose from.
     const auto derivePolicyTerm = [&policy, number](HostScreen& host, Drag drag) {
-        const bool limited = policy.payOption == limitedPay;
-        if (limited) {
-            policy.shortestTerm = drag.value + 1;
-            policy.longestTerm = drag.value + 5;
-        }
-        if (limited || policy.payOption == regularPay) {
-            policy.policyTerm = limited ? drag.value + 1 : drag.value;
+        if (const zys::PayOption* option = zys::payOptionOf(policy.payOption.text())) {
+            if (option->mostExtraYears > 0) {
+                policy.shortestTerm = drag.value + option->fewestExtraYears;
+                policy.longestTerm = drag.value + option->mostExtraYears;
+            }
+            policy.policyTerm = drag.value + option->fewestExtraYears;
             host.write(textField("PT_P", number), policy.policyTerm);
         }
         restartIncomeTerm(host, number);
     };
     return {.name = std::move(name),
-            .range = between(5, 12),
+            .range = between(zys::shortestPayingTerm, zys::longestPayingTerm),
             .text = textField("PPT_P", number),
             .value = policy.payingTerm,
             .onMove = derivePolicyTerm};
@@ -63,7 +63,7 @@ Slider policyTerm(std::string name, int number) {
 Slider incomeTerm(std::string name, int number) {
     const ZysPolicy& policy = zysPolicy(number);
     return {.name = std::move(name),
-            .range = between(shortestZysIncome, policy.longestIncome),
+            .range = between(zys::shortestIncome, policy.longestIncome),
             .mapping = Mapping::fiveStep,
             .text = textField("IncomeTerm_P", number),
             .value = policy.incomeTerm};
@@ -79,15 +79,17 @@ Slider commutationAge(std::string name, int number) {
 }
 
 Stepper riderSum(std::string name, const std::string& rider, int number) {
-    return {
-        .name = std::move(name), .text = textField(rider + "_SumAssured", number), .step = 10000, .floor = 0};
+    return {.name = std::move(name),
+            .text = textField(rider + "_SumAssured", number),
+            .step = zys::riderSumStep,
+            .floor = 0};
 }
 
 }  // namespace
 
 Choice PopUpNoOfPolicies_ZYS_MC_1256() {
     Choice choice{.name = __func__, .text = "NoOfPolicies_txt", .value = MyGlobals.NoOfPolicies};
-    for (int count = 2; count <= mostZysPolicies; ++count) {
+    for (int count = zys::fewestPolicies; count <= zys::mostPolicies; ++count) {
         const std::string digit = plainText(count);
         Option option =
             optionNamed("Policies" + digit, digit + " Policies", calls(Operation::Policies_Select));

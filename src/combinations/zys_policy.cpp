@@ -19,8 +19,8 @@ namespace kavozel {
     }
 
 const ZysPolicy& zysPolicy(int number) {
-    static const ZysPolicy policies[mostZysPolicies] = {POLICY(1), POLICY(2), POLICY(3), POLICY(4),
-                                                        POLICY(5)};
+    static const ZysPolicy policies[zys::mostPolicies] = {POLICY(1), POLICY(2), POLICY(3), POLICY(4),
+                                                          POLICY(5)};
     return policies[number - 1];
 }
 

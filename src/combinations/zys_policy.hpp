@@ -2,13 +2,11 @@
 
 #include <array>
 
+#include "combinations/zys_rules.hpp"
 #include "record/my_globals.hpp"
 #include "record/operation.hpp"
 
 namespace kavozel {
-
-inline constexpr int mostZysPolicies = 5;
-inline constexpr int shortestZysIncome = 20;
 
 // The fields and operations that belong to one policy of the income solution.
 struct ZysPolicy {

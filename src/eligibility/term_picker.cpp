@@ -5,7 +5,7 @@
 namespace kavozel {
 namespace {
 
-double multiplierFor(double years) { return smaller(3 * years, fullMultiplier); }
+double multiplierFor(double years) { return smaller(multiplierPerYear * years, fullMultiplier); }
 
 std::string termLabel(double years) { return plainText(years) + " Pay"; }
 

@@ -6,7 +6,8 @@
 // What the calculator's term pickers and product menus write, and the builders of the pickers.
 namespace kavozel {
 
-// Term multipliers, in percent.
+// Term multipliers, in percent: so much for each year of premiums, up to the full multiplier.
+inline constexpr int multiplierPerYear = 3;
 inline constexpr int singlePayMultiplier = 2;
 inline constexpr int fullMultiplier = 36;
 

@@ -7,21 +7,19 @@
 namespace kavozel {
 namespace {
 
-constexpr int shortestPolicyTerm = 30;
-
 void setPolicyTerm(HostScreen& host, double term) {
     setShortestPolicyTerm(host, term);
     MyGlobals.PT = term;
 }
 
-// The policy outlasts its premiums by at least `freeYears`.
-Option pay(const std::string& kind, int shortestTerm, int freeYears) {
-    const auto action = [=](HostScreen& host) {
-        MyGlobals.MinPPT = MyGlobals.PPT2 = shortestTerm;
-        MyGlobals.MaxPPT = lastHealthCoverAge - MyGlobals.CurrentAge - freeYears;
-        host.write("PPT_txt", shortestTerm);
-        setPolicyTerm(host, shortestPolicyTerm);
+Option pay(const mv::PayOption& option) {
+    const auto action = [&option](HostScreen& host) {
+        MyGlobals.MinPPT = MyGlobals.PPT2 = option.shortestTerm;
+        MyGlobals.MaxPPT = mv::lastCoverAge - MyGlobals.CurrentAge - option.freeYears;
+        host.write("PPT_txt", option.shortestTerm);
+        setPolicyTerm(host, mv::shortestPolicyTerm);
     };
+    const std::string kind(option.kind);
     return optionNamed(kind, kind + " Pay", action);
 }
 
@@ -32,11 +30,12 @@ void setTerms(HostScreen& host, Drag drag) {
     host.write("PPT_txt", term);
     MyGlobals.PPT2 = term;
     MyGlobals.PPTThumbX = drag.x;
-    setPolicyTerm(host, term >= shortestPolicyTerm ? term + (limited ? 1 : 0) : shortestPolicyTerm);
+    setPolicyTerm(host, term >= mv::shortestPolicyTerm ? term + (limited ? 1 : 0) : mv::shortestPolicyTerm);
 }
 
 Slider childAge(std::string name, std::string text, Value& age) {
-    return {.name = std::move(name), .range = between(0, 17), .text = std::move(text), .value = age};
+    return {
+        .name = std::move(name), .range = between(0, mv::oldestChild), .text = std::move(text), .value = age};
 }
 
 Info tooltip(std::string name, std::string hides) {
@@ -50,7 +49,7 @@ Choice PopUpPremPayOpt_MV_MC_538() {
             .text = "PremPayOpt_txt",
             .value = MyGlobals.MV_PlanOption,
             .before = calls(Operation::reset_MV_PPT_PT),
-            .options = {pay("Limited", 5, 1), pay("Regular", shortestPolicyTerm, 0)}};
+            .options = {pay(mv::payOptions[0]), pay(mv::payOptions[1])}};
 }
 
 Slider MVHealth_SliderPPT_LP_MC_537() {
@@ -77,7 +76,7 @@ Choice PopUp_MV_OPD_Option_mc_540() {
 
 Slider SliderProposerAge_Medova_mc_520() {
     return {.name = __func__,
-            .range = between(18, 65),
+            .range = between(mv::youngestAdult, mv::oldestAdult),
             .text = "ProposerAge_txt",
             .value = MyGlobals.ProposerAge,
             .thumbX = MyGlobals.ProposerAgeThumbX,
@@ -88,8 +87,10 @@ Slider SliderProposerAge_Medova_mc_520() {
 }
 
 Slider SliderSpouseAge_mc_521() {
-    return {
-        .name = __func__, .range = between(18, 65), .text = "SpouseAge_txt", .value = MyGlobals.SpouseAge};
+    return {.name = __func__,
+            .range = between(mv::youngestAdult, mv::oldestAdult),
+            .text = "SpouseAge_txt",
+            .value = MyGlobals.SpouseAge};
 }
 
 Slider SliderChild1Age_mc_522() { return childAge(__func__, "Child1Age_txt", MyGlobals.Child1Age); }

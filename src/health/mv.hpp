@@ -1,14 +1,12 @@
 #pragma once
 
+#include "health/mv_rules.hpp"
 #include "widgets/choice.hpp"
 #include "widgets/info.hpp"
 #include "widgets/slider.hpp"
 
 // The family health plan: its terms, its members' ages and its information.
 namespace kavozel {
-
-// No policy lasts beyond this age of the proposer.
-inline constexpr int lastHealthCoverAge = 100;
 
 Choice PopUpPremPayOpt_MV_MC_538();
 Slider MVHealth_SliderPPT_LP_MC_537();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "health/mv_rules.hpp"
 #include "widgets/choice.hpp"
 #include "widgets/stepper.hpp"
 

@@ -83,7 +83,8 @@ void setup(Element& panel, HostScreen& host) {
 
     panel.add({dialogMargin, notesTop, inner, 40}, theme::small,
               "The proposer always has both covers. A child can have disability cover from age " +
-                  plainText(youngestWithAtpd) + ".<br>Amounts in rupees. " + std::string(sampleBasisNote));
+                  plainText(mv::youngestWithAtpd) + ".<br>Amounts in rupees. " +
+                  std::string(sampleBasisNote));
     wireClose(panel, "Close_mc", host, panel.name);
 }
 
@@ -104,7 +105,10 @@ const std::array<Relative, 4>& relatives() {
     return all;
 }
 
-double relativesAtpdSum() { return smaller(larger(nearest(5 * MyGlobals.Premium), 100000), largestAtpdSum); }
+double relativesAtpdSum() {
+    return smaller(larger(nearest(mv::relativesAtpdMultiple * MyGlobals.Premium), mv::leastRelativesAtpdSum),
+                   mv::largestAtpdSum);
+}
 
 Dialog PopUp_Select_FF_FamMem_mc_573() {
     return {.name = __func__,

@@ -2,12 +2,10 @@
 
 #include <array>
 
+#include "health/mv_rules.hpp"
 #include "widgets/dialog.hpp"
 
 namespace kavozel {
-
-inline constexpr int youngestWithAtpd = 12;
-inline constexpr double largestAtpdSum = 50000000;
 
 // A member of the family other than the proposer. The flags hold "Yes" or "No".
 struct Relative {
@@ -19,7 +17,7 @@ struct Relative {
     Value& opd;
     Real& atpdSum;
 
-    bool mayHaveAtpd() const { return !childAge || *childAge >= youngestWithAtpd; }
+    bool mayHaveAtpd() const { return !childAge || *childAge >= mv::youngestWithAtpd; }
     // What lies over its row until it is insured.
     std::string cover() const { return stem + "_Hide_Dummy_mc"; }
 };

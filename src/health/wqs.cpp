@@ -7,17 +7,13 @@
 namespace kavozel {
 namespace {
 
-struct Included {
-    bool cardiacAndCancer = false;
-    bool criticalIllness = false;
-};
-
-Option option(const std::string& letter, const char* summary, const char* covers, Included included) {
-    const auto action = [=](HostScreen& host) {
-        host.write("HealthOptDetails_txt", covers);
-        host.show("CardiacHide_mc", !included.cardiacAndCancer);
-        host.show("CancerHide_mc", !included.cardiacAndCancer);
-        host.show("CriticalHide_mc", !included.criticalIllness);
+Option option(const wqs::PlanOption& plan, const char* summary) {
+    const std::string letter(plan.letter);
+    const auto action = [&plan](HostScreen& host) {
+        host.write("HealthOptDetails_txt", std::string(plan.covers));
+        host.show("CardiacHide_mc", !plan.cardiacAndCancer);
+        host.show("CancerHide_mc", !plan.cardiacAndCancer);
+        host.show("CriticalHide_mc", !plan.criticalIllness);
         host.call(Operation::WQS_TotalSumAssured);
     };
     return {.button = "Option" + letter + "_MC",
@@ -30,23 +26,20 @@ Option option(const std::string& letter, const char* summary, const char* covers
 Stepper sumAssured(std::string name, std::string text) {
     return afterEachStep(Operation::WQS_TotalSumAssured, {.name = std::move(name),
                                                           .text = std::move(text),
-                                                          .step = 100000,
-                                                          .floor = 500000,
-                                                          .ceiling = 4000000});
+                                                          .step = wqs::sumStep,
+                                                          .floor = wqs::leastSum,
+                                                          .ceiling = wqs::largestSum});
 }
 
 }  // namespace
 
 Choice PopUpPolicyOpt_WQS_MC_788() {
-    return {
-        .name = __func__,
-        .text = "HealthBenOpt_txt",
-        .value = MyGlobals.WQS_HealthOption,
-        .options = {
-            option("A", "cardiac and cancer care", "Cardiac Care + Cancer Care", {.cardiacAndCancer = true}),
-            option("B", "critical-illness care", "Critical Illness Care", {.criticalIllness = true}),
-            option("C", "all three covers", "Cardiac Care + Cancer Care + Critical Illness Care",
-                   {true, true})}};
+    return {.name = __func__,
+            .text = "HealthBenOpt_txt",
+            .value = MyGlobals.WQS_HealthOption,
+            .options = {option(wqs::options[0], "cardiac and cancer care"),
+                        option(wqs::options[1], "critical-illness care"),
+                        option(wqs::options[2], "all three covers")}};
 }
 
 Slider WQSSliderPPT_MC_790() {
@@ -56,7 +49,7 @@ Slider WQSSliderPPT_MC_790() {
     });
 }
 
-Slider SliderInsuredAgeWQS_mc_787() { return entryAgeSlider(__func__, 18, 65); }
+Slider SliderInsuredAgeWQS_mc_787() { return entryAgeSlider(__func__, wqs::youngest, wqs::oldest); }
 
 Stepper Stepper_WQS_Cardiac_SA_MC_789() { return sumAssured(__func__, "CardiacCare_SA_txt"); }
 Stepper Stepper_WQS_Cancer_SA_MC_791() { return sumAssured(__func__, "CancerCare_SA_txt"); }

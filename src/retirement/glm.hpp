@@ -1,10 +1,8 @@
 #pragma once
 
-#include "retirement/families.hpp"
+#include "retirement/glm_rules.hpp"
 
 namespace kavozel {
-
-inline constexpr const char* deferredAnnuity = "Deferred Life Annuity with ROP";
 
 Choice PopUpGLMCoverage_MC_1094();
 Choice PopUpGLMTypePlan_MC_1101();

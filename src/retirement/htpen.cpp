@@ -32,10 +32,10 @@ Choice annuityTypes(std::string name, std::vector<Option> options) {
 }
 
 void deriveDeferment(HostScreen& host, Drag term) {
-    const bool limited = MyGlobals.PlanOption == limitedPay;
-    if (!limited && MyGlobals.PlanOption != regularPay) return;
-    MyGlobals.Min_Def_Period = term.value + (limited ? 1 : 0);
-    MyGlobals.Max_Def_Period = term.value + (limited ? longestPensionWait : 0);
+    const htpen::PayOption* option = htpen::payOptionOf(MyGlobals.PlanOption.text());
+    if (!option || option->once) return;
+    MyGlobals.Min_Def_Period = term.value + option->shortestWait;
+    MyGlobals.Max_Def_Period = term.value + option->longestWait;
     MyGlobals.Deferment = MyGlobals.Min_Def_Period;
     host.write("HTPen_Deferment_txt", MyGlobals.Deferment);
 }
@@ -67,10 +67,12 @@ Slider HTPenSliderPPT_MC_1118() { return payingTermSlider(__func__, deriveDeferm
 // On this plan AgeMax is the lowest age.
 Slider SliderHTPen_Age_mc_1114() {
     return entryAgeSlider(
-        __func__, MyGlobals.AgeMax, [] { return MyGlobals.AgeMax + 40; }, "HTPen_Age_txt");
+        __func__, MyGlobals.AgeMax, [] { return MyGlobals.AgeMax + htpen::ageSpan; }, "HTPen_Age_txt");
 }
 
-Slider SliderHTPen_2ndAge_mc_1115() { return secondAgeSlider(__func__, 45, 85, "HTPen_2Age_txt"); }
+Slider SliderHTPen_2ndAge_mc_1115() {
+    return secondAgeSlider(__func__, htpen::youngestSecond, htpen::oldestSecond, "HTPen_2Age_txt");
+}
 
 Slider SliderHTPen_Deferment_mc_1117() {
     return defermentSlider(__func__, between(MyGlobals.Min_Def_Period, MyGlobals.Max_Def_Period),

@@ -1,14 +1,8 @@
 #pragma once
 
-#include "retirement/families.hpp"
+#include "retirement/htpen_rules.hpp"
 
 namespace kavozel {
-
-inline constexpr const char* deferredAnnuityGA1 = "Deferred Life Annuity (GA-I) with ROP";
-inline constexpr const char* deferredAnnuityGA2 = "Deferred Life Annuity (GA-II) with ROP";
-
-// Under limited pay, the deferment outlasts the premiums by up to so many years.
-inline constexpr int longestPensionWait = 5;
 
 Choice PopUpHTPenCoverage_MC_1116();
 Choice PopUpHTPenTypePlan_MC_1120();

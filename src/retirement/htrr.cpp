@@ -8,8 +8,10 @@
 namespace kavozel {
 namespace {
 
-Action implies(const char* coverage) {
-    return [coverage](HostScreen&) { MyGlobals.HTRR_Coverage = coverage; };
+// Each option implies a coverage.
+Option policyOption(const std::string& stem, const htrr::PolicyOption& option) {
+    return optionNamed(stem, std::string(option.text),
+                       [&option](HostScreen&) { MyGlobals.HTRR_Coverage = option.coverage; });
 }
 
 Option payOption(const std::string& stem, const char* text) {
@@ -31,7 +33,7 @@ Choice payOptions(std::string name, std::vector<Option> options) {
 }
 
 void deriveIncomeStart(HostScreen& host, Drag term) {
-    const double soonest = term.value + (MyGlobals.HTRR_PremPayOption == regularPay ? 0 : 1);
+    const double soonest = term.value + htrr::yearsAfterPaying(MyGlobals.HTRR_PremPayOption.text());
     setShortestPolicyTerm(host, soonest);
     MyGlobals.IncomeStartMin = MyGlobals.PT_Min;
     MyGlobals.IncomeStart = MyGlobals.PT = soonest;
@@ -50,9 +52,9 @@ Choice PopUpHTRR_Option_MC_1126() {
     return {.name = __func__,
             .text = "HTRR_PolicyOption_txt",
             .value = MyGlobals.HTRR_PolicyOption,
-            .options = {optionNamed("Option_Opt1", "Solo Pension", implies(singleLife)),
-                        optionNamed("Option_Opt2", "Duo Pension", implies(jointLife)),
-                        optionNamed("Option_Opt3", duoPensionPlus, implies(jointLife))}};
+            .options = {policyOption("Option_Opt1", htrr::policyOptions[0]),
+                        policyOption("Option_Opt2", htrr::policyOptions[1]),
+                        policyOption("Option_Opt3", htrr::policyOptions[2])}};
 }
 
 Choice PopUpPlanOpt_HTRR_MC_1133() {
@@ -96,10 +98,12 @@ Slider SliderIncomeTerm_HTRR_MC_1138() {
             .value = MyGlobals.IncomeTerm};
 }
 
-Slider SliderHTRR_Age_mc_1127() { return entryAgeSlider(__func__, 30, MyGlobals.AgeMax, "Age_txt"); }
+Slider SliderHTRR_Age_mc_1127() {
+    return entryAgeSlider(__func__, htrr::youngest, MyGlobals.AgeMax, "Age_txt");
+}
 
 Slider SliderHTRR_2ndAge_mc_1128() {
-    Slider slider = secondAgeSlider(__func__, 30, MyGlobals.SecondaryMaxAge, "SecondaryAge_txt");
+    Slider slider = secondAgeSlider(__func__, htrr::youngest, MyGlobals.SecondaryMaxAge, "SecondaryAge_txt");
     slider.thumbX = {};
     return slider;
 }
@@ -108,8 +112,8 @@ Stepper SliderHTRR_AP_mc_1140() {
     return {.name = __func__,
             .holds = true,
             .text = "Premium_txt",
-            .step = 10000,
-            .floor = 30000,
+            .step = htrr::premiumStep,
+            .floor = htrr::leastPremium,
             .mirror = MyGlobals.Premium};
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "retirement/families.hpp"
+#include "retirement/htrr_rules.hpp"
 
 namespace kavozel {
-
-inline constexpr const char* duoPensionPlus = "Duo Pension Plus";
-inline constexpr const char* steppedPension = "Stepped Pension Scheme";
 
 Choice PopUpHTRRCoverage_MC_1129();
 Choice PopUpHTRR_Option_MC_1126();

@@ -9,9 +9,13 @@ Choice PopUpNimPenCoverage_MC_1109() {
     return coverageChoice(__func__, "NimPen_Coverage_txt", MyGlobals.NimPen_Coverage);
 }
 
-Slider SliderNimPen_Age_mc_1107() { return entryAgeSlider(__func__, 40, 80, "GLM_Age_txt"); }
+Slider SliderNimPen_Age_mc_1107() {
+    return entryAgeSlider(__func__, nimpen::youngest, nimpen::oldest, "GLM_Age_txt");
+}
 
-Slider SliderNimPen_2ndAge_mc_1108() { return secondAgeSlider(__func__, 40, 80, "GLM_2Age_txt"); }
+Slider SliderNimPen_2ndAge_mc_1108() {
+    return secondAgeSlider(__func__, nimpen::youngest, nimpen::oldest, "GLM_2Age_txt");
+}
 
 Info NimPen_KeyFeaturesPop_MC_1106() { return {__func__, "GLM_KeyClose_MC"}; }
 

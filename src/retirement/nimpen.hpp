@@ -2,6 +2,12 @@
 
 #include "retirement/families.hpp"
 
+// The Nimbe annuity's rule: the ages of both lives.
+namespace kavozel::nimpen {
+inline constexpr int youngest = 40;
+inline constexpr int oldest = 80;
+}  // namespace kavozel::nimpen
+
 namespace kavozel {
 
 Choice PopUpNimPenCoverage_MC_1109();

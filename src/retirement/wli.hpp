@@ -1,6 +1,7 @@
 #pragma once
 
 #include "retirement/families.hpp"
+#include "retirement/wli_rules.hpp"
 
 namespace kavozel {
 

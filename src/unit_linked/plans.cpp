@@ -1,5 +1,7 @@
 #include "unit_linked/plans.hpp"
 
+#include <span>
+
 #include "record/my_globals.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/pay_option.hpp"
@@ -8,7 +10,7 @@
 namespace kavozel {
 namespace {
 
-Choice termPicker(std::string name, Value& field, std::initializer_list<int> terms, const Action& then = {}) {
+Choice termPicker(std::string name, Value& field, std::span<const int> terms, const Action& then = {}) {
     Choice choice{.name = std::move(name), .text = "PPT_txt", .value = field};
     for (const int term : terms) {
         const std::string digits = plainText(term);
@@ -31,10 +33,12 @@ Choice PopUpPremPayOpt_CV_BT_MC_969() {
                                       Operation::CV_RegularPay_Select});
 }
 
-Choice PopUp_CV_BT_PPT_SP_LP_mc_970() { return termPicker(__func__, MyGlobals.CV_PPT, {5, 7, 10, 15, 20}); }
+Choice PopUp_CV_BT_PPT_SP_LP_mc_970() {
+    return termPicker(__func__, MyGlobals.CV_PPT, ulip::corvexLimitedTerms);
+}
 
 Choice PopUp_CV_BT_PPT_RP_mc_971() {
-    return termPicker(__func__, MyGlobals.CV_PPT, {15, 20}, [](HostScreen& host) {
+    return termPicker(__func__, MyGlobals.CV_PPT, ulip::corvexRegularTerms, [](HostScreen& host) {
         MyGlobals.PolicyTerm = MyGlobals.PPT2;
         host.write("PolicyTerm_txt", MyGlobals.PolicyTerm);
     });
@@ -42,7 +46,9 @@ Choice PopUp_CV_BT_PPT_RP_mc_971() {
 
 Slider CV_BT_SliderPolicyTerm_MC_972() { return policyTermSlider(__func__); }
 
-Slider SliderInsuredAgeCV_mc_968() { return entryAgeSlider(__func__, 0, MyGlobals.Max_Age); }
+Slider SliderInsuredAgeCV_mc_968() {
+    return entryAgeSlider(__func__, ulip::youngestChild, MyGlobals.Max_Age);
+}
 
 Slider DB_Multiple_MC_973() {
     return {.name = __func__,
@@ -54,11 +60,14 @@ Slider DB_Multiple_MC_973() {
 }
 
 Stepper Stepper_CV_Premium_MC_975() {
-    return {.name = __func__, .text = "Premium_txt", .step = 10000, .floor = 12000};
+    return {.name = __func__, .text = "Premium_txt", .step = ulip::premiumStep, .floor = ulip::leastPremium};
 }
 
 Stepper Stepper_CV_SumAssured_MC_976() {
-    return {.name = __func__, .text = "SumAssured_txt", .step = 10000, .floor = 100000};
+    return {.name = __func__,
+            .text = "SumAssured_txt",
+            .step = ulip::premiumStep,
+            .floor = ulip::leastSumAssured};
 }
 
 Info CV_KeyFeaturesPop_MC_967() { return {__func__, "CV_KeyClose_MC"}; }
@@ -71,11 +80,9 @@ Choice PopUpPremPayOpt_CL_BD_MC_979() {
     return choice;
 }
 
-Choice PopUp_CL_PPT_SP_LP_mc_980() {
-    return termPicker(__func__, MyGlobals.CL_PPT, {7, 8, 9, 10, 12, 15, 20});
-}
+Choice PopUp_CL_PPT_SP_LP_mc_980() { return termPicker(__func__, MyGlobals.CL_PPT, ulip::corvalisTerms); }
 
-Choice PopUp_BD_PPT_SP_LP_mc_985() { return termPicker(__func__, MyGlobals.CL_PPT, {7, 8, 9, 10, 15, 20}); }
+Choice PopUp_BD_PPT_SP_LP_mc_985() { return termPicker(__func__, MyGlobals.CL_PPT, ulip::brisoldeTerms); }
 
 Info CL_KeyFeaturesPop_MC_978() { return {__func__, "CL_KeyClose_MC"}; }
 Info BD_KeyFeaturesPop_MC_984() { return {__func__, "CL_KeyClose_MC"}; }

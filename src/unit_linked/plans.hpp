@@ -1,5 +1,6 @@
 #pragma once
 
+#include "unit_linked/plan_rules.hpp"
 #include "widgets/choice.hpp"
 #include "widgets/info.hpp"
 #include "widgets/slider.hpp"

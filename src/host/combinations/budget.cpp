@@ -1,5 +1,7 @@
 #include "host/combinations/budget.hpp"
 
+#include "host/kit/wording.hpp"
+
 namespace kavozel {
 
 void addBudget(Form& form, Stepper stepper) {
@@ -15,10 +17,7 @@ Fund fundFromPremium(int age, int payingTerm, int policyTerm, double premium) {
     return {age, payingTerm, policyTerm, premium, basis::annualPremiumCover * premium};
 }
 
-std::string combinationAges() {
-    return "Entry ages are " + plainText(youngestInCombination) + " to " + plainText(oldestInCombination) +
-           ".";
-}
+std::string combinationAges() { return "Entry ages are " + fromTo(combos::youngest, combos::oldest) + "."; }
 
 Article conditions(const std::string& terms) {
     return {"Conditions",

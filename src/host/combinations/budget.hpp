@@ -1,14 +1,12 @@
 #pragma once
 
+#include "combinations/combination_rules.hpp"
 #include "host/kit/form.hpp"
 #include "pricing/cover.hpp"
 #include "pricing/fund.hpp"
 
 // What the combinations that split one budget have in common.
 namespace kavozel {
-
-inline constexpr int youngestInCombination = 18;
-inline constexpr int oldestInCombination = 55;
 
 // The row for the budget, which it keeps in PremiumBudget.
 void addBudget(Form& form, Stepper stepper);

@@ -16,7 +16,7 @@ constexpr double legacyShare = 0.1;
 constexpr int lastLegacyAge = 100;
 
 int age() { return whole(MyGlobals.CLQM_Age); }
-int payingTerm() { return MyGlobals.PayFor == "7 Years" ? 7 : 10; }
+int payingTerm() { return clqm::payingYears(MyGlobals.PayFor.text()); }
 
 Article keyFeatures(const std::string& capitalDue, Section rest) {
     return {"Key features",
@@ -47,7 +47,10 @@ Article trnFeatures() {
 }
 
 Article screenConditions() {
-    return conditions("The budget is ₹ 1 lakh a year or more, paid for 7 or 10 years.");
+    return conditions(
+        "The budget is " + inWords(combos::leastBudget) + " a year or more, paid for " +
+        listOf({plainText(clqm::payingPeriods[0].years), plainText(clqm::payingPeriods[1].years)}) +
+        " years.");
 }
 
 // Adds the policies that both solutions have, and their lines. Returns what is left of the budget.
@@ -101,8 +104,8 @@ void sharedScreen(Form& form, const char* solution) {
     form.info("Conditions", Combo_ConditionPop_MC_944(), screenConditions);
     form.info("Disclaimer", Combo_DisclaimerPop_MC_937(), disclaimer);
 
-    MyGlobals.AgeMin = youngestInCombination;
-    MyGlobals.AgeMax = oldestInCombination - youngestInCombination;  // this slider takes it as a width
+    MyGlobals.AgeMin = combos::youngest;
+    MyGlobals.AgeMax = combos::oldest - combos::youngest;  // this slider takes it as a width
     form.slider("Entry age", SliderComboWVSTRN_Age_mc_922()).opens(customerAge()).into(MyGlobals.CurrentAge);
     addBudget(form, SliderAnnualBudget_mc_923());
     form.choice("Pay for", CLQM_Pay_PopUp_MC_925()).opens("10 Years");

@@ -16,8 +16,9 @@ constexpr int lastIncomeAge = 100;
 
 Article keyFeatures() {
     return {"Key features",
-            {{"One budget, two policies", "A budget of ₹ 50,000 a year or more, paid for " +
-                                              years(payingTerm) + ". " + combinationAges()},
+            {{"One budget, two policies", "A budget of " + rupees(fnw::leastBudget) +
+                                              " a year or more, paid for " + years(payingTerm) + ". " +
+                                              combinationAges()},
              {"First a fixed-term income", "One policy pays " +
                                                inYears(earlyIncome.firstYear, earlyIncome.lastYear()) + ". " +
                                                incomeAfterTermOnDeath()},
@@ -56,7 +57,7 @@ void elrPage(Form& form) {
     form.info("Key features", ELR_KeyFeaturesPop_MC_1242(), keyFeatures);
     form.info("Disclaimer", Combo_ELR_DisclaimerPop_MC_1244(), disclaimer);
 
-    form.slider("Entry age", hostAgeSlider(youngestInCombination, oldestInCombination)).opens(customerAge());
+    form.slider("Entry age", hostAgeSlider(combos::youngest, combos::oldest)).opens(customerAge());
     addBudget(form, SliderRQS_AnnualBudget_mc_955());
     form.term("Pay for", "PayFor_txt", payingTerm);
     form.sell(result);

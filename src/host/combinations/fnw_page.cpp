@@ -17,15 +17,17 @@ constexpr double incomeShare = 0.6;
 Article keyFeatures() {
     return {
         "Key features",
-        {{"One budget, two policies",
-          "A budget of ₹ 50,000 a year or more, paid for " + years(payingTerm) + ". Entry ages are 3 to 50."},
+        {{"One budget, two policies", "A budget of " + rupees(fnw::leastBudget) +
+                                          " a year or more, paid for " + years(payingTerm) +
+                                          ". Entry ages are " + fromTo(fnw::youngest, fnw::oldest) + "."},
          {"An income", percent(incomeShare) + " of the budget buys an income that is guaranteed " +
                            inYears(income.firstYear, income.lastYear()) + ". " + incomeAfterTermOnDeath()},
          {"A lump sum", "The rest buys a participating policy. After " + years(maturityYear) +
                             " it pays a guaranteed sum and its bonuses, which are not guaranteed."},
          {"Waiver of premium",
           "For a premium on top of the budget, the rider pays the remaining premiums of both policies if "
-          "the proposer, aged 18 to 58 at entry, dies or is disabled."}}};
+          "the proposer, aged " +
+              fromTo(fnw::youngestProposer, fnw::oldestProposer) + " at entry, dies or is disabled."}}};
 }
 
 Quote result() {

@@ -14,21 +14,28 @@ namespace {
 constexpr double coverShare = 0.05;
 constexpr int coverTerm = 20;
 
+// The income starts the year after the policy term, which outlasts the premiums by a year.
 void deriveTerms() {
     MyGlobals.PT = MyGlobals.PPT2 + 1;
-    MyGlobals.IncomeTerm = MyGlobals.PPT2 == 6 ? 25 : 30;
+    MyGlobals.IncomeTerm = jks::payingTermOf(MyGlobals.PPT2).incomeYears;
+}
+
+std::string incomeAfter(const jks::PayingTerm& term) {
+    return "for " + years(term.incomeYears) + " from year " + plainText(term.years + 2) + " after " +
+           plainText(term.years) + " premiums";
 }
 
 Article keyFeatures() {
+    const auto& [shorter, longer] = jks::payingTerms;
     return {
         "Key features",
         {{"One budget, two policies",
-          "A budget of ₹ 1 lakh a year or more, paid for 6 or 10 years. " + combinationAges()},
+          "A budget of " + inWords(combos::leastBudget) + " a year or more, paid for " +
+              listOf({plainText(shorter.years), plainText(longer.years)}) + " years. " + combinationAges()},
          {"Term cover", percent(coverShare) + " of the budget buys life cover for " + years(coverTerm) + "."},
          {"A guaranteed income",
-          "The rest buys an income: for 25 years from year 8 after six premiums, or for 30 years from year "
-          "12 after ten. This policy's premiums come back with the last payment. " +
-              incomeAfterTermOnDeath()}}};
+          "The rest buys an income: " + incomeAfter(shorter) + ", or " + incomeAfter(longer) +
+              ". This policy's premiums come back with the last payment. " + incomeAfterTermOnDeath()}}};
 }
 
 Article note() {
@@ -67,7 +74,7 @@ void jksPage(Form& form) {
     form.info("Note", Combo_NotePop_JKS_MC_1250(), note);
     form.info("Disclaimer", Combo_JKS_DisclaimerPop_MC_1249(), disclaimer);
 
-    form.slider("Entry age", hostAgeSlider(youngestInCombination, oldestInCombination)).opens(customerAge());
+    form.slider("Entry age", hostAgeSlider(combos::youngest, combos::oldest)).opens(customerAge());
     addBudget(form, SliderAnnualBudget_mc_923());
     form.choice("Premium-paying term", PopUpJKS_PPT_6_10_MC_1248()).opens(10).unit("years");
     form.term("Policy term", "PolicyTerm_txt", [] { return MyGlobals.PT; });

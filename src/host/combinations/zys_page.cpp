@@ -12,10 +12,6 @@
 namespace kavozel {
 namespace {
 
-constexpr int youngest = 18;
-constexpr int oldest = 60;
-constexpr int longestIncome = 40;
-constexpr int lastIncomeAge = 100;
 constexpr int openingCommutationAge = 60;
 
 struct PolicyPanels {
@@ -27,7 +23,7 @@ struct PolicyPanels {
     Stepper (*riderSums[std::size(zysRiders)])();
 };
 
-constexpr PolicyPanels policyPanels[mostZysPolicies] = {
+constexpr PolicyPanels policyPanels[zys::mostPolicies] = {
     {ZYC_PayOpt1_MC_1251,
      SliderZYS_PPT_P1_mc_1258,
      SliderZYS_PT_P1_mc_1263,
@@ -70,10 +66,12 @@ Article terms() {
     article.sections.insert(
         article.sections.begin(),
         {{"The policies",
-          "Two to five policies with the same premium, for entry ages " + plainText(youngest) + " to " +
-              plainText(oldest) + ". After its policy term each pays an income for " +
-              plainText(shortestZysIncome) + " to " + years(longestIncome) + ", but not beyond " +
-              ageText(lastIncomeAge) + ", and returns its base premiums with the last payment. " +
+          plainText(zys::fewestPolicies) + " to " + plainText(zys::mostPolicies) +
+              " policies with the same premium, for entry ages " + fromTo(zys::youngest, zys::oldest) +
+              ". Each pays premiums for " + fromTo(zys::shortestPayingTerm, zys::longestPayingTerm) +
+              " years. After its policy term each pays an income for " +
+              fromTo(zys::shortestIncome, zys::longestIncome) + " years, but not beyond " +
+              ageText(zys::lastIncomeAge) + ", and returns its base premiums with the last payment. " +
               incomeAfterTermOnDeath()},
          {"Riders",
           "Each pays its sum on a claim within the policy term. That sum is at most the policy's life "
@@ -86,19 +84,19 @@ Article terms() {
 }
 
 void addCommonRows(Form& form, ZysSolution& solution) {
-    form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
+    form.slider("Entry age", hostAgeSlider(zys::youngest, zys::oldest)).opens(customerAge());
     form.choice("Number of policies", PopUpNoOfPolicies_ZYS_MC_1256()).opens(3);
     const Stepper premium{.placedAs = "Premium_Stepper_MC",
                           .holds = true,
                           .text = "Premium_txt",
-                          .step = 10000,
-                          .floor = 30000};
+                          .step = zys::premiumStep,
+                          .floor = zys::leastPremium};
     form.stepper("Premium for each policy", premium).opens(100000).into(MyGlobals.AnnualPremium);
     form.slider("Commutation month", SliderZYS_Commut_Mth_mc_1301()).opens(1).unit("of 12");
 
     form.on(Operation::Policies_Select, [&solution] { solution.count = whole(MyGlobals.NoOfPolicies); });
     form.on(Operation::ZYS_Commutation, [] {
-        for (int number = 1; number <= mostZysPolicies; ++number)
+        for (int number = 1; number <= zys::mostPolicies; ++number)
             zysPolicy(number).commutationMonth = MyGlobals.CommutationMth;
     });
 }
@@ -111,13 +109,19 @@ void addTerms(Form& form, const PolicyPanels& panels, int number) {
     form.slider("Policy term", panels.policyTerm()).opens(10 + number);
     form.slider("Income term", panels.incomeTerm()).opens(25);
 
-    bool& paysThroughout = form.keep(false);
-    form.on(policy.limitedChosen, [&paysThroughout] { paysThroughout = false; });
-    form.on(policy.regularChosen, [&paysThroughout] { paysThroughout = true; });
-    form.on(policy.termsChanged, [&policy, &paysThroughout] {
-        if (paysThroughout) policy.shortestTerm = policy.longestTerm = policy.payingTerm;
-        const double yearsLeft = lastIncomeAge - MyGlobals.CurrentAge - policy.policyTerm;
-        policy.longestIncome = smaller(longestIncome, 5 * std::floor(yearsLeft / 5));
+    // A pay option that leaves the policy term no range fixes it by the paying term.
+    const auto fixTerm = [&policy] {
+        const zys::PayOption* option = zys::payOptionOf(policy.payOption.text());
+        if (option && option->mostExtraYears == 0)
+            policy.shortestTerm = policy.longestTerm = policy.payingTerm + option->fewestExtraYears;
+    };
+    form.on(policy.limitedChosen, fixTerm);
+    form.on(policy.regularChosen, fixTerm);
+    form.on(policy.termsChanged, [&policy, fixTerm] {
+        fixTerm();
+        const double yearsLeft = zys::lastIncomeAge - MyGlobals.CurrentAge - policy.policyTerm;
+        policy.longestIncome =
+            smaller(zys::longestIncome, zys::incomeStep * std::floor(yearsLeft / zys::incomeStep));
     });
 }
 
@@ -181,7 +185,7 @@ void zysPage(Form& form) {
     auto& solution = form.keep<ZysSolution>();
     form.tab("All policies");
     addCommonRows(form, solution);
-    for (int number = 1; number <= mostZysPolicies; ++number) addPolicy(form, solution, number);
+    for (int number = 1; number <= zys::mostPolicies; ++number) addPolicy(form, solution, number);
     form.sell([&solution] { return solution.quote(); });
 }
 

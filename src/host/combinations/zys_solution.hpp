@@ -48,7 +48,7 @@ private:
     static Inputs inputsOf(const ZysPolicy& fields);
     const Priced& priced(int number);
 
-    std::array<std::optional<Priced>, mostZysPolicies> prices_;
+    std::array<std::optional<Priced>, zys::mostPolicies> prices_;
 };
 
 }  // namespace kavozel

@@ -27,7 +27,7 @@ struct MemberPolicy {
 
 MemberPolicy basePolicy(const Member& member) {
     const int age = whole(member.age.value.get());
-    const int term = std::min(whole(MyGlobals.PolicyTerm), lastHealthCoverAge - age);
+    const int term = std::min(whole(MyGlobals.PolicyTerm), mv::lastCoverAge - age);
     MemberPolicy policy{.member = &member,
                         .age = age,
                         .payingTerm = std::min(whole(MyGlobals.PPT2), term),
@@ -43,7 +43,7 @@ MemberPolicy basePolicy(const Member& member) {
 
 void sizeDisabilityCovers() {
     MyGlobals.ATPD_SumAssured = MyGlobals.ATPD_SA_Self =
-        smaller(MyGlobals.ATPD_SA_Multi * MyGlobals.Premium, largestAtpdSum);
+        smaller(MyGlobals.ATPD_SA_Multi * MyGlobals.Premium, mv::largestAtpdSum);
     for (const Relative& relative : relatives()) {
         if (!relative.mayHaveAtpd()) relative.atpd = "No";
         relative.atpdSum = relative.insured == "Yes" && relative.mayHaveAtpd() ? relativesAtpdSum() : 0;

@@ -8,26 +8,36 @@
 namespace kavozel {
 namespace {
 
+std::string daysText() {
+    std::vector<std::string> days;
+    for (const int each : mv::cashDays) days.push_back(plainText(each));
+    return listOf(days);
+}
+
 Article keyFeatures() {
-    return {"Key features",
-            {{"One policy for the family",
-              "For a proposer and a spouse of 18 to 65, and up to three children under 18. It lasts 30 years "
-              "or more, and no member's cover or premium goes on beyond " +
-                  ageText(lastHealthCoverAge) + "."},
-             {"Three cash benefits for each member",
-              "₹ 500 to ₹ 20,000 for each day in hospital, for up to 15, 30, 45 or 60 days a year; ₹ 1 lakh "
-              "to ₹ 10 lakh on surgery; and ₹ 1 lakh to ₹ 2.5 crore on a critical illness."},
-             {"Accidental total and permanent disability (ATPD)",
-              "The proposer is covered for 50 to 200 times the family's base premium. The spouse, and "
-              "children from " +
-                  ageText(youngestWithAtpd) +
-                  ", can be covered for five times that premium, or ₹ 1 lakh if that is more. No cover is "
-                  "above " +
-                  inWords(largestAtpdSum) + "."},
-             {"Out-patient care (OPD)",
-              "A yearly allowance of ₹ 2,500 to ₹ 20,000, by the option, for the proposer and each other "
-              "member who takes it."},
-             {"Paying", "For 5 years or more, or throughout the term."}}};
+    return {
+        "Key features",
+        {{"One policy for the family",
+          "For a proposer and a spouse of " + fromTo(mv::youngestAdult, mv::oldestAdult) +
+              ", and up to three children under " + plainText(mv::oldestChild + 1) + ". It lasts " +
+              years(mv::shortestPolicyTerm) + " or more, and no member's cover or premium goes on beyond " +
+              ageText(mv::lastCoverAge) + "."},
+         {"Three cash benefits for each member",
+          rupees(mv::dailyCash.floor) + " to " + rupees(mv::dailyCash.ceiling) +
+              " for each day in hospital, for up to " + daysText() + " days a year; " +
+              inWords(mv::surgicalSum.floor) + " to " + inWords(mv::surgicalSum.ceiling) +
+              " on surgery; and " + inWords(mv::illnessSum.floor) + " to " + inWords(mv::illnessSum.ceiling) +
+              " on a critical illness."},
+         {"Accidental total and permanent disability (ATPD)",
+          "The proposer is covered for " + fromTo(mv::leastAtpdMultiple, mv::largestAtpdMultiple) +
+              " times the family's base premium. The spouse, and children from " +
+              ageText(mv::youngestWithAtpd) + ", can be covered for " + plainText(mv::relativesAtpdMultiple) +
+              " times that premium, or " + inWords(mv::leastRelativesAtpdSum) +
+              " if that is more. No cover is above " + inWords(mv::largestAtpdSum) + "."},
+         {"Out-patient care (OPD)",
+          "A yearly allowance of ₹ 2,500 to ₹ 20,000, by the option, for the proposer and each other "
+          "member who takes it."},
+         {"Paying", "For " + years(mv::payOptions[0].shortestTerm) + " or more, or throughout the term."}}};
 }
 
 // Nothing here rests on an assumed return, so the last page speaks of claims instead.

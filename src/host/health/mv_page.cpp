@@ -43,8 +43,8 @@ void addPlanTab(Form& form, const FamilyTips& tips) {
         MyGlobals.PPTThumbX = 0;
     });
     form.field("CurrentAge_txt");
-    MyGlobals.ATPD_SA_Multi_Min = 50;
-    MyGlobals.ATPD_SA_Multi_Max = 200;
+    MyGlobals.ATPD_SA_Multi_Min = mv::leastAtpdMultiple;
+    MyGlobals.ATPD_SA_Multi_Max = mv::largestAtpdMultiple;
 
     const Member& proposer = family().front();
     form.tab("Plan");

@@ -7,10 +7,6 @@
 namespace kavozel {
 namespace {
 
-constexpr int shortestTerm = 10;
-constexpr int longestTerm = 30;
-constexpr int lastAge = 85;
-
 struct Care {
     const char* name;
     Stepper stepper;
@@ -29,12 +25,13 @@ Article keyFeatures() {
         "Key features",
         {{"Three covers",
           "Cardiac care pays its sum assured on a serious heart condition, cancer care on cancer, and "
-          "critical-illness care on a critical illness. Each is for ₹ 5 lakh to ₹ 40 lakh."},
+          "critical-illness care on a critical illness. Each is for " +
+              inWords(wqs::leastSum) + " to " + inWords(wqs::largestSum) + "."},
          {"Three options",
           "Option A has cardiac and cancer care, Option B critical-illness care, and Option C all three."},
-         {"Terms", "Entry ages are 18 to 65. Cover lasts " + plainText(shortestTerm) + " to " +
-                       years(longestTerm) + ", but not beyond " + ageText(lastAge) +
-                       ", and premiums are paid throughout."}}};
+         {"Terms", "Entry ages are " + fromTo(wqs::youngest, wqs::oldest) + ". Cover lasts " +
+                       fromTo(wqs::shortestTerm, wqs::longestTerm) + " years, but not beyond " +
+                       ageText(wqs::lastAge) + ", and premiums are paid throughout."}}};
 }
 
 Quote result(const Cares& cares) {
@@ -69,8 +66,8 @@ void wqsPage(Form& form) {
 
     form.slider("Entry age", SliderInsuredAgeWQS_mc_787()).opens(customerAge());
     form.rule([] {
-        MyGlobals.MinPPT = shortestTerm;
-        MyGlobals.MaxPPT = smaller(longestTerm, lastAge - MyGlobals.CurrentAge);
+        MyGlobals.MinPPT = wqs::shortestTerm;
+        MyGlobals.MaxPPT = smaller(wqs::longestTerm, wqs::lastAge - MyGlobals.CurrentAge);
     });
     form.slider("Premium-paying term", WQSSliderPPT_MC_790()).opens(20).into(MyGlobals.PolicyTerm);
     form.term("Policy term", "PolicyTerm_txt");

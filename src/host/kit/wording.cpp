@@ -29,6 +29,10 @@ std::string percent(double fraction) { return toHundredths(fraction * 100) + "%"
 
 std::string ageText(double age) { return "age " + plainText(age); }
 
+std::string fromTo(double first, double last) { return plainText(first) + " to " + plainText(last); }
+
+std::string upToAge(double age) { return "up to " + ageText(age); }
+
 std::string listOf(const std::vector<std::string>& items, const std::string& lastJoint) {
     std::string list;
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -7,7 +7,7 @@
 
 namespace kavozel {
 
-double yearsLeftToDefer() { return lastAnnuityStartAge - MyGlobals.CurrentAge; }
+double yearsLeftToDefer() { return annuities::lastStartAge - MyGlobals.CurrentAge; }
 
 void addFirstAge(Form& form, Slider age) {
     form.slider("Entry age", std::move(age)).opens(customerAge(basis::retirementAge));

@@ -2,13 +2,12 @@
 
 #include "host/kit/form.hpp"
 #include "pricing/annuity.hpp"
+#include "retirement/annuity_rules.hpp"
 
 // The rows, wording and pricing that the annuity plans share.
 namespace kavozel {
 
-// No deferment puts the start of an annuity beyond this age of the first life.
-inline constexpr int lastAnnuityStartAge = 90;
-inline constexpr int longestSinglePayDeferment = 10;
+// Until the first life reaches the last age at which an annuity may start.
 double yearsLeftToDefer();
 
 void addFirstAge(Form& form, Slider age);

@@ -7,11 +7,12 @@
 namespace kavozel {
 namespace {
 
-bool deferred() { return MyGlobals.GLM_TypePlan == deferredAnnuity; }
+const glm::AnnuityType& type() { return glm::typeOf(MyGlobals.GLM_TypePlan.text()); }
+bool deferred() { return type().deferred; }
 
 std::string defermentRule() {
-    return "1 to " + years(longestSinglePayDeferment) + ", until the first life is at most " +
-           plainText(lastAnnuityStartAge);
+    return fromTo(1, annuities::longestSinglePayDeferment) + " years, until the first life is at most " +
+           plainText(annuities::lastStartAge);
 }
 
 Article keyFeatures() {
@@ -22,7 +23,7 @@ Article keyFeatures() {
           "The immediate annuity starts at once and pays nothing on death. With return of the price (ROP), "
           "death pays the purchase price back. The deferred annuity has ROP too, and is put off for " +
               defermentRule() + "."},
-         livesFeature("45 to 85"),
+         livesFeature(fromTo(glm::youngest, glm::oldest)),
          frequencyFeature()}};
 }
 
@@ -54,7 +55,7 @@ Article faq() {
 Quote result() {
     return annuityResult({.lives = annuitants(MyGlobals.GLM_Coverage == jointLife),
                           .deferment = deferred() ? whole(MyGlobals.Deferment) : 0,
-                          .returnsPrice = MyGlobals.GLM_TypePlan != immediateAnnuity});
+                          .returnsPrice = type().returnsPrice});
 }
 
 }  // namespace
@@ -74,7 +75,9 @@ void glmPage(Form& form) {
     addCoverage(form, PopUpGLMCoverage_MC_1094(), SliderGLM_2ndAge_mc_1092());
     form.choice("Annuity type", PopUpGLMTypePlan_MC_1101());
     // On this plan Max_Def_Period is the width of the range above 1 year.
-    form.rule([] { MyGlobals.Max_Def_Period = smaller(longestSinglePayDeferment, yearsLeftToDefer()) - 1; });
+    form.rule([] {
+        MyGlobals.Max_Def_Period = smaller(annuities::longestSinglePayDeferment, yearsLeftToDefer()) - 1;
+    });
     form.slider("Deferment", SliderGLM_Deferment_mc_1097())
         .opens(5)
         .coveredBy(defermentCover, std::not_fn(deferred));

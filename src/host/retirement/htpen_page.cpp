@@ -8,44 +8,43 @@
 namespace kavozel {
 namespace {
 
-constexpr int youngest = 40;
-constexpr int youngestImmediate = 45;
-constexpr int shortestPayingTerm = 5;
-constexpr int longestPayingTerm = 15;
 constexpr const char* returnOfPremiums =
     "With ROP, death returns what was paid in. GA-II also has guaranteed additions to that sum; GA-I has "
     "none.";
 
-bool hasAdditions() { return MyGlobals.HTPen_TypePlan == deferredAnnuityGA2; }
-bool deferred() { return MyGlobals.HTPen_TypePlan == deferredAnnuityGA1 || hasAdditions(); }
-bool paidOnce() { return MyGlobals.PlanOption == singlePay; }
+const htpen::AnnuityType& type() { return htpen::typeOf(MyGlobals.HTPen_TypePlan.text()); }
+bool deferred() { return !type().immediate; }
+const htpen::PayOption* payOption() { return htpen::payOptionOf(MyGlobals.PlanOption.text()); }
+bool paidOnce() { return payOption() && payOption()->once; }
 
 // A deferred type asks for single pay whatever the pay option is, so this goes by PlanOption.
 void setTermBounds() {
     if (paidOnce()) {
         MyGlobals.Min_Def_Period = 1;
-        MyGlobals.Max_Def_Period = smaller(longestSinglePayDeferment, yearsLeftToDefer());
+        MyGlobals.Max_Def_Period = smaller(annuities::longestSinglePayDeferment, yearsLeftToDefer());
     } else {
-        const int wait = MyGlobals.PlanOption == limitedPay ? longestPensionWait : 0;
-        MyGlobals.MinPPT = shortestPayingTerm;
-        MyGlobals.MaxPPT = smaller(longestPayingTerm, yearsLeftToDefer() - wait);
+        const int wait = payOption() ? payOption()->longestWait : 0;
+        MyGlobals.MinPPT = htpen::shortestPayingTerm;
+        MyGlobals.MaxPPT = smaller(htpen::longestPayingTerm, yearsLeftToDefer() - wait);
     }
 }
 
 Article keyFeatures() {
-    return {"Key features",
-            {{"Immediate or deferred",
-              "A level annuity, guaranteed for life. From " + ageText(youngestImmediate) +
-                  " it can start at once; deferred, it starts by the time the first life is " +
-                  plainText(lastAnnuityStartAge) + ". " + returnOfPremiums},
-             {"Paying",
-              "With single pay the deferment is up to " + years(longestSinglePayDeferment) +
-                  ". Annual premiums run for " + plainText(shortestPayingTerm) + " to " +
-                  years(longestPayingTerm) +
-                  ". Under regular pay the deferment ends with the paying term, and under limited pay 1 to " +
-                  years(longestPensionWait) + " later."},
-             livesFeature("40 to 80, and 45 to 85 for a second life"),
-             frequencyFeature()}};
+    const htpen::PayOption& limited = *htpen::payOptionOf(limitedPay);
+    return {
+        "Key features",
+        {{"Immediate or deferred",
+          "A level annuity, guaranteed for life. From " + ageText(htpen::youngestImmediate) +
+              " it can start at once; deferred, it starts by the time the first life is " +
+              plainText(annuities::lastStartAge) + ". " + returnOfPremiums},
+         {"Paying",
+          "With single pay the deferment is up to " + years(annuities::longestSinglePayDeferment) +
+              ". Annual premiums run for " + fromTo(htpen::shortestPayingTerm, htpen::longestPayingTerm) +
+              " years. Under regular pay the deferment ends with the paying term, and under limited pay " +
+              fromTo(limited.shortestWait, limited.longestWait) + " years later."},
+         livesFeature(fromTo(htpen::youngest, htpen::oldest) + ", and " +
+                      fromTo(htpen::youngestSecond, htpen::oldestSecond) + " for a second life"),
+         frequencyFeature()}};
 }
 
 Article deathBenefit() {
@@ -62,8 +61,8 @@ Quote result() {
     return annuityResult({.lives = annuitants(MyGlobals.HTPen_Coverage == jointLife),
                           .payingTerm = whole(MyGlobals.PPT2),
                           .deferment = deferred() ? whole(MyGlobals.Deferment) : 0,
-                          .returnsPrice = MyGlobals.HTPen_TypePlan != immediateAnnuity,
-                          .addition = hasAdditions() ? basis::guaranteedAddition : 0});
+                          .returnsPrice = type().returnsPremiums,
+                          .addition = type().additions ? basis::guaranteedAddition : 0});
 }
 
 }  // namespace
@@ -77,12 +76,12 @@ void htPenPage(Form& form) {
         form.on(operation, setTermBounds);
     form.footnote("TypeNote_txt");
     form.write("TypeNote_txt", returnOfPremiums);
-    MyGlobals.AgeMax = youngest;  // on this plan it is the lowest age
+    MyGlobals.AgeMax = htpen::youngest;  // on this plan it is the lowest age
 
     form.tab("Lives and terms");
     addFirstAge(form, SliderHTPen_Age_mc_1114());
     addCoverage(form, PopUpHTPenCoverage_MC_1116(), SliderHTPen_2ndAge_mc_1115());
-    form.choice("Annuity type", {{PopUpHTPenTypePlan34_MC_1121(), ageUpTo(youngestImmediate - 1)},
+    form.choice("Annuity type", {{PopUpHTPenTypePlan34_MC_1121(), ageUpTo(htpen::youngestImmediate - 1)},
                                  {PopUpHTPenTypePlan_MC_1120()}})
         .opens(deferredAnnuityGA1);
     form.choice("Payment option", PopUpPremPayOpt_HTPen_MC_1119()).when(deferred).inPanel("PremPayOption_MC");

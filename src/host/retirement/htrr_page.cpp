@@ -10,16 +10,10 @@
 namespace kavozel {
 namespace {
 
-constexpr int oldest = 65;
-constexpr int lastStartAge = 75;
-constexpr int lastIncomeAge = 95;
-constexpr int shortestTerm = 5;
-constexpr int longestLimitedTerm = 15;
-constexpr int shortestIncome = 10;
-constexpr int longestIncome = 30;
-
 bool joint() { return MyGlobals.HTRR_Coverage == jointLife; }
-bool returnsCapital() { return MyGlobals.HTRR_PolicyOption == duoPensionPlus; }
+const htrr::PolicyOption* policyOption() { return htrr::policyOptionOf(MyGlobals.HTRR_PolicyOption.text()); }
+bool returnsCapital() { return policyOption() && policyOption()->returnsCapital; }
+bool withoutSinglePay() { return policyOption() && !policyOption()->offersSinglePay; }
 bool stepped() { return MyGlobals.HTRR_PlanOption == steppedPension; }
 bool paidOnce() { return MyGlobals.HTRR_PremPayOption == singlePay; }
 bool paidThroughout() { return MyGlobals.HTRR_PremPayOption == regularPay; }
@@ -29,29 +23,32 @@ double olderAge() {
 }
 
 void setTermBounds() {
-    const double longest = lastStartAge - olderAge();
-    MyGlobals.MinPPT = MyGlobals.IncomeStartMin = shortestTerm;
-    MyGlobals.MaxPPT = paidThroughout() ? longest : smaller(longestLimitedTerm, longest - 1);
+    const double longest = htrr::lastStartAge - olderAge();
+    // The income starts when the policy term ends, which may be a year after the last premium.
+    const double latestPaying = longest - htrr::yearsAfterPaying(MyGlobals.HTRR_PremPayOption.text());
+    MyGlobals.MinPPT = MyGlobals.IncomeStartMin = htrr::shortestPayingTerm;
+    MyGlobals.MaxPPT = paidThroughout() ? latestPaying : smaller(htrr::longestLimitedTerm, latestPaying);
     MyGlobals.IncomeStartMax = longest;
 }
 
 void setIncomeBounds() {
-    MyGlobals.IncomeTermMin = shortestIncome;
-    MyGlobals.IncomeTermMax = smaller(longestIncome, lastIncomeAge - olderAge() - MyGlobals.PT);
+    MyGlobals.IncomeTermMin = htrr::shortestIncome;
+    MyGlobals.IncomeTermMax = smaller(htrr::longestIncome, htrr::lastIncomeAge - olderAge() - MyGlobals.PT);
 }
 
 Article keyFeatures() {
     return {
         "Key features",
-        {{"Saving for retirement",
-          "Entry ages are 30 to " + plainText(oldest) + ". Premiums are paid once, for " +
-              plainText(shortestTerm) + " to " + years(longestLimitedTerm) +
-              " or throughout. Life cover lasts until the income starts, by " + ageText(lastStartAge) + "."},
+        {{"Saving for retirement", "Entry ages are " + fromTo(htrr::youngest, htrr::oldest) +
+                                       ". Premiums are paid once, for " +
+                                       fromTo(htrr::shortestPayingTerm, htrr::longestLimitedTerm) +
+                                       " years or throughout. Life cover lasts until the income starts, by " +
+                                       ageText(htrr::lastStartAge) + "."},
          {"A lump sum or a stepped pension",
           "The lump sum buys an annuity for life, shown here at today's rates. The stepped pension is paid "
           "for " +
-              plainText(shortestIncome) + " to " + years(longestIncome) + ", ends by " +
-              ageText(lastIncomeAge) + ", and rises each year by " + percent(basis::pensionStep) +
+              fromTo(htrr::shortestIncome, htrr::longestIncome) + " years, ends by " +
+              ageText(htrr::lastIncomeAge) + ", and rises each year by " + percent(basis::pensionStep) +
               " of the first payment. " + incomeAfterTermOnDeath()},
          {"Solo and Duo",
           "Solo Pension is on one life. Duo Pension is on two: its cover is paid on the first death, and its "
@@ -109,7 +106,7 @@ void addTerms(Form& form) {
     form.field("PolicyTerm_txt");
 
     form.choice("Payment option",
-                {{PopUpPremPayOpt_3_HTRR_MC_1139(), returnsCapital}, {PopUpPremPayOpt_1_2_HTRR_MC_1135()}})
+                {{PopUpPremPayOpt_3_HTRR_MC_1139(), withoutSinglePay}, {PopUpPremPayOpt_1_2_HTRR_MC_1135()}})
         .opens(limitedPay);
     form.slider("Premium-paying term", SliderPPT_HTRR_MC_1136())
         .opens(10)
@@ -130,7 +127,7 @@ void htrrPage(Form& form) {
     form.info("Key features", HTRR_KeyFeaturesPop_MC_1125(), keyFeatures);
     form.info("Disclaimer", HTRR_DisclaimerPop_MC_1143(), disclaimer);
     MyGlobals.CurrentAge = customerAge(45);
-    MyGlobals.SecondaryMaxAge = MyGlobals.AgeMax = oldest;
+    MyGlobals.SecondaryMaxAge = MyGlobals.AgeMax = htrr::oldest;
 
     form.tab("Lives and options");
     addLives(form);

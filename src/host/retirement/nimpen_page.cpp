@@ -1,4 +1,5 @@
 #include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
 #include "host/retirement/annuity_rows.hpp"
 #include "host/retirement/pages.hpp"
 #include "retirement/glm.hpp"
@@ -13,7 +14,7 @@ Article keyFeatures() {
         {{"An income for life",
           "One purchase price buys a level annuity that starts at once and is guaranteed for life. Nothing "
           "is paid on death."},
-         livesFeature("40 to 80"),
+         livesFeature(fromTo(nimpen::youngest, nimpen::oldest)),
          frequencyFeature()}};
 }
 

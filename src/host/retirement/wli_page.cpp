@@ -10,8 +10,6 @@
 namespace kavozel {
 namespace {
 
-constexpr int shortestPolicyTerm = 5;
-
 bool joint() { return MyGlobals.STMK_Option == stmkJointLifeIncome; }
 bool atPartnerBank() { return MyGlobals.ChannelName == "Lomer Bank"; }
 
@@ -27,7 +25,7 @@ SavingsPolicy policy() {
 }
 
 void setTerms() {
-    MyGlobals.PT = MyGlobals.PolicyTerm = larger(MyGlobals.PPT, shortestPolicyTerm);
+    MyGlobals.PT = MyGlobals.PolicyTerm = larger(MyGlobals.PPT, wli::shortestPolicyTerm);
     MyGlobals.CommutAgeMin = MyGlobals.CurrentAge + MyGlobals.PolicyTerm;
 }
 
@@ -39,12 +37,12 @@ void commute() {
 Article keyFeatures() {
     return {"Key features",
             {{"An income for life",
-              "The policy term is the premium-paying term, or " + years(shortestPolicyTerm) +
+              "The policy term is the premium-paying term, or " + years(wli::shortestPolicyTerm) +
                   " for a single premium. Life cover lasts until it ends, and on two lives is paid on the "
                   "second death. Then a level income runs for life, in "
                   "arrears; monthly payments add up to " +
                   percent(monthly.factor) + " of the yearly one."},
-             livesFeature("45 to 65"),
+             livesFeature(fromTo(wli::youngest, wli::oldest)),
              {"Commutation",
               "Once the policy term has ended, the income still to come can be given up for one sum: its "
               "value at that time. On two lives the commutation age is the first life's."}}};

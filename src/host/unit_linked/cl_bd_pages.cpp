@@ -8,8 +8,6 @@
 namespace kavozel {
 namespace {
 
-constexpr int brisoldeTerm = 25;
-
 // The policy term of these two plans is not the adviser's to choose.
 void fixedTermPage(Form& form, Info keyFeatures, std::string terms, Choice picker, Quantity policyTerm) {
     const auto fitTerms = [policyTerm = std::move(policyTerm)] {
@@ -19,8 +17,10 @@ void fixedTermPage(Form& form, Info keyFeatures, std::string terms, Choice picke
     form.on(Operation::CL_SinglePay_Select, fitTerms);
     form.on(Operation::CL_LimitedPay_Select, fitTerms);
 
-    beginUnitLinkedPlan(form, std::move(keyFeatures),
-                        {{"Terms", "Entry ages are 18 to 60. " + std::move(terms)}}, adultAgeSlider());
+    beginUnitLinkedPlan(
+        form, std::move(keyFeatures),
+        {{"Terms", "Entry ages are " + fromTo(ulip::youngestAdult, ulip::oldest) + ". " + std::move(terms)}},
+        adultAgeSlider());
     form.choice("Payment option", PopUpPremPayOpt_CL_BD_MC_979()).opens(limitedPay);
     form.choice("Premium-paying term", std::move(picker)).opens("10 Pay").coveredBy("", paysOnce);
     form.term("Policy term", "PolicyTerm_txt", [] { return MyGlobals.PolicyTerm; });
@@ -32,16 +32,16 @@ void fixedTermPage(Form& form, Info keyFeatures, std::string terms, Choice picke
 
 void clPage(Form& form) {
     fixedTermPage(form, CL_KeyFeaturesPop_MC_978(),
-                  "The policy lasts up to " + ageText(lastMaturityAge) +
-                      ". Premiums are paid once, or for 7, 8, 9, 10, 12, 15 or 20 years.",
-                  PopUp_CL_PPT_SP_LP_mc_980(), [] { return lastMaturityAge - MyGlobals.CurrentAge; });
+                  "The policy lasts " + upToAge(ulip::lastMaturityAge) + ". Premiums are paid once, or for " +
+                      listOfTerms(ulip::corvalisTerms) + " years.",
+                  PopUp_CL_PPT_SP_LP_mc_980(), [] { return ulip::lastMaturityAge - MyGlobals.CurrentAge; });
 }
 
 void bdPage(Form& form) {
     fixedTermPage(form, BD_KeyFeaturesPop_MC_984(),
-                  "The policy lasts " + years(brisoldeTerm) +
-                      ". Premiums are paid once, or for 7, 8, 9, 10, 15 or 20 years.",
-                  PopUp_BD_PPT_SP_LP_mc_985(), brisoldeTerm);
+                  "The policy lasts " + years(ulip::brisoldeTerm) + ". Premiums are paid once, or for " +
+                      listOfTerms(ulip::brisoldeTerms) + " years.",
+                  PopUp_BD_PPT_SP_LP_mc_985(), ulip::brisoldeTerm);
 }
 
 }  // namespace kavozel

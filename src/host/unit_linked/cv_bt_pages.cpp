@@ -8,15 +8,13 @@
 namespace kavozel {
 namespace {
 
-constexpr int shortestTerm = 10;
-constexpr int longestTerm = 40;
-
 void fitTerms() {
     if (paysOnce()) storeSinglePay(MyGlobals.CV_PPT);
     const bool regular = MyGlobals.PlanOption == regularPay;
     const double payingTerm = MyGlobals.PPT2;
-    MyGlobals.PT_Min = regular ? payingTerm : larger(shortestTerm, payingTerm + 1);
-    MyGlobals.PT_Max = regular ? payingTerm : smaller(longestTerm, lastMaturityAge - MyGlobals.CurrentAge);
+    MyGlobals.PT_Min = regular ? payingTerm : larger(ulip::shortestTerm, payingTerm + 1);
+    MyGlobals.PT_Max =
+        regular ? payingTerm : smaller(ulip::longestTerm, ulip::lastMaturityAge - MyGlobals.CurrentAge);
 }
 
 void addTerms(Form& form) {
@@ -32,11 +30,12 @@ void addTerms(Form& form) {
         form.on(select, fitTerms);
 }
 
-Section terms(const std::string& entryAges) {
-    return {"Terms", "Entry ages are " + entryAges + ". The policy lasts " + plainText(shortestTerm) +
-                         " to " + years(longestTerm) + ", but not beyond " + ageText(lastMaturityAge) +
-                         ". Premiums are paid once, for 5, 7, 10, 15 or 20 years, or throughout a term of 15 "
-                         "or 20 years."};
+Section terms(int youngest) {
+    return {"Terms", "Entry ages are " + fromTo(youngest, ulip::oldest) + ". The policy lasts " +
+                         fromTo(ulip::shortestTerm, ulip::longestTerm) + " years, but not beyond " +
+                         ageText(ulip::lastMaturityAge) + ". Premiums are paid once, for " +
+                         listOfTerms(ulip::corvexLimitedTerms) + " years, or throughout a term of " +
+                         listOfTerms(ulip::corvexRegularTerms) + " years."};
 }
 
 }  // namespace
@@ -44,7 +43,7 @@ Section terms(const std::string& entryAges) {
 void cvPage(Form& form) {
     beginUnitLinkedPlan(
         form, CV_KeyFeaturesPop_MC_967(),
-        {terms("0 to 60"),
+        {terms(ulip::youngestChild),
          {"A sum assured of your own",
           "The life cover is a multiple of the premium, or your sum assured if that is more. "
           "The sum assured is at least ₹ 1 lakh, and can be raised up to the highest multiple."}},
@@ -59,7 +58,7 @@ void cvPage(Form& form) {
 }
 
 void btPage(Form& form) {
-    beginUnitLinkedPlan(form, BT_KeyFeaturesPop_MC_982(), {terms("18 to 60")}, adultAgeSlider());
+    beginUnitLinkedPlan(form, BT_KeyFeaturesPop_MC_982(), {terms(ulip::youngestAdult)}, adultAgeSlider());
     addTerms(form);
     addPremiumAndMultiple(form);
     addFundTabAndSell(form);

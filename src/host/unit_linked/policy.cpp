@@ -13,24 +13,25 @@
 namespace kavozel {
 namespace {
 
-// Beyond this age much cover would soon use up the fund, so less is on offer.
-constexpr int lastAgeOfFullCover = 45;
-
 void setMultipleRange() {
-    const bool full = MyGlobals.CurrentAge <= lastAgeOfFullCover;
-    MyGlobals.DBMultiple_Min = paysOnce() ? 1.5 : 7;
-    MyGlobals.DBMultiple_Max = paysOnce() ? (full ? 4 : 2) : (full ? 20 : 10);
+    const ulip::Multiples& multiples = paysOnce() ? ulip::singleMultiples : ulip::annualMultiples;
+    MyGlobals.DBMultiple_Min = multiples.least;
+    MyGlobals.DBMultiple_Max =
+        MyGlobals.CurrentAge <= ulip::lastAgeOfFullCover ? multiples.most : multiples.mostWhenOlder;
 }
 
 std::vector<Section> sharedFeatures() {
-    return {
-        {"Life cover",
-         "Death pays the larger of the life cover and the fund. The cost of the cover is taken from the "
-         "fund each year. The cover is 7 to 20 annual premiums, or 1.5 to 4 times a single premium. Above " +
-             ageText(lastAgeOfFullCover) + " the most is 10 annual premiums, or twice a single one."},
-        {"Funds", "Each premium, less " + percent(basis::savingsExpenses) +
-                      " for expenses, goes into one of eleven funds or is spread over fifteen. Each fund "
-                      "takes a yearly charge, and its value is not guaranteed."}};
+    return {{"Life cover",
+             "Death pays the larger of the life cover and the fund. The cost of the cover is taken from the "
+             "fund each year. The cover is " +
+                 fromTo(ulip::annualMultiples.least, ulip::annualMultiples.most) + " annual premiums, or " +
+                 fromTo(ulip::singleMultiples.least, ulip::singleMultiples.most) +
+                 " times a single premium. Above " + ageText(ulip::lastAgeOfFullCover) + " the most is " +
+                 plainText(ulip::annualMultiples.mostWhenOlder) + " annual premiums, or " +
+                 plainText(ulip::singleMultiples.mostWhenOlder) + " times a single one."},
+            {"Funds", "Each premium, less " + percent(basis::savingsExpenses) +
+                          " for expenses, goes into one of eleven funds or is spread over fifteen. Each fund "
+                          "takes a yearly charge, and its value is not guaranteed."}};
 }
 
 // The pop-up has three pages, and what is said of the assumed returns must be one of them.
@@ -50,14 +51,20 @@ void beginUnitLinkedPlan(Form& form, Info keyFeatures, std::vector<Section> ownF
     });
     form.info("Disclaimer", DisclaimerPop_CL_MC_981(), fundDisclaimer);
 
-    MyGlobals.Max_Age = oldestUnitLinkedAge;
+    MyGlobals.Max_Age = ulip::oldest;
     form.tab("Policy");
     form.slider("Entry age", std::move(age)).opens(customerAge());
 }
 
-Slider adultAgeSlider() { return hostAgeSlider(18, MyGlobals.Max_Age); }
+Slider adultAgeSlider() { return hostAgeSlider(ulip::youngestAdult, MyGlobals.Max_Age); }
 
 bool paysOnce() { return MyGlobals.PlanOption == singlePay; }
+
+std::string listOfTerms(std::span<const int> terms) {
+    std::vector<std::string> texts;
+    for (const int term : terms) texts.push_back(plainText(term));
+    return listOf(texts);
+}
 
 void storeSinglePay(Value& termText) {
     termText = singlePay;

@@ -1,18 +1,19 @@
 #pragma once
 
+#include <span>
+
 #include "host/kit/form.hpp"
 
 // What the four unit-linked plans have in common, apart from their funds.
 namespace kavozel {
-
-inline constexpr int oldestUnitLinkedAge = 60;
-inline constexpr int lastMaturityAge = 85;
 
 // The header, and the first tab with the age of an adult or by the plan's own slider.
 void beginUnitLinkedPlan(Form& form, Info keyFeatures, std::vector<Section> ownFeatures, Slider age);
 Slider adultAgeSlider();
 
 bool paysOnce();
+// "5, 7 or 10"
+std::string listOfTerms(std::span<const int> terms);
 // A single premium is a paying term of 1, whatever the picker last held.
 void storeSinglePay(Value& termText);
 

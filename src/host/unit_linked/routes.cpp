@@ -1,6 +1,8 @@
 #include "host/routes.hpp"
 
+#include "host/kit/wording.hpp"
 #include "host/unit_linked/pages.hpp"
+#include "unit_linked/plan_rules.hpp"
 
 namespace kavozel {
 namespace {
@@ -14,10 +16,14 @@ std::string planToAllocate(const Page* openPlan) {
 
 Routes unitLinkedRoutes() {
     return {
-        {"CV", "Master04", "Corvex", "Unit-linked savings for any age up to 60, over a chosen term.", cvPage},
+        {"CV", "Master04", "Corvex",
+         "Unit-linked savings for any age up to " + plainText(ulip::oldest) + ", over a chosen term.",
+         cvPage},
         {"BT", "Master04", "Brisant", "Unit-linked savings for adults, over a chosen term.", btPage},
-        {"CL", "Master04", "Corvalis", "Unit-linked savings that stay invested up to age 85.", clPage},
-        {"BD", "Master04", "Brisolde", "Unit-linked savings that mature after 25 years.", bdPage},
+        {"CL", "Master04", "Corvalis",
+         "Unit-linked savings that stay invested " + upToAge(ulip::lastMaturityAge) + ".", clPage},
+        {"BD", "Master04", "Brisolde",
+         "Unit-linked savings that mature after " + years(ulip::brisoldeTerm) + ".", bdPage},
         {.label = allocationLabel,
          .title = "Fund allocation",
          .form = allocationPage,

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "host/limits/on_screen.hpp"
+
+// The limits of the combinations as the adviser meets them: each input is worked at and beyond each of
+// its limits, and what the screen then shows is read back. The plan's own wording must state each limit.
+namespace kavozel {
+namespace {
+
+using Before = std::function<void(Adviser&)>;
+const Before asOpened = [](Adviser&) {};
+
+struct SliderLimit {
+    const char* page;
+    const char* row;
+    const char* field;  // the text field that shows the row's value
+    int limit;
+    int beyond;  // just outside the limit, which must not be shown
+    const char* stated;
+    Before setup = asOpened;
+    const char* wording = "Key features";
+    bool fixed = false;
+};
+
+void PrintTo(const SliderLimit& limit, std::ostream* out) {
+    *out << limit.page << " " << limit.row << " " << limit.beyond << " → " << limit.limit;
+}
+
+// Where the limits meet, the slider shows the one value it allows, and cannot be moved.
+SliderLimit fixed(SliderLimit limit) {
+    limit.fixed = true;
+    return limit;
+}
+
+class CombinationSliderLimits : public testing::TestWithParam<SliderLimit> {};
+
+TEST_P(CombinationSliderLimits, HoldAndAreStated) {
+    const SliderLimit& each = GetParam();
+    Adviser adviser(each.page);
+    each.setup(adviser);
+    if (each.fixed) {
+        EXPECT_ANY_THROW(adviser.slide(each.row, each.beyond));
+    } else {
+        adviser.slide(each.row, each.limit);
+        EXPECT_EQ(adviser.text(each.field), plainText(each.limit)) << "at the limit";
+        adviser.slide(each.row, each.beyond);
+    }
+    EXPECT_EQ(adviser.text(each.field), plainText(each.limit)) << "beyond it";
+    const std::string wording = keyFeatures(adviser, each.wording);
+    EXPECT_NE(wording.find(each.stated), std::string::npos) << wording;
+}
+
+// A policy of the income solution, at this entry age, paying so and for so long.
+Before incomePolicy(int age, const char* payOption, int payingTerm = 0, int policyTerm = 0) {
+    return [=](Adviser& adviser) {
+        adviser.slide("Entry age", age);
+        adviser.click("TabPolicy1_BTN");
+        adviser.choose("Payment option", payOption);
+        if (payingTerm) adviser.slide("Premium-paying term", payingTerm);
+        if (policyTerm) adviser.slide("Policy term", policyTerm);
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IncomeSolution, CombinationSliderLimits,
+    testing::Values(
+        SliderLimit{"ZYS", "Entry age", "CurrentAge_txt", 18, 17, "entry ages 18 to 60", asOpened, "Terms"},
+        SliderLimit{"ZYS", "Entry age", "CurrentAge_txt", 60, 61, "entry ages 18 to 60", asOpened, "Terms"},
+        SliderLimit{"ZYS", "Premium-paying term", "PPT_P1_txt", 5, 4, "premiums for 5 to 12 years",
+                    incomePolicy(35, "Limited Pay"), "Terms"},
+        SliderLimit{"ZYS", "Premium-paying term", "PPT_P1_txt", 12, 13, "premiums for 5 to 12 years",
+                    incomePolicy(35, "Limited Pay"), "Terms"},
+        // Under limited pay the policy term is 1 to 5 years longer; under regular pay, as long.
+        SliderLimit{"ZYS", "Policy term", "PT_P1_txt", 11, 10, "", incomePolicy(35, "Limited Pay", 10),
+                    "Terms"},
+        SliderLimit{"ZYS", "Policy term", "PT_P1_txt", 15, 16, "", incomePolicy(35, "Limited Pay", 10),
+                    "Terms"},
+        fixed({"ZYS", "Policy term", "PT_P1_txt", 10, 11, "", incomePolicy(35, "Regular Pay", 10), "Terms"}),
+        // An income for 20 to 40 years, by steps of 5, that ends by age 100.
+        SliderLimit{"ZYS", "Income term", "IncomeTerm_P1_txt", 20, 15, "an income for 20 to 40 years",
+                    incomePolicy(35, "Limited Pay", 10, 11), "Terms"},
+        SliderLimit{"ZYS", "Income term", "IncomeTerm_P1_txt", 40, 45, "an income for 20 to 40 years",
+                    incomePolicy(35, "Limited Pay", 10, 11), "Terms"},
+        SliderLimit{"ZYS", "Income term", "IncomeTerm_P1_txt", 25, 30, "beyond age 100",
+                    incomePolicy(60, "Limited Pay", 10, 11), "Terms"}));
+
+TEST(IncomeSolutionOptions, AreOfferedAsTheRulesSay) {
+    Adviser adviser("ZYS");
+    EXPECT_EQ(adviser.options("Number of policies"),
+              (std::vector<std::string>{"2 Policies", "3 Policies", "4 Policies", "5 Policies"}));
+    EXPECT_NE(keyFeatures(adviser, "Terms").find("2 to 5 policies"), std::string::npos);
+    adviser.click("TabPolicy1_BTN");
+    EXPECT_EQ(adviser.options("Payment option"), (std::vector<std::string>{"Limited Pay", "Regular Pay"}));
+}
+
+// One premium for each policy, by 10,000 and at least 30,000; a rider's sum from nothing up.
+TEST(IncomeSolutionAmounts, StayWithinTheirFloors) {
+    Adviser adviser("ZYS");
+    adviser.step("Premium for each policy", -7);
+    EXPECT_EQ(adviser.text("Premium_txt"), "30000");
+    adviser.step("Premium for each policy", -1);
+    EXPECT_EQ(adviser.text("Premium_txt"), "30000");
+    adviser.click("TabPolicy2_BTN");
+    adviser.step("Accidental death cover", 1);
+    EXPECT_EQ(adviser.text("ADB_SumAssured2_txt"), "10000");
+    adviser.step("Accidental death cover", -2);
+    EXPECT_EQ(adviser.text("ADB_SumAssured2_txt"), "0");
+}
+
+Before withWaiver() {
+    return [](Adviser& adviser) { adviser.choose("Rider", "WOPP **"); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ages, CombinationSliderLimits,
+    testing::Values(
+        SliderLimit{"FNW", "Entry age", "Age_txt", 3, 2, "Entry ages are 3 to 50"},
+        SliderLimit{"FNW", "Entry age", "Age_txt", 50, 51, "Entry ages are 3 to 50"},
+        SliderLimit{"FNW", "Proposer's age", "ProposerAge_txt", 18, 17, "aged 18 to 58", withWaiver()},
+        SliderLimit{"FNW", "Proposer's age", "ProposerAge_txt", 58, 59, "aged 18 to 58", withWaiver()},
+        SliderLimit{"ELR", "Entry age", "CurrentAge_txt", 18, 17, "Entry ages are 18 to 55"},
+        SliderLimit{"ELR", "Entry age", "CurrentAge_txt", 55, 56, "Entry ages are 18 to 55"},
+        SliderLimit{"JKS", "Entry age", "CurrentAge_txt", 18, 17, "Entry ages are 18 to 55"},
+        SliderLimit{"JKS", "Entry age", "CurrentAge_txt", 55, 56, "Entry ages are 18 to 55"},
+        SliderLimit{"PXS", "Entry age", "Age_txt", 18, 17, "Entry ages are 18 to 55", asOpened, "Conditions"},
+        SliderLimit{"PXS", "Entry age", "Age_txt", 55, 56, "Entry ages are 18 to 55", asOpened, "Conditions"},
+        SliderLimit{"WVS", "Entry age", "CLQM_Age_txt", 18, 17, "Entry ages are 18 to 55", asOpened,
+                    "Conditions"},
+        SliderLimit{"TRN", "Entry age", "CLQM_Age_txt", 55, 56, "Entry ages are 18 to 55", asOpened,
+                    "Conditions"}));
+
+// The yearly budget goes down by 10,000 to its floor.
+TEST(CombinationBudgets, StopAtTheirFloors) {
+    struct Case {
+        const char* page;
+        int taps;
+        const char* floor;
+        const char* stated;
+        const char* wording;
+    };
+    for (const Case& each :
+         {Case{"FNW", 15, "50000", "A budget of ₹ 50,000 a year or more", "Key features"},
+          Case{"ELR", 15, "50000", "A budget of ₹ 50,000 a year or more", "Key features"},
+          Case{"JKS", 10, "100000", "A budget of ₹ 1 lakh a year or more", "Key features"},
+          Case{"PXS", 10, "100000", "The budget is ₹ 1 lakh a year or more", "Conditions"},
+          Case{"WVS", 10, "100000", "The budget is ₹ 1 lakh a year or more", "Conditions"}}) {
+        Adviser adviser(each.page);
+        adviser.step("Annual budget", -each.taps);
+        EXPECT_EQ(adviser.text("PremiumBudget_txt"), each.floor) << each.page;
+        adviser.step("Annual budget", -1);
+        EXPECT_EQ(adviser.text("PremiumBudget_txt"), each.floor) << each.page;
+        const std::string wording = keyFeatures(adviser, each.wording);
+        EXPECT_NE(wording.find(each.stated), std::string::npos) << wording;
+    }
+}
+
+// Each option fixes the terms: what is paid, for how long, and when it comes back.
+TEST(CombinationTerms, FollowTheChosenOption) {
+    struct Case {
+        const char* page;
+        const char* row;
+        const char* option;
+        int payingTerm;
+        int policyTerm;     // of the policies together
+        const char* shown;  // a text field that the option writes
+        const char* text;
+        const char* stated;
+        const char* wording;
+    };
+    for (const Case& each :
+         {Case{"PXS", "Plan option", "Lumpsum Benefit", 5, 15, "PayFor_txt", "PPT^ 5, PT^^ 15 years",
+               "Both policies pay out after 15 years", "Key features"},
+          Case{"PXS", "Plan option", "Early Benefit", 5, 10, "PayFor_txt", "PPT^ 5, PT^^ 10 years",
+               "an income in years 6 to 10", "Key features"},
+          Case{"JKS", "Premium-paying term", "6", 6, 20, "IncomeTerm_txt", "25",
+               "for 25 years from year 8 after 6 premiums", "Key features"},
+          Case{"JKS", "Premium-paying term", "10", 10, 20, "IncomeTerm_txt", "30",
+               "for 30 years from year 12 after 10 premiums", "Key features"},
+          Case{"WVS", "Pay for", "7 Years", 7, 27, "PayFor_txt", "7 Years", "paid for 7 or 10 years",
+               "Conditions"},
+          Case{"TRN", "Pay for", "10 Years", 10, 20, "PayFor_txt", "10 Years", "paid for 7 or 10 years",
+               "Conditions"}}) {
+        Adviser adviser(each.page);
+        adviser.choose(each.row, each.option);
+        EXPECT_EQ(adviser.text(each.shown), each.text) << each.option;
+        EXPECT_EQ(adviser.quote().sale.payingTerm, each.payingTerm) << each.option;
+        EXPECT_EQ(adviser.quote().sale.policyTerm, each.policyTerm) << each.option;
+        const std::string wording = keyFeatures(adviser, each.wording);
+        EXPECT_NE(wording.find(each.stated), std::string::npos) << wording;
+    }
+}
+
+// Under the Lumpsum Benefit both policies pay out at the end; under the Early Benefit the savings policy
+// pays an income from the year after the premiums.
+TEST(CombinationTerms, PayALumpSumOrAnIncomeByTheOption) {
+    Adviser adviser("PXS");
+    const auto incomeLines = [&adviser] {
+        return std::ranges::count_if(
+            adviser.quote().lines, [](const Line& line) { return line.label.starts_with("Income, years"); });
+    };
+    adviser.choose("Plan option", "Lumpsum Benefit");
+    EXPECT_EQ(incomeLines(), 0);
+    adviser.choose("Plan option", "Early Benefit");
+    EXPECT_NE(adviser.line("Income, years 6 to 10"), "");
+}
+
+}  // namespace
+}  // namespace kavozel

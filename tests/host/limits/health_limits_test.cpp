@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/kit/wording.hpp"
+#include "host/limits/on_screen.hpp"
+
+// The limits of the health plans as the adviser meets them: each input is worked at and beyond each of
+// its limits, and what the screen then shows is read back. The key features must state each limit.
+namespace kavozel {
+namespace {
+
+using Before = std::function<void(Adviser&)>;
+const Before asOpened = [](Adviser&) {};
+
+struct SliderLimit {
+    const char* page;
+    const char* row;
+    const char* field;  // the text field that shows the row's value
+    int limit;
+    int beyond;  // just outside the limit, which must not be shown
+    const char* stated;
+    Before setup = asOpened;
+};
+
+void PrintTo(const SliderLimit& limit, std::ostream* out) {
+    *out << limit.page << " " << limit.row << " " << limit.beyond << " → " << limit.limit;
+}
+
+Before atAge(const char* row, int age) {
+    return [=](Adviser& adviser) { adviser.slide(row, age); };
+}
+
+class HealthSliderLimits : public testing::TestWithParam<SliderLimit> {};
+
+TEST_P(HealthSliderLimits, HoldAndAreStated) {
+    const SliderLimit& each = GetParam();
+    Adviser adviser(each.page);
+    each.setup(adviser);
+    adviser.slide(each.row, each.limit);
+    EXPECT_EQ(adviser.text(each.field), plainText(each.limit)) << "at the limit";
+    adviser.slide(each.row, each.beyond);
+    EXPECT_EQ(adviser.text(each.field), plainText(each.limit)) << "beyond it";
+    const std::string features = keyFeatures(adviser);
+    EXPECT_NE(features.find(each.stated), std::string::npos) << features;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CriticalCare, HealthSliderLimits,
+    testing::Values(SliderLimit{"WQS", "Entry age", "CurrentAge_txt", 18, 17, "Entry ages are 18 to 65"},
+                    SliderLimit{"WQS", "Entry age", "CurrentAge_txt", 65, 66, "Entry ages are 18 to 65"},
+                    // Cover for 10 to 30 years, paid throughout, and not beyond age 85.
+                    SliderLimit{"WQS", "Premium-paying term", "PPT_txt", 10, 9, "10 to 30 years",
+                                atAge("Entry age", 40)},
+                    SliderLimit{"WQS", "Premium-paying term", "PPT_txt", 30, 31, "10 to 30 years",
+                                atAge("Entry age", 40)},
+                    SliderLimit{"WQS", "Premium-paying term", "PPT_txt", 20, 21, "not beyond age 85",
+                                atAge("Entry age", 65)}));
+
+TEST(CriticalCareOptions, IncludeTheirCovers) {
+    Adviser adviser("WQS");
+    EXPECT_EQ(adviser.options("Plan option"), (std::vector<std::string>{"Option A", "Option B", "Option C"}));
+    struct Includes {
+        const char* option;
+        const char* covers;
+        bool cardiac, cancer, critical;
+    };
+    for (const Includes& each :
+         {Includes{"Option A", "Cardiac Care + Cancer Care", true, true, false},
+          Includes{"Option B", "Critical Illness Care", false, false, true},
+          Includes{"Option C", "Cardiac Care + Cancer Care + Critical Illness Care", true, true, true}}) {
+        adviser.choose("Plan option", each.option);
+        EXPECT_EQ(adviser.text("HealthOptDetails_txt"), each.covers);
+        EXPECT_EQ(adviser.shown("CardiacHide_mc"), !each.cardiac) << each.option;
+        EXPECT_EQ(adviser.shown("CancerHide_mc"), !each.cancer) << each.option;
+        EXPECT_EQ(adviser.shown("CriticalHide_mc"), !each.critical) << each.option;
+    }
+    EXPECT_NE(keyFeatures(adviser).find("Option C all three"), std::string::npos);
+}
+
+// Each cover goes by 1 lakh from 5 lakh to 40 lakh.
+TEST(CriticalCareSums, StayWithinTheirFloorAndCeiling) {
+    Adviser adviser("WQS");
+    adviser.choose("Plan option", "Option C");
+    adviser.step("Cardiac care", 30);
+    EXPECT_EQ(adviser.text("CardiacCare_SA_txt"), "4000000");
+    adviser.step("Cardiac care", 1);
+    EXPECT_EQ(adviser.text("CardiacCare_SA_txt"), "4000000");
+    adviser.step("Critical illness", -5);
+    EXPECT_EQ(adviser.text("CriticalIllCare_SA_txt"), "500000");
+    adviser.step("Critical illness", -1);
+    EXPECT_EQ(adviser.text("CriticalIllCare_SA_txt"), "500000");
+    EXPECT_NE(keyFeatures(adviser).find("₹ 5 lakh to ₹ 40 lakh"), std::string::npos);
+}
+
+Before onTab(const char* tab, Before then = asOpened) {
+    return [=](Adviser& adviser) {
+        adviser.click(tab);
+        if (std::string(tab) != "TabPlan_BTN") adviser.choose("Insured", "Yes");
+        then(adviser);
+    };
+}
+Before paying(int age, const char* option) {
+    return [=](Adviser& adviser) {
+        adviser.slide("Proposer's age", age);
+        adviser.choose("Payment option", option);
+    };
+}
+Before payingFor(int age, const char* option, int term) {
+    return [=](Adviser& adviser) {
+        paying(age, option)(adviser);
+        adviser.slide("Premium-paying term", term);
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Family, HealthSliderLimits,
+    testing::Values(
+        SliderLimit{"MV", "Proposer's age", "ProposerAge_txt", 18, 17, "a spouse of 18 to 65"},
+        SliderLimit{"MV", "Proposer's age", "ProposerAge_txt", 65, 66, "a spouse of 18 to 65"},
+        SliderLimit{"MV", "Age", "SpouseAge_txt", 18, 17, "a spouse of 18 to 65", onTab("TabSpouse_BTN")},
+        SliderLimit{"MV", "Age", "SpouseAge_txt", 65, 66, "a spouse of 18 to 65", onTab("TabSpouse_BTN")},
+        SliderLimit{"MV", "Age", "Child1Age_txt", 0, -1, "children under 18", onTab("TabChild1_BTN")},
+        SliderLimit{"MV", "Age", "Child3Age_txt", 17, 18, "children under 18", onTab("TabChild3_BTN")},
+        // Limited pay from 5 years, a year short of age 100; regular pay from 30 years until then.
+        SliderLimit{"MV", "Premium-paying term", "PPT_txt", 5, 4, "For 5 years or more",
+                    paying(18, "Limited Pay")},
+        SliderLimit{"MV", "Premium-paying term", "PPT_txt", 81, 82, "beyond age 100",
+                    paying(18, "Limited Pay")},
+        SliderLimit{"MV", "Premium-paying term", "PPT_txt", 30, 29, "30 years or more",
+                    paying(65, "Regular Pay")},
+        SliderLimit{"MV", "Premium-paying term", "PPT_txt", 35, 36, "beyond age 100",
+                    paying(65, "Regular Pay")},
+        SliderLimit{"MV", "Disability cover, in base premiums", "ATPD_SAMulti_txt", 50, 49,
+                    "50 to 200 times"},
+        SliderLimit{"MV", "Disability cover, in base premiums", "ATPD_SAMulti_txt", 200, 201,
+                    "50 to 200 times"}));
+
+// The policy lasts 30 years or more: a year longer than limited premiums, and as long as regular ones.
+TEST(FamilyHealthPolicyTerm, FollowsThePayingTerm) {
+    struct Case {
+        Before setup;
+        const char* policyTerm;
+    };
+    for (const Case& each :
+         {Case{payingFor(18, "Limited Pay", 29), "30"}, Case{payingFor(18, "Limited Pay", 30), "31"},
+          Case{payingFor(18, "Limited Pay", 81), "82"}, Case{payingFor(65, "Regular Pay", 33), "33"},
+          Case{paying(40, "Limited Pay"), "30"}}) {
+        Adviser adviser("MV");
+        each.setup(adviser);
+        EXPECT_EQ(adviser.text("PolicyTerm_txt"), each.policyTerm) << adviser.text("PPT_txt");
+    }
+}
+
+// Cash for 500 to 20,000 a day, for up to 15, 30, 45 or 60 days; 1 to 10 lakh on surgery; 1 lakh to
+// 2.5 crore on a critical illness.
+TEST(FamilyHealthBenefits, StayWithinTheirFloorsAndCeilings) {
+    Adviser adviser("MV");
+    const std::string features = keyFeatures(adviser);
+    adviser.click("TabProposer_BTN");
+    EXPECT_EQ(adviser.options("Days a year"), (std::vector<std::string>{"15", "30", "45", "60"}));
+    EXPECT_NE(features.find("for up to 15, 30, 45 or 60 days a year"), std::string::npos) << features;
+
+    struct Amount {
+        const char* row;
+        const char* field;
+        int down, floor, up, ceiling;
+    };
+    for (const Amount& each : {Amount{"Hospital cash", "DayCover_txt", 3, 500, 39, 20000},
+                               Amount{"Surgery", "OpCover_SA_txt", 20, 100000, 90, 1000000},
+                               Amount{"Critical illness", "IllCover_SA_txt", 9, 100000, 249, 25000000}}) {
+        adviser.step(each.row, -each.down);
+        EXPECT_EQ(adviser.text(each.field), plainText(each.floor)) << each.row;
+        adviser.step(each.row, -1);
+        EXPECT_EQ(adviser.text(each.field), plainText(each.floor)) << each.row;
+        adviser.step(each.row, each.up);
+        EXPECT_EQ(adviser.text(each.field), plainText(each.ceiling)) << each.row;
+        adviser.step(each.row, 1);
+        EXPECT_EQ(adviser.text(each.field), plainText(each.ceiling)) << each.row;
+    }
+    EXPECT_NE(features.find("₹ 500 to ₹ 20,000"), std::string::npos) << features;
+    EXPECT_NE(features.find("₹ 1 lakh to ₹ 10 lakh on surgery"), std::string::npos) << features;
+    EXPECT_NE(features.find("₹ 1 lakh to ₹ 2.5 crore on a critical illness"), std::string::npos) << features;
+}
+
+// A child under 12 has no disability cover.
+TEST(FamilyHealthDisabilityCover, IsForChildrenFromTwelve) {
+    for (const auto& [age, offered] : std::vector<std::pair<int, bool>>{{11, false}, {12, true}}) {
+        Adviser adviser("MV");
+        onTab("TabChild2_BTN")(adviser);
+        adviser.slide("Age", age);
+        adviser.click("TabPlan_BTN");
+        adviser.click("MemberCovers_BTN");
+        const Takes takes = adviser.takes(adviser.find("FF_Fam_Select_PopUp_mc.Child2_ATPD_Select_mc"));
+        EXPECT_EQ(takes == Takes::click, offered) << age;
+        adviser.click("FF_Fam_Select_PopUp_mc.Close_mc");
+        EXPECT_NE(keyFeatures(adviser).find("children from age 12"), std::string::npos);
+    }
+}
+
+// The spouse and older children are covered for five base premiums, but for 1 lakh at least.
+TEST(FamilyHealthDisabilityCover, IsFiveBasePremiumsOrOneLakh) {
+    Adviser adviser("MV");
+    onTab("TabSpouse_BTN")(adviser);
+    const auto spouseSum = [&adviser] {
+        adviser.click("TabPlan_BTN");
+        adviser.click("MemberCovers_BTN");
+        const std::string sum = adviser.text("FF_Fam_Select_PopUp_mc.SumAssured_Spouse_txt");
+        adviser.click("FF_Fam_Select_PopUp_mc.Close_mc");
+        return sum;
+    };
+    ASSERT_LT(5 * MyGlobals.Premium, 100000);
+    EXPECT_EQ(spouseSum(), "1,00,000");
+
+    adviser.click("TabProposer_BTN");
+    adviser.step("Critical illness", 100);
+    adviser.click("TabPlan_BTN");
+    ASSERT_GT(5 * MyGlobals.Premium, 100000);
+    EXPECT_EQ(spouseSum(), lakhGrouped(std::round(5 * MyGlobals.Premium)));
+    EXPECT_NE(keyFeatures(adviser).find("for 5 times that premium, or ₹ 1 lakh if that is more"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace kavozel
