@@ -18,6 +18,8 @@ double footnoteHeight(const std::string& text, const Rect& card) {
     return 18 * lines + 2;
 }
 
+bool onShow(const Element& footnote) { return footnote.visible && !footnote.text.empty(); }
+
 }  // namespace
 
 Slot slotAt(double y) {
@@ -223,7 +225,7 @@ void Form::arrangeRows() {
 double Form::foot() const {
     double foot = card_->rect.bottom() - footGap;
     for (const Element* line : footnotes_) {
-        if (!line->text.empty()) foot -= footnoteHeight(line->text, card_->rect) + 6;
+        if (onShow(*line)) foot -= footnoteHeight(line->text, card_->rect) + 6;
     }
     return foot;
 }
@@ -232,12 +234,12 @@ double Form::foot() const {
 void Form::arrangeMessages() {
     const Rect& card = card_->rect;
     double bottom = card.bottom() - footGap;
+    // A panel may hide a footnote; the others stack up from the foot of the card.
     for (Element* line : footnotes_) {
-        line->visible = !line->text.empty();
         line->style = &theme::small;
         const double height = footnoteHeight(line->text, card);
         line->rect = {card.x + cardMargin, bottom - height, card.width - 2 * cardMargin, height};
-        if (line->visible) bottom -= height + 6;
+        if (onShow(*line)) bottom -= height + 6;
     }
     const auto count =
         std::ranges::count_if(messageLines_, [](const Element* line) { return !line->text.empty(); });
