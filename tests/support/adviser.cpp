@@ -57,6 +57,17 @@ std::vector<std::string> Adviser::options(std::string_view label) {
     return offered;
 }
 
+std::string Adviser::valueShown(std::string_view label) {
+    Row& found = *row(label);
+    if (auto* slider = dynamic_cast<SliderRow*>(&found)) return text(slider->slider().description().text);
+    if (auto* stepper = dynamic_cast<StepperRow*>(&found)) return text(stepper->stepper().text);
+    std::string boxText;
+    const_cast<Element&>(dynamic_cast<ChoiceRow&>(found).box()).visit([&](Element& element) {
+        if (element.shown()) boxText += element.text;
+    });
+    return boxText;
+}
+
 void Adviser::step(std::string_view label, int count) {
     const std::string button =
         rowOfKind<StepperRow>(label).panel().path() + (count > 0 ? ".Add_MC" : ".Subtract_MC");

@@ -25,6 +25,8 @@ public:
     void choose(std::string_view label, std::string_view option);
     // The shown texts of the options on offer.
     std::vector<std::string> options(std::string_view label);
+    // The value as the row shows it: a slider's or stepper's figure, or a choice's box.
+    std::string valueShown(std::string_view label);
     // Taps a stepper's add button, or with a negative count its subtract button.
     void step(std::string_view label, int count);
 
