@@ -1,5 +1,6 @@
 #include "protection/qn.hpp"
 
+#include "protection/qn_rules.hpp"
 #include "protection/term_plan_panels.hpp"
 #include "protection/term_rider_pick.hpp"
 #include "record/my_globals.hpp"
@@ -21,67 +22,74 @@ TermOptionSet bandSet(std::string name) {
             .panel = "TovraPolicyTerm_mc"};
 }
 
-TermOption pay5() { return {"TovraPPT_5Pay_MC", "AnnualClick", "5 Pay", 5, 10, yearsTo(85, 67)}; }
-TermOption pay10() { return {"TovraPPT_10Pay_MC", "SemiClick", "10 Pay", 10, 15, yearsTo(85, 67)}; }
-TermOption pay12() { return {"TovraPPT_12Pay_MC", "Pay12Click", "12 Pay", 12, 15, yearsTo(85, 67)}; }
+Quantity longestTerm() { return yearsTo(qn::coverEndAge, qn::longestTerm); }
+
+TermOption option(const LevelTerm& term) { return levelTermOption("Tovra", term, longestTerm()); }
 
 TermOption payTill60() {
-    const auto shortest = [] { return larger(MyGlobals.QN_PPT2 + 1, 15); };
-    return {"TovraPPT_TA60Pay_MC", "TA60PayClick", "Pay till Age 60", yearsTo(60), shortest, yearsTo(85, 67)};
+    const auto shortest = [] { return larger(MyGlobals.QN_PPT2 + 1, qn::shortestTermPayingUntilAge); };
+    return {"TovraPPT_TA60Pay_MC",    "TA60PayClick", "Pay till Age 60",
+            yearsTo(qn::payUntilAge), shortest,       longestTerm()};
 }
 
 TermOption regular() {
-    const auto longest = [] {
-        return smaller(85 - MyGlobals.CurrentAge, MyGlobals.QN_WhichOption == "Option 2" ? 50 : 67);
+    TermOption option = levelTermOption("Tovra", payingThroughout);
+    option.longest = [] {
+        const bool returns = qn::planOption(MyGlobals.QN_WhichOption.text()).returnsPremiums;
+        return smaller(qn::coverEndAge - MyGlobals.CurrentAge,
+                       returns ? qn::longestReturnTerm : qn::longestTerm);
     };
-    return {"TovraPPT_Reg_MC", "QtyClick", "Regular", 10, 10, longest};
-}
-
-TermOption toAge85(TermOption option) {
-    option.policyTerm = option.longest = yearsTo(85);
     return option;
 }
 
-Choice planOptions(std::string name, int count) {
+TermOption toEndAge(TermOption option) {
+    option.policyTerm = option.longest = yearsTo(qn::coverEndAge);
+    return option;
+}
+
+Choice optionChoice(std::string name, int count) {
     return numberedOptions(std::move(name), "QN_WhichOption_txt", MyGlobals.QN_WhichOption, count,
                            calls(Operation::deSelectADDL));
 }
 
 void resetVals(HostScreen& host) {
     const TermOptionSet set = bandSet("");
-    const TermOption option = pay5();
-    host.write(set.shownText, option.text);
-    set.storedText.set(option.text);
-    set.apply(option, host);
+    const TermOption fiveYears = option(fiveYearPay);
+    host.write(set.shownText, fiveYears.text);
+    set.storedText.set(fiveYears.text);
+    set.apply(fiveYears, host);
 }
 
 }  // namespace
 
-Slider SliderInsuredAgeQN_QN_mc_297() { return entryAgeSlider(__func__, 18, 50); }
+Slider SliderInsuredAgeQN_QN_mc_297() { return entryAgeSlider(__func__, qn::youngest, qn::lastUsualAge); }
 
-Choice QN_PopUpOptions_mc_303() { return planOptions(__func__, 4); }
+Choice QN_PopUpOptions_mc_303() { return optionChoice(__func__, static_cast<int>(qn::planOptions.size())); }
 
 Choice QN_PopUpOptions2_mc_305() {
-    Choice choice = planOptions(__func__, 2);
+    Choice choice = optionChoice(__func__, qn::optionsForLaterAges);
     choice.before = resetVals;
     return choice;
 }
 
 Choice PopUpTovraAge50PPT_mc_308() {
-    return bandSet(__func__).offering({pay5(), pay10(), pay12(), payTill60(), regular()});
+    return bandSet(__func__).offering(
+        {option(fiveYearPay), option(tenYearPay), option(twelveYearPay), payTill60(), regular()});
 }
 
 Choice PopUpTovraAge65PPT_mc_309() {
-    return bandSet(__func__).offering({pay5(), pay10(), pay12(), regular()});
+    return bandSet(__func__).offering(
+        {option(fiveYearPay), option(tenYearPay), option(twelveYearPay), regular()});
 }
 
-Choice PopUpTovraAge70PPT_mc_310() { return bandSet(__func__).offering({pay5(), regular()}); }
+Choice PopUpTovraAge70PPT_mc_310() { return bandSet(__func__).offering({option(fiveYearPay), regular()}); }
 
 Choice PopUpTovra51012PPT_mc_311() {
     TermOptionSet set = bandSet(__func__);
     set.slider = set.panel = "";
     set.afterBounds.reset();
-    return set.offering({toAge85(pay5()), toAge85(pay10()), toAge85(pay12())});
+    return set.offering(
+        {toEndAge(option(fiveYearPay)), toEndAge(option(tenYearPay)), toEndAge(option(twelveYearPay))});
 }
 
 Slider TovraSliderPolicyTerm_MC_313() {

@@ -1,5 +1,6 @@
 #include "protection/qnp.hpp"
 
+#include "protection/qnp_rules.hpp"
 #include "protection/term_plan_panels.hpp"
 #include "protection/term_rider_pick.hpp"
 #include "record/my_globals.hpp"
@@ -17,21 +18,21 @@ TermOptionSet bandSet(std::string name) {
             .slider = "SliderTovraPlusPolicyTerm_mc"};
 }
 
-TermOption pay5() { return {"TovraPlusPPT_5Pay_MC", "AnnualClick", "5 Pay", 5, 10}; }
-TermOption pay10() { return {"TovraPlusPPT_10Pay_MC", "SemiClick", "10 Pay", 10, 15}; }
-TermOption pay12() { return {"TovraPlusPPT_12Pay_MC", "Pay12Click", "12 Pay", 12, 15}; }
-TermOption regular() { return {"TovraPlusPPT_Reg_MC", "QtyClick", "Regular", 10, 10}; }
+TermOption option(const LevelTerm& term) { return levelTermOption("TovraPlus", term); }
 
 }  // namespace
 
 Choice PopUpTovraPlusAge65PPT_mc_345() {
-    return bandSet(__func__).offering({pay5(), pay10(), pay12(), regular()});
+    return bandSet(__func__).offering(
+        {option(fiveYearPay), option(tenYearPay), option(twelveYearPay), option(payingThroughout)});
 }
 
-Choice PopUpTovraPlusAge70PPT_mc_346() { return bandSet(__func__).offering({pay5(), regular()}); }
+Choice PopUpTovraPlusAge70PPT_mc_346() {
+    return bandSet(__func__).offering({option(fiveYearPay), option(payingThroughout)});
+}
 
 Choice QNP_PopUpOptions_mc_344() {
-    return numberedOptions(__func__, "QNP_WhichOption_txt", MyGlobals.QNP_WhichOption, 2);
+    return numberedOptions(__func__, "QNP_WhichOption_txt", MyGlobals.QNP_WhichOption, qnp::planOptions);
 }
 
 Slider TovraPlusSliderPolicyTerm_MC_347() {

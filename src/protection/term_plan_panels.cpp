@@ -17,6 +17,16 @@ Stepper addlSumStepper(std::string name, std::string text, std::optional<Quantit
             .ceiling = std::move(ceiling)};
 }
 
+TermOption levelTermOption(const std::string& prefix, const LevelTerm& term,
+                           std::optional<Quantity> longest) {
+    return {prefix + "PPT_" + term.button + "_MC",
+            term.handler,
+            term.text,
+            term.term,
+            term.policyTerm,
+            std::move(longest)};
+}
+
 Choice numberedOptions(std::string name, std::string text, FieldRef value, int count, const Action& then) {
     constexpr const char* meanings[] = {"plain cover", "cover with premiums back", "plain cover to age 85",
                                         "cover to age 85 with premiums back"};

@@ -1,6 +1,7 @@
 #include "widgets/rider_pick.hpp"
 
 #include "record/my_globals.hpp"
+#include "widgets/accidental_rider_rules.hpp"
 
 namespace kavozel {
 namespace {
@@ -19,7 +20,7 @@ Action footnote(std::string field, std::string title, Action then) {
 }  // namespace
 
 std::string addlAgeRefusal() {
-    const bool refused = MyGlobals.CurrentAge < 18 || MyGlobals.CurrentAge > 65;
+    const bool refused = MyGlobals.CurrentAge < addl::youngest || MyGlobals.CurrentAge > addl::oldest;
     return refused ? "ADDL Rider is not allowed for age " + MyGlobals.CurrentAge.text() : "";
 }
 

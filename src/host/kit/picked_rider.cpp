@@ -1,16 +1,17 @@
 #include "host/kit/picked_rider.hpp"
 
 #include "host/kit/wording.hpp"
+#include "widgets/accidental_rider_rules.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/rider_pick.hpp"
 
 namespace kavozel {
 namespace {
 
-constexpr int lastAccidentAge = 85;
+constexpr int lastAccidentAge = addl::lastAgeOnSavingsPlans;
 constexpr int lastWaiverAge = 65;
 constexpr int openingProposerAge = 35;
-constexpr double largestSum = 10000000;
+constexpr double largestTermRiderSum = 10000000;
 constexpr double openingSum = 500000;
 
 bool accidentTaken() { return MyGlobals.RiderWhich == accidentalRider; }
@@ -47,8 +48,8 @@ Choice pickWithTermRider(const Stepper& sum, const Quantity& lifeCover) {
 }
 
 void addSum(Form& form, const PickedRider& rider, const std::optional<Stepper>& stepper, FieldRef sum,
-            const Condition& taken) {
-    const auto most = [cover = rider.lifeCover] { return smaller(nearest(cover()), largestSum); };
+            const Condition& taken, double largestSum) {
+    const auto most = [cover = rider.lifeCover, largestSum] { return smaller(nearest(cover()), largestSum); };
     if (stepper) {
         form.rule([stepper, most, ceiling = rider.ceiling] { ceiling.set(onStepGrid(*stepper, most())); })
             .when(taken);
@@ -100,8 +101,8 @@ void addPickedRider(Form& form, const PickedRider& rider) {
     form.slider("Proposer's age", rider.proposerAge.value_or(hostProposerSlider(rider.payingTerm)))
         .opens(openingProposerAge)
         .when(waiverTaken);
-    addSum(form, rider, rider.accidentSum, MyGlobals.ADDL_RSA, accidentTaken);
-    addSum(form, rider, rider.termSum, MyGlobals.TermRiderSumAssured, termRiderTaken);
+    addSum(form, rider, rider.accidentSum, MyGlobals.ADDL_RSA, accidentTaken, addl::largestSum);
+    addSum(form, rider, rider.termSum, MyGlobals.TermRiderSumAssured, termRiderTaken, largestTermRiderSum);
     form.rule([&form, policyTerm = rider.policyTerm] {
         warnOfTermRider(form, policyTerm());
         if (accidentTaken() && MyGlobals.CurrentAge + policyTerm() > lastAccidentAge)
@@ -129,17 +130,19 @@ double oldestProposer(double payingTerm) { return larger(youngestProposer, lastW
 Section pickedRiderFeature() {
     return {"One rider",
             "The waiver pays the remaining premiums if the proposer dies or is disabled. The accidental "
-            "rider, for entry ages 18 to 65, pays a further sum on accidental death or dismemberment up to " +
-                ageText(lastAccidentAge) + ", of no more than the life cover or " + inWords(largestSum) +
-                "."};
+            "rider, for entry ages " +
+                fromTo(addl::youngest, addl::oldest) +
+                ", pays a further sum on accidental death or dismemberment up to " +
+                ageText(lastAccidentAge) + ", of no more than the life cover or " +
+                inWords(addl::largestSum) + "."};
 }
 
 Section termRiderFeature() {
-    return {"Or the term rider", "For adults. It pays a further sum on death up to " +
-                                     ageText(lastTermRiderAge) + ", at once or in " +
-                                     plainText(basis::termRiderInstalments) +
-                                     " yearly instalments: at least " + inWords(openingSum) +
-                                     ", and no more than the life cover or " + inWords(largestSum) + "."};
+    return {"Or the term rider",
+            "For adults. It pays a further sum on death up to " + ageText(lastTermRiderAge) +
+                ", at once or in " + plainText(basis::termRiderInstalments) +
+                " yearly instalments: at least " + inWords(openingSum) +
+                ", and no more than the life cover or " + inWords(largestTermRiderSum) + "."};
 }
 
 }  // namespace kavozel

@@ -2,13 +2,13 @@
 
 #include "host/kit/wording.hpp"
 #include "host/protection/term_plan.hpp"
+#include "widgets/accidental_rider_rules.hpp"
 #include "widgets/rider_pick.hpp"
 
 namespace kavozel {
 namespace {
 
-constexpr int lastAge = 70;
-constexpr double largestSum = 10000000;
+constexpr int lastAge = addl::lastAgeOnTermPlans;
 constexpr double openingSum = 1000000;
 
 bool taken() { return MyGlobals.RiderWhich == accidentalRider; }
@@ -29,8 +29,9 @@ void addAddlRider(Form& form, const AddlRider& rider) {
         .into(MyGlobals.ADDL_RSA)
         .when(taken);
 
-    form.on(rider.operations.size,
-            [rider] { rider.ceiling.set(onStepGrid(rider.amount, smaller(rider.baseSum(), largestSum))); });
+    form.on(rider.operations.size, [rider] {
+        rider.ceiling.set(onStepGrid(rider.amount, smaller(rider.baseSum(), addl::largestSum)));
+    });
     form.on(rider.operations.select, [&state = form.state("Rider_YN_mc")] {
         MyGlobals.RiderSelect_YN = taken() ? "Yes" : "No";
         state.showPage(taken() ? 2 : 1);
@@ -61,9 +62,10 @@ Riders addlRiderOn(const Cover& cover) {
 }
 
 Section addlRiderFeature() {
-    return {"Accidental rider",
-            "For entry ages 18 to 65. It pays a further sum on accidental death or dismemberment up to " +
-                ageText(lastAge) + ", of no more than the life cover or " + inWords(largestSum) + "."};
+    return {"Accidental rider", "For entry ages " + fromTo(addl::youngest, addl::oldest) +
+                                    ". It pays a further sum on accidental death or dismemberment up to " +
+                                    ageText(lastAge) + ", of no more than the life cover or " +
+                                    inWords(addl::largestSum) + "."};
 }
 
 }  // namespace kavozel

@@ -1,32 +1,32 @@
 #include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
 #include "host/protection/addl_rider.hpp"
 #include "host/protection/pages.hpp"
 #include "host/protection/term_plan.hpp"
 #include "protection/qn.hpp"
+#include "protection/qn_rules.hpp"
 #include "widgets/age_slider.hpp"
 
 namespace kavozel {
 namespace {
 
-// The plan's own slider ends here; a second one takes the later ages.
-constexpr int lastUsualAge = 50;
+using namespace qn;
 
-bool coversTo85() { return MyGlobals.QN_WhichOption == "Option 3" || MyGlobals.QN_WhichOption == "Option 4"; }
-bool returnsPremiums() {
-    return MyGlobals.QN_WhichOption == "Option 2" || MyGlobals.QN_WhichOption == "Option 4";
-}
+const PlanOption& planChosen() { return planOption(MyGlobals.QN_WhichOption.text()); }
+bool coversToEndAge() { return planChosen().coversToEndAge; }
 
 Article keyFeatures() {
     return {"Key features",
-            {levelCoverFeature("18 to 70", "up to age 85"),
+            {levelCoverFeature(fromTo(youngest, oldest), upToAge(coverEndAge)),
              {"Four options",
               "Option 1 is plain cover. Option 2 also returns the base premiums at the end of the term. "
-              "Option 3 is plain cover up to age 85, and Option 4 the same with the premiums returned. "
-              "Options 3 and 4 are for "
-              "entry ages up to 65."},
-             {"Paying",
-              "For 5, 10 or 12 years, until age 60, or throughout the term. The choice narrows after ages 50 "
-              "and 65."},
+              "Option 3 is plain cover " +
+                  upToAge(coverEndAge) +
+                  ", and Option 4 the same with the premiums returned. Options 3 and 4 are for entry ages " +
+                  "up to " + plainText(lastLimitedPayAge) + "."},
+             {"Paying", "For 5, 10 or 12 years, until " + ageText(payUntilAge) +
+                            ", or throughout the term. The choice narrows after ages " +
+                            plainText(lastUsualAge) + " and " + plainText(lastLimitedPayAge) + "."},
              addlRiderFeature()}};
 }
 
@@ -37,8 +37,9 @@ Article faq() {
           "Under Options 2 and 4, all the base premiums are paid back at the end of the term. Under Options "
           "1 and 3 nothing is."},
          {"How long can cover last?",
-          "From 10 to 67 years, but not beyond age 85. It lasts at least 15 years when premiums are paid for "
-          "10 or 12 years or until age 60."},
+          "From " + fromTo(shortestTerm, longestTerm) + " years, but not beyond " + ageText(coverEndAge) +
+              ". It lasts at least " + years(shortestTermPayingUntilAge) +
+              " when premiums are paid for 10 or 12 years or until " + ageText(payUntilAge) + "."},
          {"Why was the rider removed?",
           "A new option, paying term or sum assured changes the policy on which the rider rests, so it has "
           "to be chosen again."}});
@@ -49,7 +50,7 @@ Quote result() {
                       .payingTerm = whole(MyGlobals.QN_PPT2),
                       .policyTerm = whole(MyGlobals.QN_PolicyTerm),
                       .sum = MyGlobals.QN_SumAssured,
-                      .returnsPremiums = returnsPremiums()};
+                      .returnsPremiums = planChosen().returnsPremiums};
     return coverQuote(price(cover), addlRiderOn(cover));
 }
 
@@ -64,15 +65,16 @@ void qnPage(Form& form) {
     MyGlobals.CurrentAge = customerAge();
     const Condition usualAge = ageUpTo(lastUsualAge);
     form.slider("Entry age",
-                {{SliderInsuredAgeQN_QN_mc_297(), usualAge}, {hostAgeSlider(lastUsualAge + 1, 70)}})
+                {{SliderInsuredAgeQN_QN_mc_297(), usualAge}, {hostAgeSlider(lastUsualAge + 1, oldest)}})
         .opens(MyGlobals.CurrentAge)
         .button(
             "AgeBand_BTN", [usualAge] { return usualAge() ? "Over 50" : "Up to 50"; },
             [usualAge] { MyGlobals.CurrentAge = usualAge() ? lastUsualAge + 1 : lastUsualAge; });
-    form.choice("Plan option", {{QN_PopUpOptions_mc_303(), ageUpTo(65)}, {QN_PopUpOptions2_mc_305()}});
-    form.choice("Premium-paying term", {{PopUpTovra51012PPT_mc_311(), coversTo85},
+    form.choice("Plan option",
+                {{QN_PopUpOptions_mc_303(), ageUpTo(lastLimitedPayAge)}, {QN_PopUpOptions2_mc_305()}});
+    form.choice("Premium-paying term", {{PopUpTovra51012PPT_mc_311(), coversToEndAge},
                                         {PopUpTovraAge50PPT_mc_308(), usualAge},
-                                        {PopUpTovraAge65PPT_mc_309(), ageUpTo(65)},
+                                        {PopUpTovraAge65PPT_mc_309(), ageUpTo(lastLimitedPayAge)},
                                         {PopUpTovraAge70PPT_mc_310()}})
         .opens("10 Pay");
     form.slider("Policy term", TovraSliderPolicyTerm_MC_313())

@@ -1,20 +1,26 @@
 #include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
 #include "host/protection/addl_rider.hpp"
 #include "host/protection/pages.hpp"
 #include "host/protection/term_plan.hpp"
 #include "protection/qnp.hpp"
+#include "protection/qnp_rules.hpp"
+#include "protection/term_plan_panels.hpp"
 #include "widgets/age_slider.hpp"
 
 namespace kavozel {
 namespace {
 
+using namespace qnp;
+
 Article keyFeatures() {
     return {"Key features",
-            {levelCoverFeature("18 to 70", "for up to 40 years, but not beyond age 85"),
+            {levelCoverFeature(fromTo(youngest, oldest), "for up to " + years(longestTerm) +
+                                                             ", but not beyond " + ageText(coverEndAge)),
              {"Two options",
               "Option 1 is plain cover. Option 2 also returns the base premiums at the end of the term."},
-             {"Paying",
-              "For 5, 10 or 12 years, or throughout the term. After age 65, for 5 years or throughout."},
+             {"Paying", "For 5, 10 or 12 years, or throughout the term. After " + ageText(lastLimitedPayAge) +
+                            ", for 5 years or throughout."},
              addlRiderFeature()}};
 }
 
@@ -24,9 +30,10 @@ Article faq() {
          {"Is anything paid on survival?",
           "Under Option 2, all the base premiums are paid back at the end of the term. Under Option 1 "
           "nothing is."},
-         {"How long can cover last?",
-          "From 10 to 40 years, but not beyond age 85. It lasts at least 15 years when premiums are paid for "
-          "10 or 12 years."},
+         {"How long can cover last?", "From " + fromTo(shortestTerm, longestTerm) +
+                                          " years, but not beyond " + ageText(coverEndAge) +
+                                          ". It lasts at least " + years(tenYearPay.policyTerm) +
+                                          " when premiums are paid for 10 or 12 years."},
          {"Why was the rider removed?",
           "A new sum assured changes the policy on which the rider rests, so it has to be chosen again."}});
 }
@@ -36,7 +43,7 @@ Quote result() {
                       .payingTerm = whole(MyGlobals.QNP_PPT2),
                       .policyTerm = whole(MyGlobals.QNP_PolicyTerm),
                       .sum = MyGlobals.QNP_SumAssured,
-                      .returnsPremiums = MyGlobals.QNP_WhichOption == "Option 2"};
+                      .returnsPremiums = returnsPremiums(MyGlobals.QNP_WhichOption.text())};
     return coverQuote(price(cover), addlRiderOn(cover));
 }
 
@@ -47,12 +54,12 @@ void qnpPage(Form& form) {
     form.info("Disclaimer", TovraPlus_DisclaimerPop_MC_353(), disclaimer);
     form.info("FAQ", QNP_FaqPop_MC_339(), faq);
 
-    form.slider("Entry age", hostAgeSlider(18, 70)).opens(customerAge());
+    form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
     form.choice("Plan option", QNP_PopUpOptions_mc_344());
-    form.choice("Premium-paying term",
-                {{PopUpTovraPlusAge65PPT_mc_345(), ageUpTo(65)}, {PopUpTovraPlusAge70PPT_mc_346()}})
+    form.choice("Premium-paying term", {{PopUpTovraPlusAge65PPT_mc_345(), ageUpTo(lastLimitedPayAge)},
+                                        {PopUpTovraPlusAge70PPT_mc_346()}})
         .opens("10 Pay");
-    form.rule([] { MyGlobals.PT_Max = smaller(85 - MyGlobals.CurrentAge, 40); });
+    form.rule([] { MyGlobals.PT_Max = smaller(coverEndAge - MyGlobals.CurrentAge, longestTerm); });
     form.slider("Policy term", TovraPlusSliderPolicyTerm_MC_347()).opens(openingPolicyTerm);
     form.rule([] { MyGlobals.QNP_PPT2 = MyGlobals.QNP_PolicyTerm; }).when(is(MyGlobals.QNP_PPT, "Regular"));
     form.stepper("Sum assured", Stepper_TovraPlusSumAssured_MC_341())
