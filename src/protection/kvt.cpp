@@ -1,5 +1,6 @@
 #include "protection/kvt.hpp"
 
+#include "protection/kvt_rules.hpp"
 #include "record/my_globals.hpp"
 #include "widgets/pay_option.hpp"
 #include "widgets/term_slider.hpp"
@@ -9,28 +10,27 @@ namespace {
 
 void noticeOfPlanOption(HostScreen& host) {
     host.write("errorMsg_txt",
-               MyGlobals.KVT_PlanOption == lifePlusOption
+               kvt::planOption(MyGlobals.KVT_PlanOption.text()).returnsPremiums
                    ? "Now get 100% of premiums back, on surrender anytime from 25th policy year"
                    : "");
 }
 
 Choice planOptions(std::string name, int count) {
-    constexpr const char* texts[] = {lifeOption, lifePlusOption, lifeIncomeOption, creditProtectOption};
     Choice choice{
         .name = std::move(name), .marks = true, .text = "KVT_Option_txt", .value = MyGlobals.KVT_PlanOption};
     for (int number = 1; number <= count; ++number) {
         const std::string digits = twoDigits(number);
         choice.options.push_back({.button = "Option_" + digits + "_MC",
                                   .handler = "Opt" + digits + "Click",
-                                  .shown = texts[number - 1],
+                                  .shown = std::string(kvt::planOptions[number - 1].stored),
                                   .action = noticeOfPlanOption});
     }
     return choice;
 }
 
 void followPayingTerm(HostScreen& host, Drag drag) {
-    if (drag.value < 10) setShortestPolicyTerm(host, 10);
-    if (!(drag.value >= 10)) return;
+    if (drag.value < kvt::shortestTerm) setShortestPolicyTerm(host, kvt::shortestTerm);
+    if (!(drag.value >= kvt::shortestTerm)) return;
     if (MyGlobals.PlanOption == regularPay) setShortestPolicyTerm(host, drag.value);
     if (MyGlobals.PlanOption == limitedPay) setShortestPolicyTerm(host, drag.value + 1);
 }
@@ -90,14 +90,14 @@ Choice PopUpIncomeAge_KVT_MC_420() {
     return {.name = __func__,
             .text = "IncomeAge_mc.IncomeAge_txt",
             .value = MyGlobals.IncomeStartAge,
-            .options = {{"Year55_MC", "Year55Click", 55},
-                        {"Year60_MC", "Year60Click", 60},
-                        {"Year65_MC", "Year65Click", 65}}};
+            .options = {{"Year55_MC", "Year55Click", kvt::incomeStartAges[0]},
+                        {"Year60_MC", "Year60Click", kvt::incomeStartAges[1]},
+                        {"Year65_MC", "Year65Click", kvt::incomeStartAges[2]}}};
 }
 
 Slider KVTSliderIncomeRate_MC_421() {
     return {.name = __func__,
-            .range = between(1, 15),
+            .range = between(kvt::leastIncomeRise, kvt::mostIncomeRise),
             .text = "IncomeRate_mc.IncomeRate_txt",
             .format = [](double hundredths) { return withDecimals(hundredths / 100, 2); },
             .onMove = [](HostScreen&, Drag drag) { MyGlobals.IncomeRate = drag.value / 100; }};

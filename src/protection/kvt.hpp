@@ -8,12 +8,6 @@
 
 namespace kavozel {
 
-// What KVT_PlanOption holds.
-inline constexpr const char* lifeOption = "Life Option";
-inline constexpr const char* lifePlusOption = "Life Plus Option";
-inline constexpr const char* lifeIncomeOption = "Life Income Option";
-inline constexpr const char* creditProtectOption = "Credit Protect Option";
-
 Choice PopUpKVT_PlanOption_MC_406();
 Choice PopUpKVT_PlanOption2_MC_405();
 Choice PopUpKVT_PlanOption_VX_MC_404();

@@ -1,11 +1,14 @@
 #include "protection/kvt_terms.hpp"
 
+#include "protection/kvt_rules.hpp"
 #include "protection/term_option_set.hpp"
 #include "record/my_globals.hpp"
 #include "widgets/pay_option.hpp"
 
 namespace kavozel {
 namespace {
+
+using namespace kvt;
 
 TermOptionSet kvtSet(std::string name, bool marks) {
     return {.name = std::move(name),
@@ -36,13 +39,13 @@ TermOption single(Quantity longest) {
 // With neither sales variant set, the bound stays as it is.
 Quantity longestBySalesVariant(Quantity atPointOfSale) {
     return [atPointOfSale = std::move(atPointOfSale)]() -> double {
-        if (MyGlobals.KVT_POP_NonPOS == "NonPOS") return yearsTo(100, 50)();
+        if (MyGlobals.KVT_POP_NonPOS == "NonPOS") return yearsTo(wholeLifeAge, longestLimitedPayTerm)();
         return MyGlobals.KVT_POP_NonPOS == "POS" ? atPointOfSale() : MyGlobals.PT_Max;
     };
 }
 
 void coverWholeLife(HostScreen& host) {
-    MyGlobals.PolicyTerm = 100 - MyGlobals.CurrentAge;
+    MyGlobals.PolicyTerm = wholeLifeAge - MyGlobals.CurrentAge;
     host.write("PolicyTerm_txt", MyGlobals.PolicyTerm);
     setWholeLife(host, true);
     host.hide("KVTPolicyTerm_mc");
@@ -50,35 +53,41 @@ void coverWholeLife(HostScreen& host) {
 
 }  // namespace
 
-double longestKvtPosTerm() { return yearsTo(65, 40)(); }
+double longestKvtPosTerm() { return yearsTo(posCoverEnd, longestPosTerm)(); }
 
-double shortestKvtIncomeTerm() { return larger(larger(10, 65 - MyGlobals.CurrentAge), MyGlobals.PPT2 + 1); }
+double shortestKvtIncomeTerm() {
+    const int latestStart = incomeStartAges.back();
+    return larger(larger(shortestTerm, latestStart - MyGlobals.CurrentAge), MyGlobals.PPT2 + 1);
+}
 
-double longestKvtIncomeTerm() { return 100 - MyGlobals.CurrentAge; }
+double longestKvtIncomeTerm() { return wholeLifeAge - MyGlobals.CurrentAge; }
 
 Choice PopUpKVTAge65PPT_mc_428() {
-    const Quantity longest = yearsTo(100, 50);
+    const Quantity longest = yearsTo(wholeLifeAge, longestLimitedPayTerm);
+    const Quantity longestRegular = yearsTo(wholeLifeAge, longestRegularPayTerm);
     return kvtSet(__func__, true)
         .offering({payFor(5, 10, longest), payFor(10, 15, longest), payFor(12, 15, longest),
-                   regular(yearsTo(100, 40)), single(yearsTo(100, 40))});
+                   regular(longestRegular), single(longestRegular)});
 }
 
 Choice PopUpKVTAge70PPT_mc_429() {
     TermOptionSet set = kvtSet(__func__, true);
     set.clearsMessage = false;
-    return set.offering({{"PPT_5Pay_MC", "Pay5Click", "5 Pay", 5, 10, yearsTo(85, 40)},
-                         {"PPT_Reg_MC", "RegularClick", "Regular", 10, 10, yearsTo(85, 40)}});
+    const Quantity longest = yearsTo(laterCoverEnd, longestRegularPayTerm);
+    return set.offering({{"PPT_5Pay_MC", "Pay5Click", "5 Pay", 5, 10, longest},
+                         {"PPT_Reg_MC", "RegularClick", "Regular", 10, 10, longest}});
 }
 
 Choice PopUpKVTPPT_mc_427() {
-    const Quantity longest = yearsTo(100, 60);
+    const Quantity longest = yearsTo(wholeLifeAge, longestTerm);
     return kvtSet(__func__, false)
         .offering({payFor(5, 10, longest), payFor(7, 10, longest), payFor(10, 15, longest),
                    payFor(12, 15, longest), payFor(15, 16, longest), regular(longest), single(longest)});
 }
 
 Choice PopUpKVT_POS_mc_430() {
-    const Quantity atLeast15 = longestBySalesVariant([] { return larger(longestKvtPosTerm(), 15); });
+    const Quantity atLeast15 =
+        longestBySalesVariant([] { return larger(longestKvtPosTerm(), shortestPosTermPaying10); });
     return kvtSet(__func__, false)
         .offering({payFor(5, 10, longestBySalesVariant(longestKvtPosTerm)), payFor(10, 15, atLeast15),
                    payFor(12, 15, atLeast15)});
@@ -92,11 +101,13 @@ Choice PopUpKVT_PPT_mc_410() {
     const TermOption till60{.button = "KVTPPT_TA60Pay_MC",
                             .handler = "TA60PayClick",
                             .text = "Pay till Age 60",
-                            .term = yearsTo(60),
+                            .term = yearsTo(payUntilAge),
                             .extra = coverWholeLife};
-    return set.offering({payFor(5, 10, yearsTo(85, 70)), payFor(10, 15, yearsTo(85, 67)),
-                         payFor(12, 15, yearsTo(85, 67)), till60, regular(yearsTo(85, 50)),
-                         resettingRider(single(yearsTo(85, 50)))});
+    const Quantity longestLimited = yearsTo(laterCoverEnd, longestTenOrTwelvePayTerm);
+    return set.offering({payFor(5, 10, yearsTo(laterCoverEnd, longestFivePayTerm)),
+                         payFor(10, 15, longestLimited), payFor(12, 15, longestLimited), till60,
+                         regular(yearsTo(laterCoverEnd, longestLimitedPayTerm)),
+                         resettingRider(single(yearsTo(laterCoverEnd, longestLimitedPayTerm)))});
 }
 
 Choice PopUpKVTIncomePPT_mc_422() {
@@ -116,7 +127,7 @@ Choice PopUpKVTIncome2PPT_mc_423() {
     for (int years = 5; years <= 15; ++years)
         options.push_back(payFor(years, shortestKvtIncomeTerm, longestKvtIncomeTerm));
     options.push_back({"KVTPPT_Til60Pay_MC", "PayTil60Click", "Pay til 60",
-                       [] { return larger(16, yearsTo(60, 40)()); }, yearsTo(65),
+                       [] { return larger(16, yearsTo(payUntilAge, 40)()); }, yearsTo(incomeStartAges.back()),
                        [] { return larger(21, longestKvtIncomeTerm()); }});
     return set.offering(options);
 }

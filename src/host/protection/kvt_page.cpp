@@ -5,6 +5,7 @@
 #include "host/protection/pages.hpp"
 #include "host/riders/riders.hpp"
 #include "protection/kvt.hpp"
+#include "protection/kvt_rules.hpp"
 #include "protection/kvt_terms.hpp"
 #include "riders/rider_block.hpp"
 #include "widgets/age_slider.hpp"
@@ -13,19 +14,19 @@
 namespace kavozel {
 namespace {
 
-constexpr int lastUsualAge = 65;
-constexpr int lastIncomeAge = 55;
-constexpr int lastAgeForAllIncomeTerms = 50;
-constexpr int latestIncomeStart = 65;
-// The policy runs on for at least so many years after the first income.
-constexpr int shortestIncome = 5;
+using namespace kvt;
+
+constexpr int latestIncomeStart = incomeStartAges.back();
 
 Section incomeFeature() {
-    return {
-        "Life Income Option",
-        "For entry ages up to 55. Beside the cover, a yearly income from age 55, 60 or 65 to the end of the "
-        "term, once all premiums are paid. Each year it grows by 1% to 15% of the first payment. " +
-            incomeDuringTermOnDeath()};
+    std::vector<std::string> starts;
+    for (const int age : incomeStartAges) starts.push_back(plainText(age));
+    return {"Life Income Option",
+            "For entry ages up to " + plainText(lastIncomeAge) + ". Beside the cover, a yearly income from " +
+                "age " + listOf(starts) +
+                " to the end of the term, once all premiums are paid. Each year it grows by " +
+                plainText(leastIncomeRise) + "% to " + plainText(mostIncomeRise) + "% of the first payment. " +
+                incomeDuringTermOnDeath()};
 }
 
 Article keyFeatures() {
@@ -33,12 +34,15 @@ Article keyFeatures() {
             {kvtLifeOptionsFeature(),
              incomeFeature(),
              {"Credit Protect Option",
-              "For entry ages up to 65. The cover falls with a home loan of up to 30 years at " +
-                  percent(basis::homeLoanInterest) + ", or an auto loan of up to 10 years at " +
-                  percent(basis::carLoanInterest) + "."},
+              "For entry ages up to " + plainText(lastUsualAge) +
+                  ". The cover falls with a home loan of up to " + years(longestHomeLoan) + " at " +
+                  percent(basis::homeLoanInterest) + ", or an auto loan of up to " + years(longestAutoLoan) +
+                  " at " + percent(basis::carLoanInterest) + "."},
              {"Ages and terms",
-              "Entry ages are 18 to 70. Up to 65, pay once, for 5 to 15 years or throughout, for cover that "
-              "can last to age 100. After 65, pay for 5 years or throughout, for cover to age 85."},
+              "Entry ages are " + fromTo(youngest, oldest) + ". Up to " + plainText(lastUsualAge) +
+                  ", pay once, for 5 to 15 years or throughout, for cover that can last to " +
+                  ageText(wholeLifeAge) + ". After " + plainText(lastUsualAge) +
+                  ", pay for 5 years or throughout, for cover to " + ageText(laterCoverEnd) + "."},
              ridersFeature()}};
 }
 
@@ -47,9 +51,12 @@ Article wellnessFeatures() {
         "Key features",
         {kvtLifeOptionsFeature(),
          incomeFeature(),
-         {"Ages and terms",
-          "Entry ages are 18 to 70. Up to 65, pay for 5, 10 or 12 years for a term of up to 50 years, or "
-          "once or throughout for up to 40. After 65, pay for 5 years or throughout, for cover to age 85."},
+         {"Ages and terms", "Entry ages are " + fromTo(youngest, oldest) + ". Up to " +
+                                plainText(lastUsualAge) + ", pay for 5, 10 or 12 years for a term of up to " +
+                                years(longestLimitedPayTerm) + ", or once or throughout for up to " +
+                                plainText(longestRegularPayTerm) + ". After " + plainText(lastUsualAge) +
+                                ", pay for 5 years or throughout, for cover to " + ageText(laterCoverEnd) +
+                                "."},
          ridersFeature(),
          {"Wellness", "The riders are the wellness ones. The sample basis prices them like the others."}}};
 }
@@ -80,8 +87,9 @@ void addSummaries(Form& form) {
 }
 
 void boundByLoan() {
-    MyGlobals.PT_Min = 5;
-    MyGlobals.PT_Max = smaller(MyGlobals.KVT_LoanType == "Auto Loan" ? 10 : 30, 85 - MyGlobals.CurrentAge);
+    MyGlobals.PT_Min = shortestLoanTerm;
+    const int longestLoan = MyGlobals.KVT_LoanType == "Auto Loan" ? longestAutoLoan : longestHomeLoan;
+    MyGlobals.PT_Max = smaller(longestLoan, laterCoverEnd - MyGlobals.CurrentAge);
 }
 
 void addLoanTerms(Form& form) {
@@ -135,7 +143,7 @@ void addPayingTerm(Form& form, const Choice& usualSet) {
 
 void addIncomeStart(Form& form) {
     form.choice("Income starts at age", PopUpIncomeAge_KVT_MC_420())
-        .opens(60)
+        .opens(incomeStartAges[1])
         .provided([] { return paidUpBy(MyGlobals.IncomeStartAge); })
         .when(kvtPaysIncome);
     form.rule([] {
@@ -158,7 +166,7 @@ void addIncomeAmounts(Form& form) {
 }
 
 void addAgeAndOption(Form& form, const Variant<Choice>& options) {
-    form.slider("Entry age", hostAgeSlider(18, 70)).opens(customerAge());
+    form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
     form.choice("Plan option", {options, {PopUpKVT_PlanOption_MC_406()}}).provided([] {
         return !kvtPaysIncome() || MyGlobals.CurrentAge <= lastIncomeAge;
     });

@@ -3,6 +3,7 @@
 #include "host/kit/wording.hpp"
 #include "pricing/cover_with_income.hpp"
 #include "protection/kvt.hpp"
+#include "protection/kvt_rules.hpp"
 #include "widgets/pay_option.hpp"
 #include "widgets/term_slider.hpp"
 
@@ -18,8 +19,8 @@ std::optional<Loan> loanOf(int term) {
 
 }  // namespace
 
-bool kvtPaysIncome() { return MyGlobals.KVT_PlanOption == lifeIncomeOption; }
-bool kvtCoversLoan() { return MyGlobals.KVT_PlanOption == creditProtectOption; }
+bool kvtPaysIncome() { return kvt::planOption(MyGlobals.KVT_PlanOption.text()).paysIncome; }
+bool kvtCoversLoan() { return kvt::planOption(MyGlobals.KVT_PlanOption.text()).coversLoan; }
 
 Row& addKvtPayOptionRule(Form& form) {
     return form.rule([&form] {
@@ -52,7 +53,7 @@ CoverPolicy kvtPolicy() {
                       .payingTerm = whole(MyGlobals.PPT2),
                       .policyTerm = whole(MyGlobals.PolicyTerm),
                       .sum = MyGlobals.KVT_SumAssured,
-                      .returnsPremiums = MyGlobals.KVT_PlanOption == lifePlusOption,
+                      .returnsPremiums = kvt::planOption(MyGlobals.KVT_PlanOption.text()).returnsPremiums,
                       .fallsWith = loanOf(whole(MyGlobals.PolicyTerm))};
     if (!kvtPaysIncome()) return price(cover);
     return price(cover, {whole(MyGlobals.IncomeStartAge), MyGlobals.KVT_AnnIncome, MyGlobals.IncomeRate});

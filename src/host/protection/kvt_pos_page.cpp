@@ -1,8 +1,10 @@
 #include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
 #include "host/protection/kvt_policy.hpp"
 #include "host/protection/pages.hpp"
 #include "host/riders/rider_package.hpp"
 #include "protection/kvt.hpp"
+#include "protection/kvt_rules.hpp"
 #include "protection/kvt_terms.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/pay_option.hpp"
@@ -10,18 +12,22 @@
 namespace kavozel {
 namespace {
 
+using namespace kvt;
+
 Article keyFeatures() {
     return {"Key features",
             {kvtLifeOptionsFeature(),
-             {"Ages and terms",
-              "Entry ages are 18 to 55. Pay once, for 5, 10 or 12 years or throughout. Cover lasts 10 to 40 "
-              "years and ends by age 65, but 10 or 12 premiums always buy at least 15 years."},
+             {"Ages and terms", "Entry ages are " + fromTo(youngest, oldestAtPointOfSale) +
+                                    ". Pay once, for 5, 10 or 12 years or throughout. Cover lasts " +
+                                    fromTo(shortestTerm, longestPosTerm) + " years and ends by " +
+                                    ageText(posCoverEnd) + ", but 10 or 12 premiums always buy at least " +
+                                    years(shortestPosTermPaying10) + "."},
              riderPackageFeature()}};
 }
 
 // Under limited pay, the choice of the paying term narrows these.
 void boundPolicyTerm() {
-    MyGlobals.PT_Min = 10;
+    MyGlobals.PT_Min = shortestTerm;
     MyGlobals.PT_Max = longestKvtPosTerm();
 }
 
@@ -32,7 +38,7 @@ void kvtPosPage(Form& form) {
     form.info("Disclaimer", KVTPOS_DisclaimerPop_MC_445(), disclaimer);
     MyGlobals.KVT_POP_NonPOS = "POS";
 
-    form.slider("Entry age", hostAgeSlider(18, 55)).opens(customerAge());
+    form.slider("Entry age", hostAgeSlider(youngest, oldestAtPointOfSale)).opens(customerAge());
     form.tab("Plan");
     form.choice("Plan option", PopUpKVT_PlanOption_MC_406());
     form.choice("Payment option", PopUpPremPayOpt_KVT_MC_412()).opens(limitedPay);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+// The rules of the term plan with the life, income and loan options.
+namespace kavozel::kvt {
+
+inline constexpr int youngest = 18;
+// Up to this age every paying term is offered, and the loan cover; after it, cover ends by laterCoverEnd.
+inline constexpr int lastUsualAge = 65;
+inline constexpr int oldest = 70;
+inline constexpr int wholeLifeAge = 100;
+inline constexpr int laterCoverEnd = 85;
+
+inline constexpr int shortestTerm = 10;
+// Of the set with every paying term, then of the shorter sets under limited, and under regular or single pay.
+inline constexpr int longestTerm = 60;
+inline constexpr int longestLimitedPayTerm = 50;
+inline constexpr int longestRegularPayTerm = 40;
+
+// The set with whole life cover caps its other terms by how long the premiums run.
+inline constexpr int longestFivePayTerm = 70;
+inline constexpr int longestTenOrTwelvePayTerm = 67;
+
+// Paying until payUntilAge buys whole life cover, and takes at least so many premiums.
+inline constexpr int payUntilAge = 60;
+inline constexpr int fewestPremiumsUntilAge = 5;
+
+inline constexpr int lastIncomeAge = 55;
+inline constexpr int lastAgeForAllIncomeTerms = 50;
+inline constexpr std::array<int, 3> incomeStartAges{55, 60, 65};
+// The policy runs on for at least so many years after the first income.
+inline constexpr int shortestIncome = 5;
+inline constexpr int leastIncomeRise = 1;  // percent a year
+inline constexpr int mostIncomeRise = 15;
+
+inline constexpr int shortestLoanTerm = 5;
+inline constexpr int longestHomeLoan = 30;
+inline constexpr int longestAutoLoan = 10;
+
+// Sold at the point of sale: younger customers, and cover that ends by posCoverEnd.
+inline constexpr int oldestAtPointOfSale = 55;
+inline constexpr int posCoverEnd = 65;
+inline constexpr int longestPosTerm = 40;
+inline constexpr int shortestPosTermPaying10 = 15;
+
+struct PlanOption {
+    std::string_view stored;
+    bool returnsPremiums;
+    bool paysIncome;
+    bool coversLoan;
+};
+
+inline constexpr std::array<PlanOption, 4> planOptions{{
+    {"Life Option", false, false, false},
+    {"Life Plus Option", true, false, false},
+    {"Life Income Option", false, true, false},
+    {"Credit Protect Option", false, false, true},
+}};
+
+// What the stored option means; before any choice, the first option.
+constexpr const PlanOption& planOption(std::string_view stored) {
+    const auto* found = std::ranges::find(planOptions, stored, &PlanOption::stored);
+    return found == planOptions.end() ? planOptions.front() : *found;
+}
+
+}  // namespace kavozel::kvt
