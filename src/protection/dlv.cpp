@@ -1,5 +1,6 @@
 #include "protection/dlv.hpp"
 
+#include "protection/dlv_rules.hpp"
 #include "protection/term_plan_panels.hpp"
 #include "protection/term_rider_pick.hpp"
 #include "record/my_globals.hpp"
@@ -8,21 +9,36 @@
 namespace kavozel {
 namespace {
 
-TermOption pay5() { return {"DLVPPT_5Pay_MC", "Pay5Click", "5 Pay", 5, 10, yearsTo(85, 70)}; }
-TermOption pay10() { return {"DLVPPT_10Pay_MC", "Pay10Click", "10 Pay", 10, 15, yearsTo(85, 67)}; }
-TermOption pay12() { return {"DLVPPT_12Pay_MC", "Pay12Click", "12 Pay", 12, 15, yearsTo(85, 67)}; }
-TermOption regular() { return {"DLVPPT_Reg_MC", "RegPayClick", "Regular Pay", 10, 10, yearsTo(85, 50)}; }
+using namespace dlv;
+
+Quantity longest(int cap) { return yearsTo(coverEndAge, cap); }
+
+TermOption pay5() { return {"DLVPPT_5Pay_MC", "Pay5Click", "5 Pay", 5, 10, longest(longestFivePayTerm)}; }
+TermOption pay10() {
+    return {"DLVPPT_10Pay_MC", "Pay10Click", "10 Pay", 10, 15, longest(longestTenOrTwelvePayTerm)};
+}
+TermOption pay12() {
+    return {"DLVPPT_12Pay_MC", "Pay12Click", "12 Pay", 12, 15, longest(longestTenOrTwelvePayTerm)};
+}
+TermOption regular() {
+    return {"DLVPPT_Reg_MC", "RegPayClick", "Regular Pay", 10, 10, longest(longestRegularOrSingleTerm)};
+}
 
 TermOption payTill60() {
-    const auto shortest = [] { return larger(MyGlobals.PPT2 + 1, 15); };
-    TermOption option{"DLVPPT_TA60Pay_MC", "TA60PayClick", "Pay till Age 60",
-                      yearsTo(60, 45),     shortest,       yearsTo(85, 67)};
+    const auto shortest = [] { return larger(MyGlobals.PPT2 + 1, shortestTermPayingUntilAge); };
+    TermOption option{"DLVPPT_TA60Pay_MC",
+                      "TA60PayClick",
+                      "Pay till Age 60",
+                      yearsTo(payUntilAge, longestPayingUntilAge),
+                      shortest,
+                      longest(longestTenOrTwelvePayTerm)};
     option.extra = [](HostScreen& host) { host.show("Rider_MC"); };
     return option;
 }
 
 TermOption single() {
-    return resettingRider({"DLVPPT_Single_MC", "SingPayClick", "Single Pay", 1, 10, yearsTo(85, 50)});
+    return resettingRider(
+        {"DLVPPT_Single_MC", "SingPayClick", "Single Pay", 1, 10, longest(longestRegularOrSingleTerm)});
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
 #include "host/protection/addl_rider.hpp"
 #include "host/protection/pages.hpp"
 #include "host/protection/term_plan.hpp"
 #include "protection/dlv.hpp"
+#include "protection/dlv_rules.hpp"
 #include "widgets/age_slider.hpp"
 
 namespace kavozel {
@@ -10,26 +12,28 @@ namespace {
 
 constexpr const char* standardTerms = "Standard terms";
 constexpr const char* ownTerm = "Any number of years";
-constexpr int shortestLimitedPay = 5;
+using namespace dlv;
 
 Article keyFeatures() {
-    return {"Key features",
-            {levelCoverFeature("18 to 65", "up to age 85"),
-             {"Standard terms",
-              "Pay once, or for 5, 10 or 12 years. For entry ages up to 55 you can also pay until age 60, "
-              "and for those up to 50 throughout the term."},
-             {"Any number of years",
-              "Or pay for any term from 5 to 40 years. Cover then lasts at least a year longer than the "
-              "premiums."},
-             addlRiderFeature()}};
+    return {
+        "Key features",
+        {levelCoverFeature(fromTo(youngest, oldest), upToAge(coverEndAge)),
+         {"Standard terms", "Pay once, or for 5, 10 or 12 years. For entry ages up to " +
+                                plainText(payUntilAge - shortestLimitedPay) + " you can also pay until " +
+                                ageText(payUntilAge) + ", and for those up to " +
+                                plainText(lastRegularPayAge) + " throughout the term."},
+         {"Any number of years", "Or pay for any term from " + fromTo(shortestLimitedPay, longestLimitedPay) +
+                                     " years. Cover then lasts at least a year longer than the premiums."},
+         addlRiderFeature()}};
 }
 
 Article faq() {
     return questions({whatTermCoverPays(),
                       {"Is anything paid on survival?",
                        "No. The cover ends with the term, and no premiums are paid back."},
-                      {"How long can cover last?",
-                       "Up to age 85, and with single or regular pay for no more than 50 years."},
+                      {"How long can cover last?", "Up to " + ageText(coverEndAge) +
+                                                       ", and with single or regular pay for no more than " +
+                                                       years(longestRegularOrSingleTerm) + "."},
                       {"Why was the rider removed?",
                        "It cannot go with single pay. A new sum assured also changes the policy on which it "
                        "rests, so it has to be chosen again."}});
@@ -40,9 +44,9 @@ bool paysLongEnough() { return MyGlobals.DLV_PPT == singlePay || MyGlobals.PPT2 
 
 void boundOwnTerm() {
     MyGlobals.DLV_PPT = limitedPay;
-    MyGlobals.PT_Max = 85 - MyGlobals.CurrentAge;
+    MyGlobals.PT_Max = coverEndAge - MyGlobals.CurrentAge;
     MyGlobals.MinPPT = shortestLimitedPay;
-    MyGlobals.MaxPPT = smaller(MyGlobals.PT_Max - 1, 40);
+    MyGlobals.MaxPPT = smaller(MyGlobals.PT_Max - 1, longestLimitedPay);
 }
 
 Quote result() {
@@ -58,10 +62,11 @@ void dlvPage(Form& form) {
     form.info("FAQ", DLV_FaqPop_MC_361(), faq);
     form.state("Whole_Life_YN_mc");
 
-    form.slider("Entry age", hostAgeSlider(18, 65)).opens(customerAge());
+    form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
     form.choice("Way of paying",
                 choiceOf("WayOfPaying_txt", MyGlobals.DLV_WhichOption, {standardTerms, ownTerm}));
-    form.choice("Premium-paying term", {{PopUpDLV_PPT_mc_368(), ageUpTo(50)}, {PopUpDLV_PPT2_mc_369()}})
+    form.choice("Premium-paying term",
+                {{PopUpDLV_PPT_mc_368(), ageUpTo(lastRegularPayAge)}, {PopUpDLV_PPT2_mc_369()}})
         .opens("10 Pay")
         .provided(paysLongEnough)
         .when(is(MyGlobals.DLV_WhichOption, standardTerms));

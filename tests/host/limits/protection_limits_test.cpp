@@ -505,6 +505,116 @@ const Limit kvt[] = {
      .wording = "10 or 12 premiums always buy at least 15 years"},
 };
 
+Limit::Setting ownTermAt(double age) {
+    return [age](Adviser& adviser) {
+        adviser.slide("Entry age", age);
+        adviser.choose("Way of paying", "Any number of years");
+    };
+}
+
+const Limit dlv[] = {
+    {.page = "DLV",
+     .rule = "youngest entry age 18",
+     .work = slideTo("Entry age"),
+     .inside = 18,
+     .outside = 17,
+     .read = shownValue("Entry age"),
+     .atInside = "18",
+     .atOutside = "18",
+     .wording = "Entry ages are 18 to 65"},
+    {.page = "DLV",
+     .rule = "oldest entry age 65",
+     .work = slideTo("Entry age"),
+     .inside = 65,
+     .outside = 66,
+     .read = shownValue("Entry age"),
+     .atInside = "65",
+     .atOutside = "65",
+     .wording = "Entry ages are 18 to 65"},
+    {.page = "DLV",
+     .rule = "regular pay up to age 50",
+     .work = slideTo("Entry age"),
+     .inside = 50,
+     .outside = 51,
+     .read = offers("Premium-paying term", "Regular Pay"),
+     .atInside = offered,
+     .atOutside = notOffered,
+     .wording = "for those up to 50 throughout the term"},
+    {.page = "DLV",
+     .rule = "paying until 60 up to age 55",
+     .work = slideTo("Entry age"),
+     .inside = 55,
+     .outside = 56,
+     .read = offers("Premium-paying term", "Pay till Age 60"),
+     .atInside = offered,
+     .atOutside = notOffered,
+     .wording = "For entry ages up to 55 you can also pay until age 60"},
+    {.page = "DLV",
+     .rule = "regular pay for at most 50 years",
+     .setting = at(18, {{"Premium-paying term", "Regular Pay"}}),
+     .work = slideTo("Policy term"),
+     .inside = 50,
+     .outside = 51,
+     .read = shownValue("Policy term"),
+     .atInside = "50",
+     .atOutside = "50",
+     .wording = "for no more than 50 years",
+     .wordingIn = "FAQ"},
+    {.page = "DLV",
+     .rule = "cover up to age 85",
+     .setting = at(40, {{"Premium-paying term", "12 Pay"}}),
+     .work = slideTo("Policy term"),
+     .inside = 45,
+     .outside = 46,
+     .read = shownValue("Policy term"),
+     .atInside = "45",
+     .atOutside = "45",
+     .wording = "cover can last up to age 85"},
+    {.page = "DLV",
+     .rule = "paying until 60 lasts at least 15 years",
+     .setting = at(50, {{"Premium-paying term", "Pay till Age 60"}}),
+     .work = slideTo("Policy term"),
+     .inside = 15,
+     .outside = 14,
+     .read = shownValue("Policy term"),
+     .atInside = "15",
+     .atOutside = "15"},
+    {.page = "DLV",
+     .rule = "an own paying term of at most 40 years",
+     .setting = ownTermAt(18),
+     .work = slideTo("Premium-paying term"),
+     .inside = 40,
+     .outside = 41,
+     .read = shownValue("Premium-paying term"),
+     .atInside = "40",
+     .atOutside = "40",
+     .wording = "any term from 5 to 40 years"},
+    {.page = "DLV",
+     .rule = "an own paying term of at least 5 years",
+     .setting = ownTermAt(18),
+     .work = slideTo("Premium-paying term"),
+     .inside = 5,
+     .outside = 4,
+     .read = shownValue("Premium-paying term"),
+     .atInside = "5",
+     .atOutside = "5",
+     .wording = "any term from 5 to 40 years"},
+    {.page = "DLV",
+     .rule = "cover outlasts an own paying term",
+     .setting =
+         [](Adviser& adviser) {
+             ownTermAt(30)(adviser);
+             adviser.slide("Premium-paying term", 20);
+         },
+     .work = slideTo("Policy term"),
+     .inside = 21,
+     .outside = 20,
+     .read = shownValue("Policy term"),
+     .atInside = "21",
+     .atOutside = "21",
+     .wording = "Cover then lasts at least a year longer than the premiums"},
+};
+
 // The rider's premiums stop with its cover, however long the plan's premiums run.
 const Limit riders[] = {
     {.page = "KVT",
@@ -535,6 +645,7 @@ const auto named = [](const auto& info) { return caseName(info.param, info.index
 INSTANTIATE_TEST_SUITE_P(Qn, ProtectionLimits, testing::ValuesIn(qn), named);
 INSTANTIATE_TEST_SUITE_P(Qnp, ProtectionLimits, testing::ValuesIn(qnp), named);
 INSTANTIATE_TEST_SUITE_P(Kvt, ProtectionLimits, testing::ValuesIn(kvt), named);
+INSTANTIATE_TEST_SUITE_P(Dlv, ProtectionLimits, testing::ValuesIn(dlv), named);
 INSTANTIATE_TEST_SUITE_P(Riders, ProtectionLimits, testing::ValuesIn(riders), named);
 
 }  // namespace
