@@ -1,5 +1,6 @@
 #include "protection/exw.hpp"
 
+#include "protection/exw_rules.hpp"
 #include "protection/term_plan_panels.hpp"
 #include "protection/term_rider_pick.hpp"
 #include "record/my_globals.hpp"
@@ -7,11 +8,11 @@
 namespace kavozel {
 
 Choice PopUpeXW_PPT_mc_390() {
-    const Quantity longest = yearsTo(100, 40);
+    const Quantity longest = yearsTo(exw::coverEndAge, exw::longestTerm);
     return boundingSet(__func__, "eXW", MyGlobals.eXW_PPT)
         .offering({
             {"eXWPPT_5Pay_MC", "Pay5Click", "5 Pay", 5, 10, longest},
-            {"eXWPPT_10Pay_MC", "Pay10Click", "10 Pay", 10, 15, longest},
+            {"eXWPPT_10Pay_MC", "Pay10Click", "10 Pay", 10, exw::shortestTermPaying10, longest},
             {"eXWPPT_Reg_MC", "RegPayClick", "Regular Pay", 10, 10, longest},
             resettingRider({"eXWPPT_Single_MC", "SingPayClick", "Single Pay", 1, 10, longest}),
         });

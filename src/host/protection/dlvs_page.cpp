@@ -1,40 +1,46 @@
 #include "host/kit/articles.hpp"
 #include "host/kit/policy_quotes.hpp"
+#include "host/kit/wording.hpp"
 #include "host/protection/pages.hpp"
 #include "host/protection/term_plan.hpp"
 #include "protection/dlv.hpp"
 #include "protection/dlvs.hpp"
+#include "protection/dlvs_rules.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/term_slider.hpp"
 
 namespace kavozel {
 namespace {
 
-constexpr int shortestTerm = 10;
+using namespace dlvs;
 
-bool returnsPremiums() { return MyGlobals.DLVS_ROP_YN == "Yes"; }
+bool returnsPremiums() { return dlvs::returnsPremiums(MyGlobals.DLVS_ROP_YN.text()); }
 
 Article keyFeatures() {
-    return {"Key features",
-            {levelCoverFeature("18 to 65", "from 10 to 50 years, but not beyond age 85"),
-             {"With or without return of premium",
-              "Life Anchor (NROP) is plain cover. Life Anchor (ROP) also returns all the premiums at the end "
-              "of the term, which is then 40 years at most."},
-             {"Paying",
-              "Once, for 5 to 15 years, or throughout the term. With limited pay, cover lasts at least a "
-              "year longer than the premiums."}}};
+    return {
+        "Key features",
+        {levelCoverFeature(fromTo(youngest, oldest), "from " + fromTo(shortestTerm, longestTerm) +
+                                                         " years, but not beyond " + ageText(coverEndAge)),
+         {"With or without return of premium",
+          "Life Anchor (NROP) is plain cover. Life Anchor (ROP) also returns all the premiums at the end "
+          "of the term, which is then " +
+              years(longestReturnTerm) + " at most."},
+         {"Paying", "Once, for " + fromTo(shortestLimitedPay, longestLimitedPay) +
+                        " years, or throughout the term. With limited pay, cover lasts at least a year "
+                        "longer than the premiums."}}};
 }
 
 void boundTerms() {
     MyGlobals.PT_Min = shortestTerm;
-    MyGlobals.PT_Max = smaller(85 - MyGlobals.CurrentAge, returnsPremiums() ? 40 : 50);
+    MyGlobals.PT_Max =
+        smaller(coverEndAge - MyGlobals.CurrentAge, returnsPremiums() ? longestReturnTerm : longestTerm);
 }
 
 Slider limitedTermSlider() {
     Slider slider = payingTermSlider(
         "", [](HostScreen&, Drag drag) { MyGlobals.PT_Min = larger(shortestTerm, drag.value + 1); });
     slider.placedAs = "SliderPPT_mc";
-    slider.range = between(5, 15);
+    slider.range = between(shortestLimitedPay, longestLimitedPay);
     return slider;
 }
 
@@ -51,7 +57,7 @@ void dlvsPage(Form& form) {
     form.info("Disclaimer", DLV_DisclaimerPop_MC_372(), disclaimer);
     form.on(Operation::DLVS_PlanOption_Select, boundTerms);
 
-    form.slider("Entry age", hostAgeSlider(18, 65)).opens(customerAge());
+    form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
     form.choice("Plan option", PopUpDLVS_PlanOption_MC_384()).unit([] {
         return returnsPremiums() ? "Premiums back" : "Plain cover";
     });

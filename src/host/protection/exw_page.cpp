@@ -1,28 +1,34 @@
 #include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
 #include "host/protection/addl_rider.hpp"
 #include "host/protection/pages.hpp"
 #include "host/protection/term_plan.hpp"
 #include "protection/exw.hpp"
+#include "protection/exw_rules.hpp"
 #include "widgets/age_slider.hpp"
 
 namespace kavozel {
 namespace {
 
+using namespace exw;
+
 Article keyFeatures() {
     return {"Key features",
-            {levelCoverFeature("18 to 65", "for up to 40 years, but not beyond age 100"),
+            {levelCoverFeature(fromTo(youngest, oldest), "for up to " + years(longestTerm) +
+                                                             ", but not beyond " + ageText(coverEndAge)),
              {"Paying", "Once, for 5 or 10 years, or throughout the term. Nothing is paid back at the end."},
              addlRiderFeature()}};
 }
 
 Article faq() {
-    return questions({whatTermCoverPays(),
-                      {"How long can cover last?",
-                       "From 10 to 40 years, but not beyond age 100. It lasts at least 15 years when "
-                       "premiums are paid for 10."},
-                      {"When can the rider be added?",
-                       "With any paying term but single pay. After a change of the sum assured it has to be "
-                       "chosen again."}});
+    return questions(
+        {whatTermCoverPays(),
+         {"How long can cover last?",
+          "From " + fromTo(shortestTerm, longestTerm) + " years, but not beyond " + ageText(coverEndAge) +
+              ". It lasts at least " + years(shortestTermPaying10) + " when premiums are paid for 10."},
+         {"When can the rider be added?",
+          "With any paying term but single pay. After a change of the sum assured it has to be "
+          "chosen again."}});
 }
 
 Quote result() {
@@ -38,7 +44,7 @@ void exwPage(Form& form) {
     form.info("FAQ", eXW_FaqPop_MC_388(), faq);
     form.state("Whole_Life_YN_mc");
 
-    form.slider("Entry age", hostAgeSlider(18, 65)).opens(customerAge());
+    form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
     form.choice("Premium-paying term", PopUpeXW_PPT_mc_390()).opens("10 Pay");
     form.slider("Policy term", eXWSliderPolicyTerm_MC_389())
         .opens(openingPolicyTerm)

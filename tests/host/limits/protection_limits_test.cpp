@@ -615,6 +615,153 @@ const Limit dlv[] = {
      .wording = "Cover then lasts at least a year longer than the premiums"},
 };
 
+Limit::Setting dlvsAt(double age, std::string option, std::string payment) {
+    return [age, option, payment](Adviser& adviser) {
+        adviser.slide("Entry age", age);
+        adviser.choose("Plan option", option);
+        adviser.choose("Payment option", payment);
+    };
+}
+
+const Limit dlvs[] = {
+    {.page = "DLVS",
+     .rule = "oldest entry age 65",
+     .work = slideTo("Entry age"),
+     .inside = 65,
+     .outside = 66,
+     .read = shownValue("Entry age"),
+     .atInside = "65",
+     .atOutside = "65",
+     .wording = "Entry ages are 18 to 65"},
+    {.page = "DLVS",
+     .rule = "plain cover up to 50 years",
+     .setting = dlvsAt(18, "Life Anchor (NROP)", "Regular Pay"),
+     .work = slideTo("Policy term"),
+     .inside = 50,
+     .outside = 51,
+     .read = shownValue("Policy term"),
+     .atInside = "50",
+     .atOutside = "50",
+     .wording = "from 10 to 50 years"},
+    {.page = "DLVS",
+     .rule = "premiums back up to 40 years",
+     .setting = dlvsAt(18, "Life Anchor (ROP)", "Regular Pay"),
+     .work = slideTo("Policy term"),
+     .inside = 40,
+     .outside = 41,
+     .read = shownValue("Policy term"),
+     .atInside = "40",
+     .atOutside = "40",
+     .wording = "which is then 40 years at most"},
+    {.page = "DLVS",
+     .rule = "cover not beyond age 85",
+     .setting = dlvsAt(50, "Life Anchor (NROP)", "Regular Pay"),
+     .work = slideTo("Policy term"),
+     .inside = 35,
+     .outside = 36,
+     .read = shownValue("Policy term"),
+     .atInside = "35",
+     .atOutside = "35",
+     .wording = "but not beyond age 85"},
+    {.page = "DLVS",
+     .rule = "shortest policy term 10",
+     .setting = dlvsAt(30, "Life Anchor (NROP)", "Regular Pay"),
+     .work = slideTo("Policy term"),
+     .inside = 10,
+     .outside = 9,
+     .read = shownValue("Policy term"),
+     .atInside = "10",
+     .atOutside = "10",
+     .wording = "from 10 to 50 years"},
+    {.page = "DLVS",
+     .rule = "limited pay for at most 15 years",
+     .setting = dlvsAt(30, "Life Anchor (NROP)", "Limited Pay"),
+     .work = slideTo("Premium-paying term"),
+     .inside = 15,
+     .outside = 16,
+     .read = shownValue("Premium-paying term"),
+     .atInside = "15",
+     .atOutside = "15",
+     .wording = "for 5 to 15 years"},
+    {.page = "DLVS",
+     .rule = "limited pay for at least 5 years",
+     .setting = dlvsAt(30, "Life Anchor (NROP)", "Limited Pay"),
+     .work = slideTo("Premium-paying term"),
+     .inside = 5,
+     .outside = 4,
+     .read = shownValue("Premium-paying term"),
+     .atInside = "5",
+     .atOutside = "5",
+     .wording = "for 5 to 15 years"},
+    {.page = "DLVS",
+     .rule = "cover outlasts limited pay",
+     .setting =
+         [](Adviser& adviser) {
+             dlvsAt(30, "Life Anchor (NROP)", "Limited Pay")(adviser);
+             adviser.slide("Premium-paying term", 12);
+         },
+     .work = slideTo("Policy term"),
+     .inside = 13,
+     .outside = 12,
+     .read = shownValue("Policy term"),
+     .atInside = "13",
+     .atOutside = "13",
+     .wording = "cover lasts at least a year longer than the premiums"},
+};
+
+const Limit exw[] = {
+    {.page = "eXW",
+     .rule = "oldest entry age 65",
+     .work = slideTo("Entry age"),
+     .inside = 65,
+     .outside = 66,
+     .read = shownValue("Entry age"),
+     .atInside = "65",
+     .atOutside = "65",
+     .wording = "Entry ages are 18 to 65"},
+    {.page = "eXW",
+     .rule = "longest policy term 40",
+     .setting = at(18, {{"Premium-paying term", "Regular Pay"}}),
+     .work = slideTo("Policy term"),
+     .inside = 40,
+     .outside = 41,
+     .read = shownValue("Policy term"),
+     .atInside = "40",
+     .atOutside = "40",
+     .wording = "cover can last for up to 40 years"},
+    {.page = "eXW",
+     .rule = "cover not beyond age 100",
+     .setting = at(65, {{"Premium-paying term", "5 Pay"}}),
+     .work = slideTo("Policy term"),
+     .inside = 35,
+     .outside = 36,
+     .read = shownValue("Policy term"),
+     .atInside = "35",
+     .atOutside = "35",
+     .wording = "but not beyond age 100"},
+    {.page = "eXW",
+     .rule = "paying 10 years lasts at least 15",
+     .setting = at(30, {{"Premium-paying term", "10 Pay"}}),
+     .work = slideTo("Policy term"),
+     .inside = 15,
+     .outside = 14,
+     .read = shownValue("Policy term"),
+     .atInside = "15",
+     .atOutside = "15",
+     .wording = "It lasts at least 15 years",
+     .wordingIn = "FAQ"},
+    {.page = "eXW",
+     .rule = "accidental rider covers up to age 70",
+     .setting = at(40, {{"Premium-paying term", "Regular Pay"}}),
+     .work = addlWithPolicyTerm(),
+     .inside = 30,
+     .outside = 31,
+     .read = [](Adviser& adviser) { return adviser.text("ADDL_70yrMax_txt"); },
+     .atInside = "",
+     .atOutside = "Rider cover ends at age 70, before the policy does.",
+     .wording = "up to age 70"},
+};
+
 // The rider's premiums stop with its cover, however long the plan's premiums run.
 const Limit riders[] = {
     {.page = "KVT",
@@ -646,6 +793,8 @@ INSTANTIATE_TEST_SUITE_P(Qn, ProtectionLimits, testing::ValuesIn(qn), named);
 INSTANTIATE_TEST_SUITE_P(Qnp, ProtectionLimits, testing::ValuesIn(qnp), named);
 INSTANTIATE_TEST_SUITE_P(Kvt, ProtectionLimits, testing::ValuesIn(kvt), named);
 INSTANTIATE_TEST_SUITE_P(Dlv, ProtectionLimits, testing::ValuesIn(dlv), named);
+INSTANTIATE_TEST_SUITE_P(Dlvs, ProtectionLimits, testing::ValuesIn(dlvs), named);
+INSTANTIATE_TEST_SUITE_P(Exw, ProtectionLimits, testing::ValuesIn(exw), named);
 INSTANTIATE_TEST_SUITE_P(Riders, ProtectionLimits, testing::ValuesIn(riders), named);
 
 }  // namespace
