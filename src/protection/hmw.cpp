@@ -1,5 +1,8 @@
 #include "protection/hmw.hpp"
 
+#include <algorithm>
+
+#include "protection/hmw_rules.hpp"
 #include "record/my_globals.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/pay_option.hpp"
@@ -32,12 +35,13 @@ Option payFor(int years) {
 }  // namespace
 
 double longestHmwTerm() {
-    const Value& channel = MyGlobals.ChannelName;
-    const bool capped = channel == "Grandmoor Bank" || channel == "NRVK Bank" || channel == "Agency";
-    return smaller(70 - MyGlobals.CurrentAge, capped ? 20 : 40);
+    const std::string channel = MyGlobals.ChannelName.text();
+    const bool capped = std::ranges::find(hmw::cappedChannels, channel) != hmw::cappedChannels.end();
+    return smaller(hmw::coverEndAge - MyGlobals.CurrentAge,
+                   capped ? hmw::longestCappedTerm : hmw::longestTerm);
 }
 
-Slider SliderInsuredAgeHMW_mc_595() { return entryAgeSlider(__func__, 18, MyGlobals.AgeMax); }
+Slider SliderInsuredAgeHMW_mc_595() { return entryAgeSlider(__func__, hmw::youngest, MyGlobals.AgeMax); }
 
 Choice PopUpPremPayOpt_HMW_MC_597() {
     return payOptionChoice(__func__, {Operation::HMW_SinglePay_Select, Operation::HMW_LimitedPay_Select,

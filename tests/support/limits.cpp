@@ -71,7 +71,9 @@ void check(const Limit& limit) {
     EXPECT_EQ(readAt(limit, limit.inside), limit.atInside) << "just inside, at " << limit.inside;
     EXPECT_EQ(readAt(limit, limit.outside), limit.atOutside) << "just outside, at " << limit.outside;
     if (limit.wording.empty()) return;
+    // Wording may speak of the policy on screen, so it is read where the limit applies.
     Adviser adviser(limit.page, limit.channel);
+    if (limit.setting) limit.setting(adviser);
     EXPECT_NE(popupText(adviser, limit.wordingIn).find(limit.wording), std::string::npos)
         << limit.wordingIn << " do not say \"" << limit.wording << "\"";
 }

@@ -5,16 +5,17 @@
 #include "host/protection/term_plan.hpp"
 #include "protection/dlvs.hpp"
 #include "protection/hmw.hpp"
+#include "protection/hmw_rules.hpp"
 #include "widgets/term_slider.hpp"
 
 namespace kavozel {
 namespace {
 
-constexpr int shortestTerm = 5;
+using namespace hmw;
 
 Article keyFeatures() {
     return {"Key features",
-            {levelCoverFeature("18 to 60", "up to age 70"),
+            {levelCoverFeature(fromTo(youngest, oldest), upToAge(coverEndAge)),
              {"Paying",
               "Once, for 5 or 10 years, or throughout the term. With limited pay, cover lasts at least a "
               "year longer than the premiums."},
@@ -36,7 +37,7 @@ void hmwPage(Form& form) {
     form.info("Key features", HMW_KeyFeaturesPop_MC_594(), keyFeatures);
     form.info("Disclaimer", HMWDisclaimerPop_MC_599(), disclaimer);
 
-    MyGlobals.AgeMax = 60;
+    MyGlobals.AgeMax = oldest;
     form.slider("Entry age", SliderInsuredAgeHMW_mc_595()).opens(customerAge());
     addPayInputs(form, {.option = PopUpPremPayOpt_HMW_MC_597(),
                         .operations = {Operation::HMW_SinglePay_Select, Operation::HMW_LimitedPay_Select,

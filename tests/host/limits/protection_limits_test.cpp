@@ -762,6 +762,81 @@ const Limit exw[] = {
      .wording = "up to age 70"},
 };
 
+Limit::Setting hmwAt(double age, std::string payment) {
+    return [age, payment](Adviser& adviser) {
+        adviser.slide("Entry age", age);
+        adviser.choose("Payment option", payment);
+    };
+}
+
+const Limit hmw[] = {
+    {.page = "HMW",
+     .rule = "oldest entry age 60",
+     .work = slideTo("Entry age"),
+     .inside = 60,
+     .outside = 61,
+     .read = shownValue("Entry age"),
+     .atInside = "60",
+     .atOutside = "60",
+     .wording = "Entry ages are 18 to 60"},
+    {.page = "HMW",
+     .rule = "20 years through the agency",
+     .setting = hmwAt(30, "Single Pay"),
+     .work = slideTo("Policy term"),
+     .inside = 20,
+     .outside = 21,
+     .read = shownValue("Policy term"),
+     .atInside = "20",
+     .atOutside = "20",
+     .wording = "here it is 20 years"},
+    {.page = "HMW",
+     .rule = "40 years through a bank",
+     .setting = hmwAt(30, "Single Pay"),
+     .work = slideTo("Policy term"),
+     .inside = 40,
+     .outside = 41,
+     .read = shownValue("Policy term"),
+     .atInside = "40",
+     .atOutside = "40",
+     .wording = "here it is 40 years",
+     .channel = "Calder Bank"},
+    {.page = "HMW",
+     .rule = "cover up to age 70",
+     .setting = hmwAt(45, "Single Pay"),
+     .work = slideTo("Policy term"),
+     .inside = 25,
+     .outside = 26,
+     .read = shownValue("Policy term"),
+     .atInside = "25",
+     .atOutside = "25",
+     .wording = "cover can last up to age 70",
+     .channel = "Calder Bank"},
+    {.page = "HMW",
+     .rule = "shortest policy term 5",
+     .setting = hmwAt(30, "Single Pay"),
+     .work = slideTo("Policy term"),
+     .inside = 5,
+     .outside = 4,
+     .read = shownValue("Policy term"),
+     .atInside = "5",
+     .atOutside = "5",
+     .wording = "From 5 years"},
+    {.page = "HMW",
+     .rule = "cover outlasts limited pay",
+     .setting =
+         [](Adviser& adviser) {
+             hmwAt(30, "Limited Pay")(adviser);
+             adviser.choose("Premium-paying term", "10");
+         },
+     .work = slideTo("Policy term"),
+     .inside = 11,
+     .outside = 10,
+     .read = shownValue("Policy term"),
+     .atInside = "11",
+     .atOutside = "11",
+     .wording = "cover lasts at least a year longer than the premiums"},
+};
+
 // The rider's premiums stop with its cover, however long the plan's premiums run.
 const Limit riders[] = {
     {.page = "KVT",
@@ -795,6 +870,7 @@ INSTANTIATE_TEST_SUITE_P(Kvt, ProtectionLimits, testing::ValuesIn(kvt), named);
 INSTANTIATE_TEST_SUITE_P(Dlv, ProtectionLimits, testing::ValuesIn(dlv), named);
 INSTANTIATE_TEST_SUITE_P(Dlvs, ProtectionLimits, testing::ValuesIn(dlvs), named);
 INSTANTIATE_TEST_SUITE_P(Exw, ProtectionLimits, testing::ValuesIn(exw), named);
+INSTANTIATE_TEST_SUITE_P(Hmw, ProtectionLimits, testing::ValuesIn(hmw), named);
 INSTANTIATE_TEST_SUITE_P(Riders, ProtectionLimits, testing::ValuesIn(riders), named);
 
 }  // namespace
