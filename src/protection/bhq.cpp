@@ -1,5 +1,6 @@
 #include "protection/bhq.hpp"
 
+#include "protection/bhq_rules.hpp"
 #include "protection/long_term_panels.hpp"
 #include "protection/term_plan_panels.hpp"
 #include "record/my_globals.hpp"
@@ -19,11 +20,12 @@ Stepper Stepper_BHQSumAssured_MC_503() {
 
 Info BHQ_KeyFeaturesPop_MC_502() { return {__func__, "BHQ_KeyClose_MC"}; }
 
-Slider SliderInsuredAgeBHQP_mc_509() { return entryAgeSlider(__func__, 18, 55); }
+Slider SliderInsuredAgeBHQP_mc_509() { return entryAgeSlider(__func__, bhq::youngest, bhq::oldest); }
 
 Stepper Stepper_BHQPPremium_MC_510() {
-    return afterEachStep(Operation::PopulateDBMultiple,
-                         {.name = __func__, .text = "Premium_txt", .step = 100000, .floor = 5000000});
+    return afterEachStep(
+        Operation::PopulateDBMultiple,
+        {.name = __func__, .text = "Premium_txt", .step = 100000, .floor = bhq::leastPremium});
 }
 
 Dialog BHQP_LifeCoverSA_mc_511() {

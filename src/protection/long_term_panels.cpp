@@ -6,18 +6,20 @@
 namespace kavozel {
 
 Choice longPolicyTerms(std::string name, const Action& then) {
-    return {
-        .name = std::move(name),
-        .marks = true,
-        .text = "PolicyTerm_txt",
-        .value = MyGlobals.PolicyTerm,
-        .options = {
-            {.button = "PPT_30_MC", .handler = "PT30Click", .shown = 30, .label = "30 years", .action = then},
-            {.button = "PPT_40_MC",
-             .handler = "PT40Click",
-             .shown = 40,
-             .label = "40 years",
-             .action = then}}};
+    return {.name = std::move(name),
+            .marks = true,
+            .text = "PolicyTerm_txt",
+            .value = MyGlobals.PolicyTerm,
+            .options = {{.button = "PPT_30_MC",
+                         .handler = "PT30Click",
+                         .shown = shorterLongTerm,
+                         .label = plainText(shorterLongTerm) + " years",
+                         .action = then},
+                        {.button = "PPT_40_MC",
+                         .handler = "PT40Click",
+                         .shown = longerLongTerm,
+                         .label = plainText(longerLongTerm) + " years",
+                         .action = then}}};
 }
 
 Choice longPlanPayingTerms(std::string name, FieldRef planOption, const Action& then) {

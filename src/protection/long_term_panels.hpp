@@ -6,6 +6,9 @@
 // The panels that the plans of 30 or 40 years have in common.
 namespace kavozel {
 
+inline constexpr int shorterLongTerm = 30;
+inline constexpr int longerLongTerm = 40;
+
 Choice longPolicyTerms(std::string name, const Action& then = {});
 Choice longPlanPayingTerms(std::string name, FieldRef planOption = {}, const Action& then = {});
 

@@ -1,6 +1,7 @@
 #include "protection/qd.hpp"
 
 #include "protection/long_term_panels.hpp"
+#include "protection/qd_rules.hpp"
 #include "record/my_globals.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/rider_pick.hpp"
@@ -19,7 +20,7 @@ Option package(std::string button, std::string handler, const char* text, const 
 
 }  // namespace
 
-Slider SliderInsuredAgeQelvik_mc_459() { return entryAgeSlider(__func__, 18, 60); }
+Slider SliderInsuredAgeQelvik_mc_459() { return entryAgeSlider(__func__, qd::youngest, qd::oldest); }
 
 Choice PopUpQD_PPT_mc_464() { return longPlanPayingTerms(__func__); }
 

@@ -4,6 +4,8 @@
 #include "host/protection/term_plan.hpp"
 #include "host/riders/rider_pricing.hpp"
 #include "protection/bhq.hpp"
+#include "protection/bhq_rules.hpp"
+#include "protection/long_term_panels.hpp"
 #include "widgets/rider_pick.hpp"
 
 // One plan in two forms: BHQ starts from the cover, and BHQP from the premium.
@@ -11,9 +13,11 @@ namespace kavozel {
 namespace {
 
 constexpr const char* termRider = "Term Rider";
-constexpr double largestPremium = 10000000;
-// Even the least premium buys several times as much life cover.
-constexpr double termRiderSum = 20000000;
+using namespace bhq;
+
+std::string lastingLongTerms() {
+    return plainText(shorterLongTerm) + " or " + plainText(longerLongTerm) + " years";
+}
 
 bool hasTermRider() { return MyGlobals.RiderWhich == termRider; }
 
@@ -24,16 +28,17 @@ Section multipleFeature() {
 }
 
 Article coverFeatures() {
-    return {
-        "Key features",
-        {levelCoverFeature("18 to 55", "for 30 or 40 years"), longPlanPayingFeature(), multipleFeature()}};
+    return {"Key features",
+            {levelCoverFeature(fromTo(youngest, oldest), "for " + lastingLongTerms()),
+             longPlanPayingFeature(), multipleFeature()}};
 }
 
 Article premiumFeatures() {
     return {"Key features",
             {{"Cover from a premium",
-              "An annual premium of ₹ 50 lakh to " + inWords(largestPremium) +
-                  " buys a level sum assured, paid on death within 30 or 40 years. Entry ages are 18 to 55."},
+              "An annual premium of " + inWords(leastPremium) + " to " + inWords(largestPremium) +
+                  " buys a level sum assured, paid on death within " + lastingLongTerms() +
+                  ". Entry ages are " + fromTo(youngest, oldest) + "."},
              longPlanPayingFeature(),
              multipleFeature(),
              {"Term rider", "For a further premium it adds " + inWords(termRiderSum) +
@@ -89,7 +94,7 @@ void bhqpPage(Form& form) {
 
     addAgeAndTerms(form);
     form.stepper("Annual premium", Stepper_BHQPPremium_MC_510())
-        .opens(5000000)
+        .opens(leastPremium)
         .atMost([] { return largestPremium; })
         .into(MyGlobals.BHQP_Premium);
     addMultiple(form);

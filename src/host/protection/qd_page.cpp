@@ -5,35 +5,35 @@
 #include "host/protection/term_plan.hpp"
 #include "host/riders/rider_pricing.hpp"
 #include "protection/dlvs.hpp"
+#include "protection/long_term_panels.hpp"
 #include "protection/qd.hpp"
+#include "protection/qd_rules.hpp"
 #include "widgets/rider_pick.hpp"
 
 namespace kavozel {
 namespace {
 
-// A rider's sum is a share of the life cover, up to a limit.
-struct RiderSize {
-    double share;
-    double most;
+using namespace qd;
 
-    double sum() const { return nearest(smaller(share * MyGlobals.QD_SumAssured, most)); }
-    std::string text() const { return percent(share) + " of the life cover, up to " + inWords(most); }
-};
-constexpr RiderSize accident{0.5, 10000000};
-constexpr RiderSize illness{0.1, 2500000};
-constexpr RiderSize hospital{0.05, 1000000};
+double sumOf(const RiderSize& rider) {
+    return nearest(smaller(rider.share * MyGlobals.QD_SumAssured, rider.most));
+}
+std::string textOf(const RiderSize& rider) {
+    return percent(rider.share) + " of the life cover, up to " + inWords(rider.most);
+}
 
 bool hasPackage() { return MyGlobals.RiderWhich != noRider; }
 
 BenefitCovers packageCovers() {
     if (!hasPackage()) return {};
-    if (MyGlobals.RiderWhich == accidentPackage) return {accident.sum(), accident.sum()};
-    return {accident.sum(), accident.sum(), illness.sum(), hospital.sum()};
+    if (MyGlobals.RiderWhich == accidentPackage) return {sumOf(accident), sumOf(accident)};
+    return {sumOf(accident), sumOf(accident), sumOf(illness), sumOf(hospital)};
 }
 
 Article keyFeatures() {
     return {"Key features",
-            {levelCoverFeature("18 to 60", "for 30 or 40 years"),
+            {levelCoverFeature(fromTo(youngest, oldest), "for " + plainText(shorterLongTerm) + " or " +
+                                                             plainText(longerLongTerm) + " years"),
              longPlanPayingFeature(),
              {"Rider packages",
               "Package 1 covers accidental death and disability. Package 2 adds critical illness and "
@@ -43,10 +43,10 @@ Article keyFeatures() {
 
 Article knowMore() {
     return {"The riders in the packages",
-            {{"Accidental death (ADB)", "Pays a further " + accident.text() + "."},
-             {"Accidental total and permanent disability (ATPD)", "Pays " + accident.text() + "."},
-             {"Critical illness (VX)", "In package 2 only. Pays " + illness.text() + "."},
-             {"Hospital care (KRB)", "In package 2 only. Pays " + hospital.text() + "."}}};
+            {{"Accidental death (ADB)", "Pays a further " + textOf(accident) + "."},
+             {"Accidental total and permanent disability (ATPD)", "Pays " + textOf(accident) + "."},
+             {"Critical illness (VX)", "In package 2 only. Pays " + textOf(illness) + "."},
+             {"Hospital care (KRB)", "In package 2 only. Pays " + textOf(hospital) + "."}}};
 }
 
 Quote result() {

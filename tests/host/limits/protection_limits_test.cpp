@@ -837,6 +837,94 @@ const Limit hmw[] = {
      .wording = "cover lasts at least a year longer than the premiums"},
 };
 
+Limit::Setting qdPackage(std::string package) {
+    return [package](Adviser& adviser) { adviser.choose("Rider package", package); };
+}
+
+const Limit longPlans[] = {
+    {.page = "BHQ",
+     .rule = "oldest entry age 55",
+     .work = slideTo("Entry age"),
+     .inside = 55,
+     .outside = 56,
+     .read = shownValue("Entry age"),
+     .atInside = "55",
+     .atOutside = "55",
+     .wording = "Entry ages are 18 to 55"},
+    {.page = "BHQ",
+     .rule = "youngest entry age 18",
+     .work = slideTo("Entry age"),
+     .inside = 18,
+     .outside = 17,
+     .read = shownValue("Entry age"),
+     .atInside = "18",
+     .atOutside = "18",
+     .wording = "Entry ages are 18 to 55"},
+    {.page = "BHQP",
+     .rule = "least premium 50 lakh",
+     .work = stepTo("Annual premium"),
+     .inside = 5000000,
+     .outside = 4900000,
+     .read = shownValue("Annual premium"),
+     .atInside = "5000000",
+     .atOutside = "5000000",
+     .wording = "An annual premium of ₹ 50 lakh to ₹ 1 crore"},
+    {.page = "BHQP",
+     .rule = "largest premium 1 crore",
+     .work = stepTo("Annual premium"),
+     .inside = 10000000,
+     .outside = 10100000,
+     .read = shownValue("Annual premium"),
+     .atInside = "10000000",
+     .atOutside = "10000000",
+     .wording = "An annual premium of ₹ 50 lakh to ₹ 1 crore"},
+    {.page = "QD",
+     .rule = "oldest entry age 60",
+     .work = slideTo("Entry age"),
+     .inside = 60,
+     .outside = 61,
+     .read = shownValue("Entry age"),
+     .atInside = "60",
+     .atOutside = "60",
+     .wording = "Entry ages are 18 to 60"},
+    {.page = "QD",
+     .rule = "accident cover half the life cover",
+     .setting = qdPackage("Rider Package 1"),
+     .work = stepTo("Sum assured"),
+     .inside = 10000000,
+     .outside = 12000000,
+     .read = resultLine("Accidental death"),
+     .atInside = "₹ 50,00,000",
+     .atOutside = "₹ 60,00,000"},
+    {.page = "QD",
+     .rule = "accident cover up to 1 crore",
+     .setting = qdPackage("Rider Package 1"),
+     .work = stepTo("Sum assured"),
+     .inside = 20000000,
+     .outside = 20100000,
+     .read = resultLine("Accidental death"),
+     .atInside = "₹ 1,00,00,000",
+     .atOutside = "₹ 1,00,00,000"},
+    {.page = "QD",
+     .rule = "critical illness up to 25 lakh",
+     .setting = qdPackage("Rider Package 2"),
+     .work = stepTo("Sum assured"),
+     .inside = 25000000,
+     .outside = 25100000,
+     .read = resultLine("Critical illness"),
+     .atInside = "₹ 25,00,000",
+     .atOutside = "₹ 25,00,000"},
+    {.page = "QD",
+     .rule = "hospital care a twentieth of the life cover",
+     .setting = qdPackage("Rider Package 2"),
+     .work = stepTo("Sum assured"),
+     .inside = 10000000,
+     .outside = 12000000,
+     .read = resultLine("Hospital care"),
+     .atInside = "₹ 5,00,000",
+     .atOutside = "₹ 6,00,000"},
+};
+
 // The rider's premiums stop with its cover, however long the plan's premiums run.
 const Limit riders[] = {
     {.page = "KVT",
@@ -871,6 +959,7 @@ INSTANTIATE_TEST_SUITE_P(Dlv, ProtectionLimits, testing::ValuesIn(dlv), named);
 INSTANTIATE_TEST_SUITE_P(Dlvs, ProtectionLimits, testing::ValuesIn(dlvs), named);
 INSTANTIATE_TEST_SUITE_P(Exw, ProtectionLimits, testing::ValuesIn(exw), named);
 INSTANTIATE_TEST_SUITE_P(Hmw, ProtectionLimits, testing::ValuesIn(hmw), named);
+INSTANTIATE_TEST_SUITE_P(LongPlans, ProtectionLimits, testing::ValuesIn(longPlans), named);
 INSTANTIATE_TEST_SUITE_P(Riders, ProtectionLimits, testing::ValuesIn(riders), named);
 
 }  // namespace
