@@ -1,5 +1,6 @@
 #include "protection/rapid_protect.hpp"
 
+#include "protection/rapid_protect_rules.hpp"
 #include "protection/term_option_set.hpp"
 #include "record/my_globals.hpp"
 #include "widgets/age_slider.hpp"
@@ -9,16 +10,7 @@
 namespace kavozel {
 namespace {
 
-struct Package {
-    const char* stem;
-    const char* shown;
-    int sum, life, accident, illness, hospital;
-};
-
-// The accident sum counts twice: once on death and once on disability.
-constexpr Package lakh25{"Rs25L", "25,00,000", 2500000, 700000, 500000, 300000, 500000};
-constexpr Package lakh50{"Rs50L", "50,00,000", 5000000, 1500000, 1000000, 500000, 1000000};
-constexpr Package lakh70{"Rs70L", "70,00,000", 7000000, 2000000, 1500000, 1000000, 1000000};
+using namespace rapid_protect;
 
 Choice packages(std::string name, std::string text, const std::vector<Package>& offered) {
     Choice choice{.name = std::move(name), .text = std::move(text), .value = MyGlobals.PackageSumAssured};
@@ -44,9 +36,9 @@ TermOption payFor(int years) {
 
 }  // namespace
 
-int rapidProtectTerm(int payingTerm) { return std::max(shortestRapidProtectTerm, payingTerm + 1); }
+int rapidProtectTerm(int payingTerm) { return std::max(shortestTerm, payingTerm + 1); }
 
-Slider SliderInsuredAgeRapt_mc_449() { return entryAgeSlider(__func__, 18, 45); }
+Slider SliderInsuredAgeRapt_mc_449() { return entryAgeSlider(__func__, youngest, oldest); }
 
 Choice PopUpPremPayOpt_Rapt_MC_453() {
     const auto writeUnit = [](HostScreen& host) {

@@ -6,8 +6,6 @@
 
 namespace kavozel {
 
-inline constexpr int shortestRapidProtectTerm = 10;
-
 // The policy term that a single premium or a limited paying term buys.
 int rapidProtectTerm(int payingTerm);
 

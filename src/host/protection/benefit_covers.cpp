@@ -4,6 +4,7 @@
 #include "host/protection/term_plan.hpp"
 #include "host/riders/rider_pricing.hpp"
 #include "protection/rapid_protect.hpp"
+#include "protection/rapid_protect_rules.hpp"
 
 namespace kavozel {
 
@@ -35,6 +36,8 @@ Quote rapidProtectQuote() {
     return coverQuote(price(life), covers.on(life));
 }
 
-int longestRapidProtectTerm() { return std::min(40, lastRiderAge - whole(MyGlobals.CurrentAge)); }
+int longestRapidProtectTerm() {
+    return std::min(rapid_protect::longestRegularTerm, lastRiderAge - whole(MyGlobals.CurrentAge));
+}
 
 }  // namespace kavozel

@@ -5,20 +5,29 @@
 #include "host/protection/term_plan.hpp"
 #include "host/riders/rider_pricing.hpp"
 #include "protection/rapid_protect.hpp"
+#include "protection/rapid_protect_rules.hpp"
 #include "widgets/term_slider.hpp"
 
 namespace kavozel {
 namespace {
 
+using namespace rapid_protect;
+
 Article keyFeatures() {
     return {"Key features",
             {{"Five covers in one package",
               "The package sum is split between life cover, accidental death, accidental total and permanent "
-              "disability, critical illness and hospital care. Entry ages are 18 to 45."},
-             {"Three packages", "₹ 25 lakh, ₹ 50 lakh or ₹ 70 lakh. Calder Bank offers the larger two."},
+              "disability, critical illness and hospital care. Entry ages are " +
+                  fromTo(youngest, oldest) + "."},
+             {"Three packages", listOf({inWords(lakh25.sum), inWords(lakh50.sum), inWords(lakh70.sum)}) +
+                                    ". " + largerPackagesChannel + " offers the larger two."},
              {"The term follows the way of paying",
-              "A single premium buys 10 years of cover. Paying for 5, 10 or 12 years buys 10, 11 or 13. With "
-              "regular pay, premiums and cover both last from 10 to 40 years, but not beyond " +
+              "A single premium buys " + years(rapidProtectTerm(1)) +
+                  " of cover. Paying for 5, 10 or 12 years buys " +
+                  listOf({plainText(rapidProtectTerm(5)), plainText(rapidProtectTerm(10)),
+                          plainText(rapidProtectTerm(12))}) +
+                  ". With regular pay, premiums and cover both last from " +
+                  fromTo(shortestTerm, longestRegularTerm) + " years, but not beyond " +
                   ageText(lastRiderAge) + "."}}};
 }
 
@@ -34,14 +43,14 @@ void rapidProtectPage(Form& form) {
                                        Operation::Rapt_RegularPay_Select},
                         .limited = PopUpRapt_LP_PPT_mc_455(),
                         .regular = RaptSliderPPT_MC_454(),
-                        .shortestRegular = shortestRapidProtectTerm,
+                        .shortestRegular = shortestTerm,
                         .longestRegular = longestRapidProtectTerm,
                         .unitField = "YearPPT_txt"});
     form.rule([&form] { setShortestPolicyTerm(form, rapidProtectTerm(1)); })
         .when(is(MyGlobals.PlanOption, singlePay));
     form.term("Policy term", "PolicyTerm_txt");
-    form.choice("Package",
-                {{PopUpPackgeSA_Rapt_KDL_MC_451(), channelIs("Calder Bank")}, {PopUpPackgeSA_Rapt_MC_450()}})
+    form.choice("Package", {{PopUpPackgeSA_Rapt_KDL_MC_451(), channelIs(largerPackagesChannel)},
+                            {PopUpPackgeSA_Rapt_MC_450()}})
         .opens("50,00,000")
         .unit([] { return inWords(MyGlobals.PackageSumAssured); });
     form.sell(rapidProtectQuote);

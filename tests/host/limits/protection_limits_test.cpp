@@ -925,6 +925,89 @@ const Limit longPlans[] = {
      .atOutside = "₹ 6,00,000"},
 };
 
+Limit::Setting regularAt(double age) {
+    return [age](Adviser& adviser) {
+        adviser.slide("Entry age", age);
+        adviser.choose("Payment option", "Regular Pay");
+    };
+}
+
+Limit::Work limitedFor() {
+    return [](Adviser& adviser, double years) {
+        adviser.choose("Payment option", "Limited Pay");
+        adviser.choose("Premium-paying term", plainText(years));
+    };
+}
+
+const Limit rapidProtect[] = {
+    {.page = "Rapt",
+     .rule = "oldest entry age 45",
+     .work = slideTo("Entry age"),
+     .inside = 45,
+     .outside = 46,
+     .read = shownValue("Entry age"),
+     .atInside = "45",
+     .atOutside = "45",
+     .wording = "Entry ages are 18 to 45"},
+    {.page = "Rapt",
+     .rule = "regular pay up to 40 years",
+     .setting = regularAt(18),
+     .work = slideTo("Premium-paying term"),
+     .inside = 40,
+     .outside = 41,
+     .read = shownValue("Premium-paying term"),
+     .atInside = "40",
+     .atOutside = "40",
+     .wording = "from 10 to 40 years"},
+    {.page = "Rapt",
+     .rule = "regular pay for at least 10 years",
+     .setting = regularAt(18),
+     .work = slideTo("Premium-paying term"),
+     .inside = 10,
+     .outside = 9,
+     .read = shownValue("Premium-paying term"),
+     .atInside = "10",
+     .atOutside = "10",
+     .wording = "from 10 to 40 years"},
+    {.page = "Rapt",
+     .rule = "cover not beyond age 75",
+     .setting = regularAt(45),
+     .work = slideTo("Premium-paying term"),
+     .inside = 30,
+     .outside = 31,
+     .read = shownValue("Premium-paying term"),
+     .atInside = "30",
+     .atOutside = "30",
+     .wording = "but not beyond age 75"},
+    {.page = "Rapt",
+     .rule = "limited pay buys a year more, and at least 10",
+     .work = limitedFor(),
+     .inside = 12,
+     .outside = 5,
+     .read = [](Adviser& adviser) { return adviser.text("PolicyTerm_txt"); },
+     .atInside = "13",
+     .atOutside = "10",
+     .wording = "Paying for 5, 10 or 12 years buys 10, 11 or 13"},
+    {.page = "Rapt",
+     .rule = "three packages",
+     .work = [](Adviser&, double) {},
+     .inside = 0,
+     .outside = 0,
+     .read = offers("Package", "25,00,000"),
+     .atInside = offered,
+     .atOutside = offered,
+     .wording = "₹ 25 lakh, ₹ 50 lakh or ₹ 70 lakh. Calder Bank offers the larger two."},
+    {.page = "Rapt",
+     .rule = "the bank offers the larger two",
+     .work = [](Adviser&, double) {},
+     .inside = 0,
+     .outside = 0,
+     .read = offers("Package", "25,00,000"),
+     .atInside = notOffered,
+     .atOutside = notOffered,
+     .channel = "Calder Bank"},
+};
+
 // The rider's premiums stop with its cover, however long the plan's premiums run.
 const Limit riders[] = {
     {.page = "KVT",
@@ -960,6 +1043,7 @@ INSTANTIATE_TEST_SUITE_P(Dlvs, ProtectionLimits, testing::ValuesIn(dlvs), named)
 INSTANTIATE_TEST_SUITE_P(Exw, ProtectionLimits, testing::ValuesIn(exw), named);
 INSTANTIATE_TEST_SUITE_P(Hmw, ProtectionLimits, testing::ValuesIn(hmw), named);
 INSTANTIATE_TEST_SUITE_P(LongPlans, ProtectionLimits, testing::ValuesIn(longPlans), named);
+INSTANTIATE_TEST_SUITE_P(RapidProtect, ProtectionLimits, testing::ValuesIn(rapidProtect), named);
 INSTANTIATE_TEST_SUITE_P(Riders, ProtectionLimits, testing::ValuesIn(riders), named);
 
 }  // namespace
