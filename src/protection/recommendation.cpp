@@ -1,5 +1,6 @@
 #include "protection/recommendation.hpp"
 
+#include "protection/recommendation_rules.hpp"
 #include "protection/term_option_set.hpp"
 #include "record/my_globals.hpp"
 #include "widgets/pay_option.hpp"
@@ -32,8 +33,9 @@ Slider RecoSliderPolicyTerm_MC_591() {
 }
 
 Stepper Stepper_RecoSumAssured_MC_585() {
-    return afterEachStep(Operation::cal_Reco_Prem,
-                         {.name = __func__, .text = "SumAssured_txt", .step = 100000, .floor = 2500000});
+    return afterEachStep(
+        Operation::cal_Reco_Prem,
+        {.name = __func__, .text = "SumAssured_txt", .step = 100000, .floor = recommendation::smallestSum});
 }
 
 }  // namespace kavozel

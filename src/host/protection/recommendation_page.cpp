@@ -5,13 +5,17 @@
 #include "host/protection/pages.hpp"
 #include "host/protection/term_plan.hpp"
 #include "protection/rapid_protect.hpp"
+#include "protection/rapid_protect_rules.hpp"
 #include "protection/recommendation.hpp"
+#include "protection/recommendation_rules.hpp"
 #include "widgets/age_slider.hpp"
 
 namespace kavozel {
 namespace {
 
-bool packageOffered() { return MyGlobals.CurrentAge <= SliderInsuredAgeRapt_mc_449().range.right(); }
+using namespace recommendation;
+
+bool packageOffered() { return MyGlobals.CurrentAge <= rapid_protect::oldest; }
 bool needIsKnown() { return !std::isnan(MyGlobals.Recommended_Sum_Assured); }
 
 // Up to the age for which a protection gap was found. A human life value runs to retirement.
@@ -22,7 +26,7 @@ double neededTerm() {
 
 void boundPolicyTerm() {
     MyGlobals.PT_Min_Reco = MyGlobals.PT_Min;
-    MyGlobals.PT_Max_Reco = smaller(85 - MyGlobals.CurrentAge, 67);
+    MyGlobals.PT_Max_Reco = smaller(coverEndAge - MyGlobals.CurrentAge, longestTerm);
 }
 
 CoverPolicy recommendedPolicy(Form& form) {
@@ -56,15 +60,16 @@ void recommendationPage(Form& form) {
     form.link("Protection plans", "Master03");
     form.on(Operation::cal_Reco_Prem, [&form] { recommendedPolicy(form); });
 
-    form.slider("Entry age", hostAgeSlider(18, 65)).opens(customerAge());
+    form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
     form.choice("Premium-paying term", PopUpRecoPPT_mc_584()).opens(regularPay);
     form.rule(boundPolicyTerm);
     form.slider("Policy term", RecoSliderPolicyTerm_MC_591()).opens(neededTerm());
     followPolicyTerm(form, is(MyGlobals.PlanOption, regularPay));
     form.stepper("Sum assured", Stepper_RecoSumAssured_MC_585())
         .opens(needIsKnown() ? Value(MyGlobals.Recommended_Sum_Assured) : Value(openingCover));
-    form.choice("Rapid Protect package", {{PopUpPackgeSA_Rapt_KDL_Reco_MC_593(), channelIs("Calder Bank")},
-                                          {PopUpPackgeSA_Rapt_Reco_MC_592()}})
+    form.choice("Rapid Protect package",
+                {{PopUpPackgeSA_Rapt_KDL_Reco_MC_593(), channelIs(rapid_protect::largerPackagesChannel)},
+                 {PopUpPackgeSA_Rapt_Reco_MC_592()}})
         .unit([] { return inWords(MyGlobals.PackageSumAssured); })
         .coveredBy("", std::not_fn(packageOffered));
     form.sell([&form] { return result(form); });

@@ -1008,6 +1008,51 @@ const Limit rapidProtect[] = {
      .channel = "Calder Bank"},
 };
 
+const Limit recommendation[] = {
+    {.page = "Recommendation",
+     .rule = "oldest entry age 65",
+     .work = slideTo("Entry age"),
+     .inside = 65,
+     .outside = 66,
+     .read = shownValue("Entry age"),
+     .atInside = "65",
+     .atOutside = "65"},
+    {.page = "Recommendation",
+     .rule = "longest policy term 67",
+     .setting = at(18, {{"Premium-paying term", "5 Pay"}}),
+     .work = slideTo("Policy term"),
+     .inside = 67,
+     .outside = 68,
+     .read = shownValue("Policy term"),
+     .atInside = "67",
+     .atOutside = "67"},
+    {.page = "Recommendation",
+     .rule = "cover not beyond age 85",
+     .setting = at(40, {{"Premium-paying term", "5 Pay"}}),
+     .work = slideTo("Policy term"),
+     .inside = 45,
+     .outside = 46,
+     .read = shownValue("Policy term"),
+     .atInside = "45",
+     .atOutside = "45"},
+    {.page = "Recommendation",
+     .rule = "smallest sum assured 25 lakh",
+     .work = stepTo("Sum assured"),
+     .inside = 2500000,
+     .outside = 2400000,
+     .read = shownValue("Sum assured"),
+     .atInside = "2500000",
+     .atOutside = "2500000"},
+    {.page = "Recommendation",
+     .rule = "the package up to the package's oldest age",
+     .work = slideTo("Entry age"),
+     .inside = 45,
+     .outside = 46,
+     .read = [](Adviser& adviser) { return adviser.line("Package premium").empty() ? "none" : "shown"; },
+     .atInside = "shown",
+     .atOutside = "none"},
+};
+
 // The rider's premiums stop with its cover, however long the plan's premiums run.
 const Limit riders[] = {
     {.page = "KVT",
@@ -1044,6 +1089,7 @@ INSTANTIATE_TEST_SUITE_P(Exw, ProtectionLimits, testing::ValuesIn(exw), named);
 INSTANTIATE_TEST_SUITE_P(Hmw, ProtectionLimits, testing::ValuesIn(hmw), named);
 INSTANTIATE_TEST_SUITE_P(LongPlans, ProtectionLimits, testing::ValuesIn(longPlans), named);
 INSTANTIATE_TEST_SUITE_P(RapidProtect, ProtectionLimits, testing::ValuesIn(rapidProtect), named);
+INSTANTIATE_TEST_SUITE_P(Recommendation, ProtectionLimits, testing::ValuesIn(recommendation), named);
 INSTANTIATE_TEST_SUITE_P(Riders, ProtectionLimits, testing::ValuesIn(riders), named);
 
 }  // namespace
