@@ -1,6 +1,7 @@
 #include "riders/rider_inputs.hpp"
 
 #include "record/my_globals.hpp"
+#include "riders/rider_rules.hpp"
 
 namespace kavozel {
 namespace {
@@ -14,7 +15,10 @@ Slider termSlider(std::string name, Range range, std::string text, FieldRef valu
 }
 
 Slider partnerAge(std::string name, std::string text, FieldRef value) {
-    return {.name = std::move(name), .range = between(45, 90), .text = std::move(text), .value = value};
+    return {.name = std::move(name),
+            .range = between(youngestPartner, oldestPartner),
+            .text = std::move(text),
+            .value = value};
 }
 
 Stepper amount(std::string name, std::string text, int step, Operation operation) {
@@ -37,7 +41,7 @@ Stepper partnerIncome(const char* name, Operation operation, int step = riderInc
 
 Slider RiderSliderProposerAge_mc_216() {
     return {.name = __func__,
-            .range = between(18, MyGlobals.ProposerMaxAge),
+            .range = between(youngestForRiders, MyGlobals.ProposerMaxAge),
             .text = "WOP_ProposerAge_txt",
             .value = MyGlobals.ProposerAge,
             .thumbX = MyGlobals.ProposerAgeThumbX};
@@ -45,7 +49,7 @@ Slider RiderSliderProposerAge_mc_216() {
 
 Slider Rider_IncTerm_mc_252() {
     return {.name = __func__,
-            .range = between(0, 10),
+            .range = between(0, longestRiderIncomeTerm),
             .text = "IncTerm_txt",
             .format = [](double years) { return plainText(years) + " years"; },
             .value = MyGlobals.Rider_IncTerm};

@@ -1,5 +1,7 @@
 #include "riders/rider_sums.hpp"
 
+#include "riders/rider_rules.hpp"
+
 namespace kavozel {
 namespace {
 
@@ -8,17 +10,21 @@ Stepper riderSum(std::string name, std::string text, int floor, int ceiling) {
         .name = std::move(name), .text = std::move(text), .step = 10000, .floor = floor, .ceiling = ceiling};
 }
 
-Stepper illnessSum(const char* name) { return riderSum(name, "VX_SumAssured_txt", 200000, 10000000); }
-Stepper hospitalSum(const char* name) { return riderSum(name, "KRB_SumAssured_txt", 100000, 4000000); }
+Stepper illnessSum(const char* name) {
+    return riderSum(name, "VX_SumAssured_txt", 200000, largestIllnessSum);
+}
+Stepper hospitalSum(const char* name) {
+    return riderSum(name, "KRB_SumAssured_txt", 100000, largestHospitalSum);
+}
 
 }  // namespace
 
 Stepper Stepper_ADBRiderSumAssured_MC_324() {
-    return riderSum(__func__, "ADB_SumAssured_txt", 100000, 20000000);
+    return riderSum(__func__, "ADB_SumAssured_txt", 100000, largestAccidentSum);
 }
 
 Stepper Stepper_ATPDRiderSumAssured_MC_325() {
-    return riderSum(__func__, "ATPD_SumAssured_txt", 100000, 20000000);
+    return riderSum(__func__, "ATPD_SumAssured_txt", 100000, largestAccidentSum);
 }
 
 Stepper Stepper_VXRiderSumAssured_MC_326() { return illnessSum(__func__); }

@@ -42,7 +42,7 @@ Article aboutRider(const RiderKind& kind, const Sale& base) {
     const std::string claim = claimOf(kind.code);
     const std::string income = kind.amounts.income
                                    ? ", a yearly income of up to " + inWords(largestIncome(kind.code, base)) +
-                                         " for up to 10 years, or both,"
+                                         " for up to " + years(longestRiderIncomeTerm) + ", or both,"
                                    : "";
     Article article{
         MyGlobals.Wellness_YN == "Yes" ? kind.wellnessTitle : kind.title,

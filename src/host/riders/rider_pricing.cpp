@@ -11,9 +11,6 @@
 namespace kavozel {
 namespace {
 
-constexpr int shortestTerm = 5;
-constexpr int lastPartnerAge = 100;
-
 // The term rider has none: it pays on death.
 std::optional<basis::ClaimRate> claimRate(RiderCode code) {
     switch (code) {
@@ -63,7 +60,9 @@ bool ridersAllowed() {
 }
 
 double largestLumpSum(RiderCode code, const Sale& base) {
-    const double ceiling = code == RiderCode::KRB ? 4000000 : code == RiderCode::VXR ? 10000000 : 20000000;
+    const double ceiling = code == RiderCode::KRB   ? largestHospitalSum
+                           : code == RiderCode::VXR ? largestIllnessSum
+                                                    : largestAccidentSum;
     return inWholeSteps(std::min(base.lifeCover, ceiling), riderLumpSumStep);
 }
 
@@ -71,7 +70,7 @@ double largestIncome(RiderCode code, const Sale& base) {
     return inWholeSteps(largestLumpSum(code, base) / 10, riderIncomeStep);
 }
 
-int shortestRiderTerm(const Sale& base) { return std::min(shortestTerm, base.policyTerm); }
+int shortestRiderTerm(const Sale& base) { return std::min(shortestRiderPolicyTerm, base.policyTerm); }
 
 int longestRiderTerm(const Sale& base) {
     return std::clamp(lastRiderAge - whole(MyGlobals.CurrentAge), shortestRiderTerm(base), base.policyTerm);

@@ -2,13 +2,10 @@
 
 #include "host/kit/quote.hpp"
 #include "riders/rider_block.hpp"
+#include "riders/rider_rules.hpp"
 
 // Turns the amounts in the rider block into its terms, sums and premiums.
 namespace kavozel {
-
-inline constexpr int youngestForRiders = 18;
-inline constexpr int oldestForRiders = 65;
-inline constexpr int lastRiderAge = 75;
 
 bool ridersAllowed();
 

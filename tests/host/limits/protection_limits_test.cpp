@@ -1053,26 +1053,141 @@ const Limit recommendation[] = {
      .atOutside = "none"},
 };
 
-// The rider's premiums stop with its cover, however long the plan's premiums run.
+constexpr const char* toRiders = "GoTo_KelvaTovraSup04_BTN";
+
+Limit::Setting ridersAt(double age, std::string term = "10 Pay") {
+    return [age, term](Adviser& adviser) {
+        adviser.slide("Entry age", age);
+        adviser.choose("Premium-paying term", term);
+        adviser.slide("Policy term", 25);
+        adviser.click(toRiders);
+    };
+}
+
+Limit::Setting withLumpSum(double age) {
+    return [age](Adviser& adviser) {
+        ridersAt(age)(adviser);
+        adviser.step("Lump sum", 2);
+    };
+}
+
+Limit::Reading riderTerms(std::string rider) {
+    return [rider](Adviser& adviser) {
+        adviser.click("TermRiderDetails_BTN");
+        return adviser.text("Riders_DetPopup_mc." + rider + "_PPTPT_txt");
+    };
+}
+
+Limit::Reading linkOffered(std::string link) {
+    return [link](Adviser& adviser) -> std::string {
+        for (Element* control : adviser.controls()) {
+            if (control->name == link) return offered;
+        }
+        return notOffered;
+    };
+}
+
+Limit::Setting withPartners() {
+    return [](Adviser& adviser) {
+        ridersAt(30)(adviser);
+        adviser.click("TabPartnerCover_BTN");
+        adviser.step("Partners' yearly income", 2);
+    };
+}
+
+// The riders of the rider page, on the plan that offers all of them.
 const Limit riders[] = {
     {.page = "KVT",
+     .rule = "riders up to entry age 65",
+     .work = slideTo("Entry age"),
+     .inside = 65,
+     .outside = 66,
+     .read = linkOffered(toRiders),
+     .atInside = offered,
+     .atOutside = notOffered,
+     .wording =
+         "At entry ages 18 to 65, riders add cover for death, accidents, critical illness and hospital "
+         "care, up to age 75"},
+    {.page = "KVT",
      .rule = "a rider pays no longer than it covers",
-     .setting =
-         [](Adviser& adviser) {
-             adviser.choose("Premium-paying term", "10 Pay");
-             adviser.click("GoTo_KelvaTovraSup04_BTN");
-             adviser.step("Lump sum", 2);
-         },
+     .setting = withLumpSum(30),
      .work = slideTo("Rider term"),
      .inside = 10,
      .outside = 9,
-     .read =
-         [](Adviser& adviser) {
-             adviser.click("TermRiderDetails_BTN");
-             return adviser.text("Riders_DetPopup_mc.TTI_PPTPT_txt");
-         },
+     .read = riderTerms("TTI"),
      .atInside = "PPT 10 / PT 10",
      .atOutside = "PPT 9 / PT 9"},
+    {.page = "KVT",
+     .rule = "a rider covers up to age 75",
+     .setting = withLumpSum(60),
+     .work = slideTo("Rider term"),
+     .inside = 15,
+     .outside = 16,
+     .read = shownValue("Rider term"),
+     .atInside = "PT 15 years",
+     .atOutside = "PT 15 years"},
+    {.page = "KVT",
+     .rule = "a rider lasts no longer than the policy",
+     .setting = withLumpSum(30),
+     .work = slideTo("Rider term"),
+     .inside = 25,
+     .outside = 26,
+     .read = shownValue("Rider term"),
+     .atInside = "PT 25 years",
+     .atOutside = "PT 25 years"},
+    {.page = "KVT",
+     .rule = "a rider lasts at least 5 years",
+     .setting = withLumpSum(30),
+     .work = slideTo("Rider term"),
+     .inside = 5,
+     .outside = 4,
+     .read = shownValue("Rider term"),
+     .atInside = "PT 5 years",
+     .atOutside = "PT 5 years"},
+    {.page = "KVT",
+     .rule = "an income for up to 10 years",
+     .setting =
+         [](Adviser& adviser) {
+             ridersAt(30)(adviser);
+             adviser.step("Yearly income", 1);
+         },
+     .work = slideTo("Income term"),
+     .inside = 10,
+     .outside = 11,
+     .read = shownValue("Income term"),
+     .atInside = "10 years",
+     .atOutside = "10 years"},
+    {.page = "KVT",
+     .rule = "hospital care up to 40 lakh",
+     .setting =
+         [](Adviser& adviser) {
+             ridersAt(30)(adviser);
+             adviser.choose("Rider", "Hospital care");
+         },
+     .work = stepTo("Lump sum"),
+     .inside = 4000000,
+     .outside = 4100000,
+     .read = shownValue("Lump sum"),
+     .atInside = "4000000",
+     .atOutside = "4000000"},
+    {.page = "KVT",
+     .rule = "partners up to age 90",
+     .setting = withPartners(),
+     .work = slideTo("First partner's age"),
+     .inside = 90,
+     .outside = 91,
+     .read = shownValue("First partner's age"),
+     .atInside = "90",
+     .atOutside = "90"},
+    {.page = "KVT",
+     .rule = "partners from age 45",
+     .setting = withPartners(),
+     .work = slideTo("Second partner's age"),
+     .inside = 45,
+     .outside = 44,
+     .read = shownValue("Second partner's age"),
+     .atInside = "45",
+     .atOutside = "45"},
 };
 
 class ProtectionLimits : public testing::TestWithParam<Limit> {};
