@@ -27,6 +27,16 @@ Limit::Work qnAddlAt() {
     };
 }
 
+// The years in which the illustration shows a rider premium.
+std::string riderPremiumYears(Adviser& adviser) {
+    for (const Column& column : adviser.quote().illustration().columns) {
+        if (column.title == "Rider premium")
+            return plainText(std::ranges::count_if(column.values, [](double each) { return each > 0; })) +
+                   " years";
+    }
+    return "none";
+}
+
 const Limit qn[] = {
     {.page = "QN",
      .rule = "youngest entry age 18",
@@ -163,6 +173,15 @@ const Limit qn[] = {
      .atInside = "",
      .atOutside = "Rider cover ends at age 70, before the policy does.",
      .wording = "up to age 70"},
+    {.page = "QN",
+     .rule = "accidental rider paid only while it covers",
+     .setting = qnAt(40, {{"Premium-paying term", "Regular"}, {"Rider", "ADDL ##"}}),
+     .work = slideTo("Policy term"),
+     .inside = 30,
+     .outside = 31,
+     .read = riderPremiumYears,
+     .atInside = "30 years",
+     .atOutside = "30 years"},
 };
 
 Limit::Setting qnpAt(double age, std::string term) {
