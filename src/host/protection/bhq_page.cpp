@@ -5,7 +5,6 @@
 #include "host/riders/rider_pricing.hpp"
 #include "protection/bhq.hpp"
 #include "protection/bhq_rules.hpp"
-#include "protection/long_term_panels.hpp"
 #include "widgets/rider_pick.hpp"
 
 // One plan in two forms: BHQ starts from the cover, and BHQP from the premium.
@@ -14,10 +13,6 @@ namespace {
 
 constexpr const char* termRider = "Term Rider";
 using namespace bhq;
-
-std::string lastingLongTerms() {
-    return plainText(shorterLongTerm) + " or " + plainText(longerLongTerm) + " years";
-}
 
 bool hasTermRider() { return MyGlobals.RiderWhich == termRider; }
 
@@ -29,7 +24,7 @@ Section multipleFeature() {
 
 Article coverFeatures() {
     return {"Key features",
-            {levelCoverFeature(fromTo(youngest, oldest), "for " + lastingLongTerms()),
+            {levelCoverFeature(fromTo(youngest, oldest), "for " + longPolicyTermsText()),
              longPlanPayingFeature(), multipleFeature()}};
 }
 
@@ -37,7 +32,7 @@ Article premiumFeatures() {
     return {"Key features",
             {{"Cover from a premium",
               "An annual premium of " + inWords(leastPremium) + " to " + inWords(largestPremium) +
-                  " buys a level sum assured, paid on death within " + lastingLongTerms() +
+                  " buys a level sum assured, paid on death within " + longPolicyTermsText() +
                   ". Entry ages are " + fromTo(youngest, oldest) + "."},
              longPlanPayingFeature(),
              multipleFeature(),

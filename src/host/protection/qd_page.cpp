@@ -5,7 +5,6 @@
 #include "host/protection/term_plan.hpp"
 #include "host/riders/rider_pricing.hpp"
 #include "protection/dlvs.hpp"
-#include "protection/long_term_panels.hpp"
 #include "protection/qd.hpp"
 #include "protection/qd_rules.hpp"
 #include "widgets/rider_pick.hpp"
@@ -32,8 +31,7 @@ BenefitCovers packageCovers() {
 
 Article keyFeatures() {
     return {"Key features",
-            {levelCoverFeature(fromTo(youngest, oldest), "for " + plainText(shorterLongTerm) + " or " +
-                                                             plainText(longerLongTerm) + " years"),
+            {levelCoverFeature(fromTo(youngest, oldest), "for " + longPolicyTermsText()),
              longPlanPayingFeature(),
              {"Rider packages",
               "Package 1 covers accidental death and disability. Package 2 adds critical illness and "

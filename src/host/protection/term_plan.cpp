@@ -2,6 +2,7 @@
 
 #include "host/kit/wording.hpp"
 #include "host/riders/rider_pricing.hpp"
+#include "protection/long_term_panels.hpp"
 
 namespace kavozel {
 namespace {
@@ -88,6 +89,10 @@ Section levelCoverFeature(const std::string& entryAges, const std::string& lasts
 
 Section longPlanPayingFeature() {
     return {"Paying", "For 5, 10 or 12 years, or throughout the term. Nothing is paid back at the end."};
+}
+
+std::string longPolicyTermsText() {
+    return plainText(shorterLongTerm) + " or " + plainText(longerLongTerm) + " years";
 }
 
 Section whatTermCoverPays() {

@@ -49,5 +49,7 @@ void warnOfRiderEnd(Form& form, Condition hasRider);
 Section levelCoverFeature(const std::string& entryAges, const std::string& lasts);
 Section longPlanPayingFeature();
 Section whatTermCoverPays();
+// "30 or 40 years", the terms of the long plans.
+std::string longPolicyTermsText();
 
 }  // namespace kavozel
