@@ -1,6 +1,7 @@
 #include "protection/kvt.hpp"
 
 #include "protection/kvt_rules.hpp"
+#include "protection/term_plan_panels.hpp"
 #include "record/my_globals.hpp"
 #include "widgets/pay_option.hpp"
 #include "widgets/term_slider.hpp"
@@ -78,7 +79,7 @@ Stepper Stepper_KVTSumAssured_MC_411() {
     return {.name = __func__,
             .text = "SumAssured_txt",
             .step = [] { return outsidePos() ? 100000 : 50000; },
-            .floor = 5000000,
+            .floor = smallestTermCover,
             .afterAdd =
                 [](HostScreen& host) {
                     if (outsidePos()) host.call(Operation::KVT_SA_Chk);

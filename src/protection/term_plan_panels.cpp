@@ -6,7 +6,7 @@
 namespace kavozel {
 
 Stepper sumAssuredStepper(std::string name, std::string text) {
-    return {.name = std::move(name), .text = std::move(text), .step = 100000, .floor = 5000000};
+    return {.name = std::move(name), .text = std::move(text), .step = 100000, .floor = smallestTermCover};
 }
 
 Stepper addlSumStepper(std::string name, std::string text, std::optional<Quantity> ceiling) {

@@ -7,6 +7,9 @@
 // The panels in which the plain term plans are alike.
 namespace kavozel {
 
+// The least sum assured of the plain term plans.
+inline constexpr int smallestTermCover = 5000000;
+
 Stepper sumAssuredStepper(std::string name, std::string text = "SumAssured_txt");
 Stepper addlSumStepper(std::string name, std::string text, std::optional<Quantity> ceiling);
 

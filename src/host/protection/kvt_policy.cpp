@@ -4,6 +4,7 @@
 #include "pricing/cover_with_income.hpp"
 #include "protection/kvt.hpp"
 #include "protection/kvt_rules.hpp"
+#include "protection/term_plan_panels.hpp"
 #include "widgets/pay_option.hpp"
 #include "widgets/term_slider.hpp"
 
@@ -77,8 +78,10 @@ Quote kvtQuote(Riders (*ridersFor)(const Sale&)) {
 }
 
 Section kvtLifeOptionsFeature() {
-    return {"Life and Life Plus",
-            "The Life Option pays a sum assured of ₹ 50 lakh or more on death within the policy term. The "
+    return {
+        "Life and Life Plus",
+        "The Life Option pays a sum assured of " + inWords(smallestTermCover) +
+            " or more on death within the policy term. The "
             "Life Plus Option also returns the base premiums at the end of the term, or on surrender from "
             "the 25th policy year. Its figures are for a policy that is kept to the end."};
 }

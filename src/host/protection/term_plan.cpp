@@ -3,6 +3,7 @@
 #include "host/kit/wording.hpp"
 #include "host/riders/rider_pricing.hpp"
 #include "protection/long_term_panels.hpp"
+#include "protection/term_plan_panels.hpp"
 
 namespace kavozel {
 namespace {
@@ -82,9 +83,9 @@ void warnOfRiderEnd(Form& form, Condition hasRider) {
 }
 
 Section levelCoverFeature(const std::string& entryAges, const std::string& lasts) {
-    return {"Level life cover",
-            "A sum assured of ₹ 50 lakh or more, paid on death within the policy term. Entry ages are " +
-                entryAges + ", and cover can last " + lasts + "."};
+    return {"Level life cover", "A sum assured of " + inWords(smallestTermCover) +
+                                    " or more, paid on death within the policy term. Entry ages are " +
+                                    entryAges + ", and cover can last " + lasts + "."};
 }
 
 Section longPlanPayingFeature() {

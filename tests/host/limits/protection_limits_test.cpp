@@ -522,6 +522,15 @@ const Limit kvt[] = {
      .atInside = "15",
      .atOutside = "15",
      .wording = "10 or 12 premiums always buy at least 15 years"},
+    {.page = "KVT",
+     .rule = "smallest sum assured 50 lakh",
+     .work = stepTo("Sum assured"),
+     .inside = 5000000,
+     .outside = 4900000,
+     .read = shownValue("Sum assured"),
+     .atInside = "5000000",
+     .atOutside = "5000000",
+     .wording = "pays a sum assured of ₹ 50 lakh or more"},
 };
 
 Limit::Setting ownTermAt(double age) {
