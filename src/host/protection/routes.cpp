@@ -23,8 +23,9 @@ Routes protectionRoutes() {
         {"KVT_Wellness", "Master03", "Zestara wellness term plan",
          "Life cover or cover with an income, and the wellness riders.", kvtWellnessPage},
         {"KVT_WholeLife", "Master03", "KVT Life & Life Plus (HL)",
-         "For entry ages up to " + plainText(kvt::payUntilAge - kvt::fewestPremiumsUntilAge) + ", paying until " +
-             ageText(kvt::payUntilAge) + " buys cover " + upToAge(kvt::wholeLifeAge) + ".",
+         "For entry ages up to " + plainText(kvt::payUntilAge - kvt::fewestPremiumsUntilAge) +
+             ", paying until " + ageText(kvt::payUntilAge) + " buys cover " + upToAge(kvt::wholeLifeAge) +
+             ".",
          kvtWholeLifePage},
         {"KVT_POS", "POS", "KVT Life & Life Plus",
          "Life cover for entry ages up to " + plainText(kvt::oldestAtPointOfSale) +

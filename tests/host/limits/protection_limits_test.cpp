@@ -1190,7 +1190,7 @@ const Limit riders[] = {
      .setting =
          [](Adviser& adviser) {
              ridersAt(30)(adviser);
-             adviser.choose("Rider", "Hospital care");
+             adviser.choose("Rider", "Bedwell Benefit (KRB)");
          },
      .work = stepTo("Lump sum"),
      .inside = 4000000,
