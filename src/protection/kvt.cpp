@@ -69,8 +69,8 @@ Choice PopUpKVT_LoanType_MC_426() {
             .text = "LoanType_txt",
             .value = MyGlobals.KVT_LoanType,
             .options = {{"Select_MC", "SelectClick", "Select..."},
-                        {"Home_MC", "HomeClick", "Home Loan"},
-                        {"Auto_MC", "AutoClick", "Auto Loan"}}};
+                        {"Home_MC", "HomeClick", std::string(kvt::homeLoan.stored)},
+                        {"Auto_MC", "AutoClick", std::string(kvt::autoLoan.stored)}}};
 }
 
 Slider KVTSliderPPT_MC_413() { return payingTermSlider(__func__, followPayingTerm); }

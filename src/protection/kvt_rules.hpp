@@ -37,8 +37,22 @@ inline constexpr int leastIncomeRise = 1;  // percent a year
 inline constexpr int mostIncomeRise = 15;
 
 inline constexpr int shortestLoanTerm = 5;
-inline constexpr int longestHomeLoan = 30;
-inline constexpr int longestAutoLoan = 10;
+
+struct LoanType {
+    std::string_view stored;
+    int longestTerm;
+    bool home;  // or else a car loan, at its own rate
+};
+
+inline constexpr std::array<LoanType, 2> loanTypes{{{"Home Loan", 30, true}, {"Auto Loan", 10, false}}};
+inline constexpr const LoanType& homeLoan = loanTypes[0];
+inline constexpr const LoanType& autoLoan = loanTypes[1];
+
+// The loan that the stored type names; none until a type is chosen.
+constexpr const LoanType* loanType(std::string_view stored) {
+    const auto* found = std::ranges::find(loanTypes, stored, &LoanType::stored);
+    return found == loanTypes.end() ? nullptr : found;
+}
 
 // Sold at the point of sale: younger customers, and cover that ends by posCoverEnd.
 inline constexpr int oldestAtPointOfSale = 55;

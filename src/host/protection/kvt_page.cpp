@@ -35,9 +35,9 @@ Article keyFeatures() {
              incomeFeature(),
              {"Credit Protect Option",
               "For entry ages up to " + plainText(lastUsualAge) +
-                  ". The cover falls with a home loan of up to " + years(longestHomeLoan) + " at " +
-                  percent(basis::homeLoanInterest) + ", or an auto loan of up to " + years(longestAutoLoan) +
-                  " at " + percent(basis::carLoanInterest) + "."},
+                  ". The cover falls with a home loan of up to " + years(homeLoan.longestTerm) + " at " +
+                  percent(basis::homeLoanInterest) + ", or an auto loan of up to " +
+                  years(autoLoan.longestTerm) + " at " + percent(basis::carLoanInterest) + "."},
              {"Ages and terms",
               "Entry ages are " + fromTo(youngest, oldest) + ". Up to " + plainText(lastUsualAge) +
                   ", pay once, for 5 to 15 years or throughout, for cover that can last to " +
@@ -88,12 +88,15 @@ void addSummaries(Form& form) {
 
 void boundByLoan() {
     MyGlobals.PT_Min = shortestLoanTerm;
-    const int longestLoan = MyGlobals.KVT_LoanType == "Auto Loan" ? longestAutoLoan : longestHomeLoan;
-    MyGlobals.PT_Max = smaller(longestLoan, laterCoverEnd - MyGlobals.CurrentAge);
+    const LoanType* loan = loanType(MyGlobals.KVT_LoanType.text());
+    MyGlobals.PT_Max =
+        smaller(loan ? loan->longestTerm : homeLoan.longestTerm, laterCoverEnd - MyGlobals.CurrentAge);
 }
 
 void addLoanTerms(Form& form) {
-    form.choice("Loan type", PopUpKVT_LoanType_MC_426()).opens("Home Loan").when(kvtCoversLoan);
+    form.choice("Loan type", PopUpKVT_LoanType_MC_426())
+        .opens(std::string(homeLoan.stored))
+        .when(kvtCoversLoan);
     form.warn("errorMsg_txt", kvtCoversLoan, "Until a loan type is chosen, the cover stays level.")
         .when(is(MyGlobals.KVT_LoanType, "Select..."));
     form.choice("Payment option", PopUpPremPayOpt_KVT_VX_MC_424()).opens(limitedPay).when(kvtCoversLoan);

@@ -13,9 +13,9 @@ namespace {
 
 std::optional<Loan> loanOf(int term) {
     if (!kvtCoversLoan()) return std::nullopt;
-    if (MyGlobals.KVT_LoanType == "Home Loan") return Loan{term, basis::homeLoanInterest};
-    if (MyGlobals.KVT_LoanType == "Auto Loan") return Loan{term, basis::carLoanInterest};
-    return std::nullopt;
+    const kvt::LoanType* type = kvt::loanType(MyGlobals.KVT_LoanType.text());
+    if (!type) return std::nullopt;
+    return Loan{term, type->home ? basis::homeLoanInterest : basis::carLoanInterest};
 }
 
 }  // namespace
