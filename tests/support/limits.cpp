@@ -44,6 +44,26 @@ Limit::Reading resultLine(std::string label) {
     return [label](Adviser& adviser) { return adviser.line(label); };
 }
 
+Limit stopsAt(Limit limit) {
+    if (!limit.work) {
+        limit.work = [label = limit.row](Adviser& adviser, double value) {
+            if (dynamic_cast<StepperRow*>(adviser.row(label))) return stepTo(label)(adviser, value);
+            adviser.slide(label, value);
+        };
+    }
+    limit.read = shownValue(limit.row);
+    limit.atInside = limit.atOutside = plainText(limit.inside);
+    return limit;
+}
+
+Limit offeredUpTo(Limit limit, std::string option) {
+    if (!limit.work) limit.work = slideTo("Entry age");
+    limit.read = offers(limit.row, std::move(option));
+    limit.atInside = offered;
+    limit.atOutside = notOffered;
+    return limit;
+}
+
 std::string popupText(Adviser& adviser, std::string_view caption) {
     adviser.click(buttonName(caption));
     std::string text;

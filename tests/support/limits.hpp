@@ -19,6 +19,7 @@ struct Limit {
 
     std::string page;  // the page's label
     std::string rule;  // the limit in words, to name the case
+    std::string row;   // for the shorthands below: the row whose value or options show the limit
     Setting setting;   // puts the page where the limit applies; may be empty
     Work work;
     double inside;
@@ -43,6 +44,13 @@ Limit::Reading resultLine(std::string label);
 
 inline constexpr const char* offered = "offered";
 inline constexpr const char* notOffered = "not offered";
+
+// The two commonest cases, with what they leave out filled in. A slider or stepper row that takes the value
+// just inside its limit, and pushed beyond, stops at it: worked by slide or by steps unless a work is given.
+Limit stopsAt(Limit limit);
+// A choice row that offers the option at the value just inside, and not beyond; the entry age is worked
+// unless a work is given.
+Limit offeredUpTo(Limit limit, std::string option);
 
 // The text of every element of the pop-up that this header button opens, joined by spaces.
 std::string popupText(Adviser& adviser, std::string_view caption);
