@@ -36,7 +36,7 @@ void followPayingTerm(HostScreen& host, Drag drag) {
     if (MyGlobals.PlanOption == limitedPay) setShortestPolicyTerm(host, drag.value + 1);
 }
 
-bool outsidePos() { return MyGlobals.KVT_POP_NonPOS == "NonPOS"; }
+bool outsidePos() { return MyGlobals.KVT_POP_NonPOS == kvt::awayFromPointOfSale; }
 
 Info keyFeatures(std::string name) { return {std::move(name), "KVT_KeyClose_MC"}; }
 

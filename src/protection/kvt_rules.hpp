@@ -54,6 +54,10 @@ constexpr const LoanType* loanType(std::string_view stored) {
     return found == loanTypes.end() ? nullptr : found;
 }
 
+// The two ways of selling the plan, as KVT_POP_NonPOS holds them.
+inline constexpr const char* atPointOfSale = "POS";
+inline constexpr const char* awayFromPointOfSale = "NonPOS";
+
 // Sold at the point of sale: younger customers, and cover that ends by posCoverEnd.
 inline constexpr int oldestAtPointOfSale = 55;
 inline constexpr int posCoverEnd = 65;

@@ -37,10 +37,11 @@ TermOption single(Quantity longest) {
 }
 
 // With neither sales variant set, the bound stays as it is.
-Quantity longestBySalesVariant(Quantity atPointOfSale) {
-    return [atPointOfSale = std::move(atPointOfSale)]() -> double {
-        if (MyGlobals.KVT_POP_NonPOS == "NonPOS") return yearsTo(wholeLifeAge, longestLimitedPayTerm)();
-        return MyGlobals.KVT_POP_NonPOS == "POS" ? atPointOfSale() : MyGlobals.PT_Max;
+Quantity longestBySalesVariant(Quantity whenAtPointOfSale) {
+    return [whenAtPointOfSale = std::move(whenAtPointOfSale)]() -> double {
+        if (MyGlobals.KVT_POP_NonPOS == awayFromPointOfSale)
+            return yearsTo(wholeLifeAge, longestLimitedPayTerm)();
+        return MyGlobals.KVT_POP_NonPOS == atPointOfSale ? whenAtPointOfSale() : MyGlobals.PT_Max;
     };
 }
 

@@ -176,7 +176,7 @@ void addAgeAndOption(Form& form, const Variant<Choice>& options) {
 }
 
 void addTermsAndAmounts(Form& form, const Choice& usualSet) {
-    MyGlobals.KVT_POP_NonPOS = "NonPOS";
+    MyGlobals.KVT_POP_NonPOS = awayFromPointOfSale;
     addPayingTerm(form, usualSet);
     addIncomeStart(form);
     addKvtPolicyTerm(form);

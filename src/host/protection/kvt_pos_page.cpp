@@ -36,7 +36,7 @@ void boundPolicyTerm() {
 void kvtPosPage(Form& form) {
     form.info("Key features", KVTPOS_KeyFeaturesPop_MC_399(), keyFeatures);
     form.info("Disclaimer", KVTPOS_DisclaimerPop_MC_445(), disclaimer);
-    MyGlobals.KVT_POP_NonPOS = "POS";
+    MyGlobals.KVT_POP_NonPOS = atPointOfSale;
 
     form.slider("Entry age", hostAgeSlider(youngest, oldestAtPointOfSale)).opens(customerAge());
     form.tab("Plan");

@@ -32,7 +32,7 @@ void kvtWholeLifePage(Form& form) {
     form.info("Key features", KVT_KeyFeaturesPop_MC_398(), keyFeatures);
     form.info("Disclaimer", KVT_DisclaimerPop_MC_442(), disclaimer);
     form.state("Whole_Life_YN_mc");
-    MyGlobals.KVT_POP_NonPOS = "NonPOS";
+    MyGlobals.KVT_POP_NonPOS = awayFromPointOfSale;
     const Condition wholeLife = is(MyGlobals.Whole_Life_YN, "Yes");
 
     form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
