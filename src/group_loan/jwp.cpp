@@ -1,13 +1,14 @@
 #include "group_loan/jwp.hpp"
 
 #include "display/clock.hpp"
+#include "group_loan/jwp_rules.hpp"
 #include "record/my_globals.hpp"
 #include "widgets/artwork.hpp"
 
 namespace kavozel {
 namespace {
 
-constexpr int shortestTerm = 2;
+using jwp::shortestTerm;
 
 // A borrower's share of the loan, in percent.
 struct Share {
@@ -35,7 +36,7 @@ Share secondShare() {
 Action startSharesAt(int percent) {
     return [percent](HostScreen&) {
         for (const Share& share : {firstShare(), secondShare()}) {
-            share.most = 100;
+            share.most = jwp::wholeLoan;
             share.set(percent);
         }
     };
@@ -48,8 +49,8 @@ Slider shareSlider(std::string name, const Share& own, const Share& partner) {
             .value = own.value,
             .thumbX = own.thumbX,
             .onMove = [partner](HostScreen& host, Drag drag) {
-                if (MyGlobals.JW_Relation != "Other than Spouse") return;
-                partner.set(100 - drag.value);
+                if (!jwp::sharesTied(MyGlobals.JW_Relation.text())) return;
+                partner.set(jwp::wholeLoan - drag.value);
                 host.write(partner.text, partner.value);
             }};
 }
@@ -64,7 +65,7 @@ void drawAgeAndYear(Element& slider) {
 Slider borrowerAge(std::string name, Value& age, FieldRef thumbX, Real& birthYear,
                    void (*afterwards)() = nullptr) {
     return {.name = std::move(name),
-            .range = between(14, 65),
+            .range = between(jwp::youngest, jwp::oldest),
             .value = age,
             .thumbX = thumbX,
             .onMove =
@@ -80,6 +81,15 @@ Slider borrowerAge(std::string name, Value& age, FieldRef thumbX, Real& birthYea
 void setTermsBack() {
     MyGlobals.JW_LoanTerm = MyGlobals.JW_PolicyTerm = shortestTerm;
     MyGlobals.JW_LoanTermThumbX = MyGlobals.JW_PolicyTermThumbX = 0;
+}
+
+Option relationOption(const char* stem, const jwp::Relation& relation) {
+    return optionNamed(stem, std::string(relation.text), startSharesAt(relation.openingShare));
+}
+
+Option benefitOption(const jwp::Benefit& benefit) {
+    const std::string stem = "DeathBenefit" + (benefit.illnesses ? "CI" + plainText(benefit.illnesses) : "");
+    return optionNamed(stem, std::string(benefit.text));
 }
 
 Choice marked(std::string name, std::string text, Value& value, std::vector<Option> options) {
@@ -102,16 +112,17 @@ Menu KavoZel_MenuJWP_MC_1027() {
 }
 
 Choice PopUpJWCoverage_MC_1044() {
-    return marked(
-        __func__, "JW_Coverage_txt", MyGlobals.JW_Coverage,
-        {optionNamed("GroupLoan_Joint", "Joint Life", [](HostScreen& host) { host.hide("Dummy_MC"); }),
-         optionNamed("GroupLoan_Single", "Single Life", [](HostScreen& host) { host.show("Dummy_MC"); })});
+    return marked(__func__, "JW_Coverage_txt", MyGlobals.JW_Coverage,
+                  {optionNamed("GroupLoan_Joint", std::string(jwp::jointLife),
+                               [](HostScreen& host) { host.hide("Dummy_MC"); }),
+                   optionNamed("GroupLoan_Single", std::string(jwp::singleLife),
+                               [](HostScreen& host) { host.show("Dummy_MC"); })});
 }
 
 Choice PopUpJWRelation_MC_1043() {
     return marked(__func__, "JW_Relation_txt", MyGlobals.JW_Relation,
-                  {optionNamed("GroupLoan_Spouse", "Spouse", startSharesAt(100)),
-                   optionNamed("GroupLoan_Other", "Other than Spouse", startSharesAt(50))});
+                  {relationOption("GroupLoan_Spouse", jwp::relations[0]),
+                   relationOption("GroupLoan_Other", jwp::relations[1])});
 }
 
 Choice PopUpJWTypePlan_MC_1042() {
@@ -122,10 +133,9 @@ Choice PopUpJWTypePlan_MC_1042() {
 }
 
 Choice PopUpJW_PlanBenefit_MC_1057() {
-    return marked(__func__, "JW_PlanBenefit_txt", MyGlobals.JW_PlanBenefit,
-                  {optionNamed("DeathBenefit", "Death Benefit"),
-                   optionNamed("DeathBenefitCI7", "Death Benefit + Critical Illness 7"),
-                   optionNamed("DeathBenefitCI10", "Death Benefit + Critical Illness 10")});
+    std::vector<Option> options;
+    for (const jwp::Benefit& benefit : jwp::benefits) options.push_back(benefitOption(benefit));
+    return marked(__func__, "JW_PlanBenefit_txt", MyGlobals.JW_PlanBenefit, std::move(options));
 }
 
 Slider SliderInsuredAgeJWP_mc_1031() {
@@ -158,7 +168,7 @@ Slider SliderGroupPolicyTerm_MC_1055() {
 }
 
 Stepper Stepper_JWSumAssured_MC_1051() {
-    return {.name = __func__, .text = "JW_SumAssured_txt", .step = 10000, .floor = 10000};
+    return {.name = __func__, .text = "JW_SumAssured_txt", .step = 10000, .floor = jwp::leastSum};
 }
 
 Info JWP_DisclaimerPop_MC_1062() {

@@ -10,7 +10,7 @@ namespace {
 using Refusal = std::function<std::string()>;
 
 std::string age() { return MyGlobals.CurrentAge.text(); }
-bool tooYoungForShortPair() { return MyGlobals.CurrentAge < 6; }
+bool tooYoungForShortPair() { return MyGlobals.CurrentAge < amb::youngestForShortPair; }
 bool withAddl() { return MyGlobals.RiderWhich == accidentalRider; }
 
 std::string shortPairRefusal() {
@@ -19,12 +19,12 @@ std::string shortPairRefusal() {
 }
 
 std::string longPairRefusal() {
-    const bool refused = MyGlobals.CurrentAge >= 56 && MyGlobals.CurrentAge < 66;
+    const bool refused = MyGlobals.CurrentAge > amb::oldestForLongPair && MyGlobals.CurrentAge <= amb::oldest;
     return refused ? "For Age " + age() + " you can select only<br>PPT 5, PT 12 years" : "";
 }
 
 std::string shortHorizonRefusal() {
-    if (withAddl() && MyGlobals.CurrentAge > 65)
+    if (withAddl() && MyGlobals.CurrentAge > amb::oldestWithAccidentRiderOnShortPair)
         return "ADDL Rider is not allowed for Age " + age() + " years and<br>5 Pay 12 Years Term";
     return tooYoungForShortPair() ? "PPT 5, PT 12 years, Term option not allowed for Age " + age() + " years"
                                   : "";
@@ -32,7 +32,8 @@ std::string shortHorizonRefusal() {
 
 std::string longHorizonRefusal() {
     if (std::string refusal = longPairRefusal(); !refusal.empty()) return refusal;
-    const bool refused = withAddl() && (MyGlobals.CurrentAge < 18 || MyGlobals.CurrentAge > 53);
+    const bool refused = withAddl() && (MyGlobals.CurrentAge < amb::youngestWithAccidentRider ||
+                                        MyGlobals.CurrentAge > amb::oldestWithAccidentRiderOnLongPair);
     return refused ? "ADDL Rider is not allowed for Age " + age() + " and<br>PPT 12, PT 15 years" : "";
 }
 
@@ -57,26 +58,31 @@ Option byHorizon(TermPair pair, Refusal refusal) {
     return pairOption(pair, pair.policy, "Horizon_txt", MyGlobals.Horizon, std::move(refusal));
 }
 
+Option incomePeriod(int years) {
+    Option option = optionNamed(yearStem(years), years);
+    option.label = plainText(years) + " years";
+    return option;
+}
+
 Choice incomePeriods(std::string name, std::string text) {
     return {.name = std::move(name),
             .marks = true,
             .text = std::move(text),
             .value = MyGlobals.IP,
-            .options = {{.button = "Yr10_MC", .handler = "Yr10Click", .shown = 10, .label = "10 years"},
-                        {.button = "Yr15_MC", .handler = "Yr15Click", .shown = 15, .label = "15 years"}}};
+            .options = {incomePeriod(amb::shorterIncome), incomePeriod(amb::longerIncome)}};
 }
 
 }  // namespace
 
-Slider SliderInsuredAgeAMB_mc_603() { return entryAgeSlider(__func__, 3, 65); }
+Slider SliderInsuredAgeAMB_mc_603() { return entryAgeSlider(__func__, amb::youngest, amb::oldest); }
 
 Choice PopUpPaymentTermOpt_mc_658() {
     return {.name = __func__,
             .marks = true,
             .text = "PPTDisplay_txt",
             .messageField = "AgeRange_Text",
-            .options = {byPayingTerm(ambShortPair, shortPairRefusal),
-                        byPayingTerm(ambLongPair, longPairRefusal)}};
+            .options = {byPayingTerm(amb::shortPair, shortPairRefusal),
+                        byPayingTerm(amb::longPair, longPairRefusal)}};
 }
 
 Choice PopUpHorizonOpt2_mc_622() {
@@ -84,8 +90,8 @@ Choice PopUpHorizonOpt2_mc_622() {
             .marks = true,
             .text = "HorizonDisplay_txt",
             .messageField = "AgeRange_Text",
-            .options = {byHorizon(ambShortPair, shortHorizonRefusal),
-                        byHorizon(ambLongPair, longHorizonRefusal)}};
+            .options = {byHorizon(amb::shortPair, shortHorizonRefusal),
+                        byHorizon(amb::longPair, longHorizonRefusal)}};
 }
 
 Choice IncomeTerm_mc_627() { return incomePeriods(__func__, "IncomeTerm_txt"); }

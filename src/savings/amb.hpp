@@ -1,14 +1,11 @@
 #pragma once
 
-#include "savings/term_pair.hpp"
+#include "savings/amb_rules.hpp"
 #include "widgets/info.hpp"
 #include "widgets/slider.hpp"
 #include "widgets/stepper.hpp"
 
 namespace kavozel {
-
-inline constexpr TermPair ambShortPair{5, 12};
-inline constexpr TermPair ambLongPair{12, 15};
 
 Slider SliderInsuredAgeAMB_mc_603();
 Choice PopUpPaymentTermOpt_mc_658();

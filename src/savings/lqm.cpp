@@ -8,9 +8,9 @@ namespace kavozel {
 namespace {
 
 void resetPolicyTerm(HostScreen& host, Drag drag) {
-    const double shortest = MyGlobals.Option2 == 1 ? drag.value + lqmYearsAfterPremiums
-                            : drag.value >= 10     ? drag.value
-                                                   : 10;
+    const double shortest = MyGlobals.Option2 == lqm::duringTerm
+                                ? drag.value + lqm::yearsAfterPremiums
+                                : larger(drag.value, lqm::shortestPolicyTerm);
     MyGlobals.PTMin = MyGlobals.PT = MyGlobals.PolicyTerm = shortest;
     host.write("PT_txt", shortest);
     host.call(Operation::genIncomeStart_LQM);
@@ -26,9 +26,11 @@ Option horizonOption(int horizon, TermPair pair, std::string text, int calendarY
 
 }  // namespace
 
-Slider SliderInsuredAgeLQM_mc_671() { return entryAgeSlider(__func__, 0, 65); }
+Slider SliderInsuredAgeLQM_mc_671() { return entryAgeSlider(__func__, lqm::youngest, lqm::oldest); }
 
-Slider SliderInsuredAgeLQM_POS_mc_776() { return entryAgeSlider(__func__, 3, 50); }
+Slider SliderInsuredAgeLQM_POS_mc_776() {
+    return entryAgeSlider(__func__, lqm::youngestAtCounter, lqm::oldestAtCounter);
+}
 
 Slider SliderLQM_PPT_mc_756() {
     return {.name = __func__,
@@ -52,7 +54,7 @@ Slider SliderLQM_PT_mc_760() {
 
 Slider LQM_WQ_SliderHorizon_mc_690() {
     return {.name = __func__,
-            .range = between(12, 40),
+            .range = between(lqm::shortestHorizon, lqm::longestHorizon),
             .text = "LQM_Horizon_txt",
             .value = MyGlobals.LQM_Horizon,
             .thumbX = MyGlobals.LQM_HorizonThumbX,
@@ -116,12 +118,13 @@ Stepper SliderLQM_AP_mc_757() {
             .holds = true,
             .text = "Premium_txt",
             .step = 1000,
-            .floor = 18000,
+            .floor = lqm::leastPremium,
             .mirror = MyGlobals.Annualiser_Premium};
 }
 
 Stepper LQM_Goal_Stepper_2_MC_743() {
-    return {.name = __func__, .holds = true, .text = "AnnualBudget_txt", .step = 1000, .floor = 50000};
+    return {
+        .name = __func__, .holds = true, .text = "AnnualBudget_txt", .step = 1000, .floor = lqm::leastBudget};
 }
 
 Stepper LQM_Stepper_MthInc_MC_679() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "savings/lqm_rules.hpp"
 #include "savings/term_pair.hpp"
 #include "widgets/info.hpp"
 #include "widgets/slider.hpp"
@@ -25,9 +26,6 @@ Info LQM_PreTermsPop_MC_765();
 Info LQM_DisclaimerPop_MC_728();
 Info POS_PreTermsPop_MC_785();
 Info POS_DisclaimerPop_MC_783();
-
-// With an income during the term, the policy outlasts its premiums by at least so many years.
-inline constexpr int lqmYearsAfterPremiums = 6;
 
 // The horizon of an income during the term: it starts two years after the paying term.
 inline int lqmEarlyHorizon(TermPair pair) { return pair.paying + 2; }

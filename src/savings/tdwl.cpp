@@ -1,6 +1,7 @@
 #include "savings/tdwl.hpp"
 
 #include "record/my_globals.hpp"
+#include "savings/tdwl_rules.hpp"
 #include "savings/term_pair.hpp"
 #include "widgets/age_slider.hpp"
 
@@ -14,7 +15,7 @@ Choice termSet(std::string name, const std::vector<int>& terms) {
             host.write("PPT_txt", term);
             MyGlobals.PPT = MyGlobals.PT = term;
             resetProposerAge();
-            host.write("IncomeTerm_txt", 2 * term);
+            host.write("IncomeTerm_txt", tdwl::incomeMultiple * term);
         };
         choice.options.push_back(optionNamed(yearStem(term), plainText(term) + " years", store));
     }
@@ -23,14 +24,16 @@ Choice termSet(std::string name, const std::vector<int>& terms) {
 
 }  // namespace
 
-Slider SliderInsuredAgeTDWL_mc_989() { return entryAgeSlider(__func__, 6, 60); }
+Slider SliderInsuredAgeTDWL_mc_989() { return entryAgeSlider(__func__, tdwl::youngest, tdwl::oldest); }
 
-Choice PopUpHorizonOpt5PayTDWL_mc_999() { return termSet(__func__, {5, 8, 12}); }
+Choice PopUpHorizonOpt5PayTDWL_mc_999() {
+    return termSet(__func__, {tdwl::shortestTerm, tdwl::middleTerm, tdwl::longestTerm});
+}
 
-Choice PopUpHorizonOptTDWL_mc_1000() { return termSet(__func__, {8, 12}); }
+Choice PopUpHorizonOptTDWL_mc_1000() { return termSet(__func__, {tdwl::middleTerm, tdwl::longestTerm}); }
 
 Stepper Premium_StepperTDWL_MC_1021() {
-    return {.name = __func__, .text = "Premium_txt", .step = 1000, .floor = 36000};
+    return {.name = __func__, .text = "Premium_txt", .step = 1000, .floor = tdwl::leastPremium};
 }
 
 Info TDWL_DisclaimerPop_MC_1009() {

@@ -1,9 +1,11 @@
 #include "savings/tessel.hpp"
 
+#include "savings/tessel_rules.hpp"
+
 namespace kavozel {
 
 Stepper SliderTesselSumAssured_mc_863() {
-    return {.name = __func__, .text = "TesselSumAssured_txt", .step = 1000, .floor = 10000};
+    return {.name = __func__, .text = "TesselSumAssured_txt", .step = 1000, .floor = tessel::leastSum};
 }
 
 Info Tessel_DisclaimerPop_MC_868() {

@@ -1,4 +1,5 @@
 #include "group_loan/jwp.hpp"
+#include "group_loan/jwp_rules.hpp"
 #include "host/group_loan/loan_quote.hpp"
 #include "host/group_loan/pages.hpp"
 #include "host/kit/articles.hpp"
@@ -8,8 +9,7 @@
 namespace kavozel {
 namespace {
 
-constexpr int longestLoan = 30;
-constexpr int lastCoveredAge = 70;
+using namespace jwp;
 
 Article keyFeatures() {
     return {
@@ -17,31 +17,34 @@ Article keyFeatures() {
         {{"Cover that falls with the loan",
           "The sum assured is the amount borrowed. In each year the cover is what would still be owed if the "
           "loan were repaid in level yearly instalments, at a sample rate for its type."},
-         {"One or two borrowers",
-          "Borrowers are aged 14 to 65, and each pays one premium for their own share. Spouses can each "
-          "insure up to the whole loan; other borrowers divide it between them."},
-         {"Terms", "The loan runs for 2 to " + years(longestLoan) +
-                       ", and ends by the time the older borrower is " + plainText(lastCoveredAge) +
+         {"One or two borrowers", "Borrowers are aged " + fromTo(youngest, oldest) +
+                                      ", and each pays one premium for their own share. Spouses can each "
+                                      "insure up to the whole loan; other borrowers divide it between them."},
+         {"Terms", "The loan runs for " + fromTo(shortestTerm, longestLoan) +
+                       " years, and ends by the time the older borrower is " + plainText(lastCoveredAge) +
                        ". The cover can end before the loan does. A new age for the first borrower sets both "
-                       "terms back to 2 years."},
+                       "terms back to " +
+                       years(shortestTerm) + "."},
          {"Critical illness",
           "For a higher premium, the cover is also paid if a borrower has a critical illness. One option "
-          "covers 7 illnesses, the other 10."}}};
+          "covers " +
+              plainText(benefits[1].illnesses) + " illnesses, the other " + plainText(benefits[2].illnesses) +
+              "."}}};
 }
 
 void limitLoanTerm() {
-    const double oldest = larger(MyGlobals.CurrentAge, twoBorrowers() ? MyGlobals.CurrentAge2LI : Value(0));
-    MyGlobals.JW_MAX_PT = smaller(longestLoan, lastCoveredAge - oldest);
+    const double older = larger(MyGlobals.CurrentAge, twoBorrowers() ? MyGlobals.CurrentAge2LI : Value(0));
+    MyGlobals.JW_MAX_PT = smaller(longestLoan, lastCoveredAge - older);
 }
 
 void giveWholeLoanToFirst() {
-    MyGlobals.JW_PriLoanShare = 100;
+    MyGlobals.JW_PriLoanShare = wholeLoan;
     MyGlobals.JW_SecLoanShare = 0;
 }
 
 void addBorrowers(Form& form) {
     const Condition alone = std::not_fn(twoBorrowers);
-    form.choice("Coverage", PopUpJWCoverage_MC_1044()).opens("Single Life");
+    form.choice("Coverage", PopUpJWCoverage_MC_1044()).opens(std::string(singleLife));
     form.slider([] { return twoBorrowers() ? "First borrower's age" : "Borrower's age"; },
                 SliderInsuredAgeJWP_mc_1031())
         .opens(customerAge())
@@ -52,11 +55,11 @@ void addBorrowers(Form& form) {
         .coveredBy("Dummy_MC", alone);
     form.choice("Relation", PopUpJWRelation_MC_1043()).coveredBy("Dummy_MC", alone);
     form.slider("First borrower's share", SliderGroupLoanPriShare_MC_1047())
-        .opens(100)
+        .opens(wholeLoan)
         .unit("%")
         .coveredBy("Dummy_MC", alone);
     form.slider("Second borrower's share", SliderGroupLoanSecShare_MC_1056())
-        .opens(100)
+        .opens(wholeLoan)
         .unit("%")
         .coveredBy("Dummy_MC", alone);
     form.rule(giveWholeLoanToFirst).when(alone);

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "group_loan/jwp_rules.hpp"
 #include "host/kit/policy_quotes.hpp"
 #include "host/kit/wording.hpp"
 #include "record/my_globals.hpp"
@@ -32,9 +33,11 @@ Loan loan() {
 }
 
 double illnessPremium(const Cover& cover) {
-    if (MyGlobals.JW_PlanBenefit == "Death Benefit") return 0;
-    const bool seven = MyGlobals.JW_PlanBenefit == "Death Benefit + Critical Illness 7";
-    return charged(riderPremium(seven ? basis::sevenIllnesses : basis::tenIllnesses, cover), cover);
+    switch (jwp::illnessesCovered(MyGlobals.JW_PlanBenefit.text())) {
+        case 0: return 0;
+        case 7: return charged(riderPremium(basis::sevenIllnesses, cover), cover);
+        default: return charged(riderPremium(basis::tenIllnesses, cover), cover);
+    }
 }
 
 Borrower insure(std::string name, double age, double share) {
@@ -104,7 +107,7 @@ Illustration illustrate(const std::vector<Borrower>& insured, double sum, const 
 
 }  // namespace
 
-bool twoBorrowers() { return MyGlobals.JW_Coverage == "Joint Life"; }
+bool twoBorrowers() { return MyGlobals.JW_Coverage.text() == jwp::jointLife; }
 
 Quote loanQuote() {
     const std::vector<Borrower> insured = borrowers();

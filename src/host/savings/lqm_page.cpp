@@ -8,14 +8,7 @@
 namespace kavozel {
 namespace {
 
-// Beyond this age the life cover would use up what a short paying term has saved.
-constexpr int lastMaturityAge = 80;
-constexpr int longestTerm = 40;
-constexpr int laterIncomeYears = 15;
-
-// What Option2 holds.
-constexpr int duringTerm = 1;
-constexpr int fromMaturity = 2;
+using namespace lqm;
 
 bool paysDuringTerm() { return MyGlobals.Option2 == duringTerm; }
 
@@ -28,9 +21,10 @@ Choice planOptions() {
 }
 
 void setTermBounds() {
-    MyGlobals.PTMax = smaller(longestTerm, lastMaturityAge - MyGlobals.CurrentAge);
-    MyGlobals.MinPPT = 5;
-    MyGlobals.MaxPPT = smaller(12, MyGlobals.PTMax - (paysDuringTerm() ? lqmYearsAfterPremiums : 0));
+    MyGlobals.PTMax = smaller(longestPolicyTerm, lastMaturityAge - MyGlobals.CurrentAge);
+    MyGlobals.MinPPT = shortestPayingTerm;
+    MyGlobals.MaxPPT =
+        smaller(longestPayingTerm, MyGlobals.PTMax - (paysDuringTerm() ? yearsAfterPremiums : 0));
 }
 
 // The income can start in any of the five years after the premiums end, or from maturity on.
@@ -62,20 +56,20 @@ void takeTermsFor(double horizon) {
 Savings terms() { return paying({whole(MyGlobals.LQM_IncomeStartYr), whole(MyGlobals.IncomePeriod)}); }
 
 Article keyFeatures() {
-    return {
-        "Key features",
-        {{"Two kinds of guaranteed income",
-          "During the term, it starts 1 to 5 years after the paying term and runs to the end of the "
-          "policy. " +
-              incomeDuringTermOnDeath() +
-              " From maturity, it starts when the policy term ends, or up to 4 years later, and lasts " +
-              years(laterIncomeYears) + ". " + incomeAfterTermOnDeath()},
-         {"Ages and terms",
-          "Entry ages are 0 to 65. Pay ₹ 18,000 a year or more, for 5 to 12 years. The policy runs for 10 "
-          "to " +
-              years(longestTerm) + ", and ends by " + ageText(lastMaturityAge) + "."},
-         lifeCoverFeature(),
-         pickedRiderFeature()}};
+    return {"Key features",
+            {{"Two kinds of guaranteed income",
+              "During the term, it starts 1 to 5 years after the paying term and runs to the end of the "
+              "policy. " +
+                  incomeDuringTermOnDeath() +
+                  " From maturity, it starts when the policy term ends, or up to 4 years later, and lasts " +
+                  years(laterIncomeYears) + ". " + incomeAfterTermOnDeath()},
+             {"Ages and terms",
+              "Entry ages are " + fromTo(youngest, oldest) + ". Pay " + rupees(leastPremium) +
+                  " a year or more, for " + fromTo(shortestPayingTerm, longestPayingTerm) +
+                  " years. The policy runs for " + fromTo(shortestPolicyTerm, longestPolicyTerm) +
+                  " years, and ends by " + ageText(lastMaturityAge) + "."},
+             lifeCoverFeature(),
+             pickedRiderFeature()}};
 }
 
 Article beforeYouBegin() {
@@ -92,13 +86,15 @@ Article beforeYouBegin() {
 Article beforeYouBeginAtTheCounter() {
     return {
         "Before you begin",
-        {{"The point-of-sale form", "For entry ages 3 to 50, with fixed terms and no riders."},
-         {"From a premium", "A budget of ₹ 50,000 a year or more buys a guaranteed income for " +
-                                years(laterIncomeYears) + ", from the end of the policy term."},
+        {{"The point-of-sale form", "For entry ages " + fromTo(youngestAtCounter, oldestAtCounter) +
+                                        ", with fixed terms and no riders."},
+         {"From a premium", "A budget of " + rupees(leastBudget) +
+                                " a year or more buys a guaranteed income for " + years(laterIncomeYears) +
+                                ", from the end of the policy term."},
          {"From a goal",
           "An income that starts after 12 or 14 years runs to the end of the policy term. One that starts "
-          "after 21 years, or after 25 to 40, lasts " +
-              years(laterIncomeYears) + "."},
+          "after 21 years, or after " +
+              fromTo(25, longestHorizon) + ", lasts " + years(laterIncomeYears) + "."},
          lifeCoverFeature()}};
 }
 

@@ -1,23 +1,34 @@
 #include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
 #include "host/savings/guaranteed_plan.hpp"
 #include "host/savings/pages.hpp"
 #include "riders/income_plan_picks.hpp"
 #include "savings/tdwl.hpp"
+#include "savings/tdwl_rules.hpp"
 
 namespace kavozel {
 namespace {
 
+using namespace tdwl;
+
+// "5, 8 or 12 years", each term multiplied.
+std::string termsOf(int multiple) {
+    return plainText(multiple * shortestTerm) + ", " + plainText(multiple * middleTerm) + " or " +
+           years(multiple * longestTerm);
+}
+
 Article keyFeatures() {
-    return {"Key features",
-            {{"An income for twice as long as you pay",
-              "Premiums are paid throughout a policy term of 5, 8 or 12 years. A year after it ends, a "
-              "guaranteed income starts, and lasts 10, 16 or 24 years. " +
-                  incomeAfterTermOnDeath()},
-             {"Ages and amounts",
-              "Entry ages are 6 to 60, and up to 50 for the 5-year term. The premium is ₹ 36,000 a year or "
-              "more."},
-             lifeCoverFeature(),
-             pickedRiderFeature()}};
+    return {
+        "Key features",
+        {{"An income for twice as long as you pay",
+          "Premiums are paid throughout a policy term of " + termsOf(1) +
+              ". A year after it ends, a guaranteed income starts, and lasts " + termsOf(incomeMultiple) +
+              ". " + incomeAfterTermOnDeath()},
+         {"Ages and amounts", "Entry ages are " + fromTo(youngest, oldest) + ", and up to " +
+                                  plainText(oldestForShortestTerm) + " for the " + plainText(shortestTerm) +
+                                  "-year term. The premium is " + rupees(leastPremium) + " a year or more."},
+         lifeCoverFeature(),
+         pickedRiderFeature()}};
 }
 
 }  // namespace
@@ -29,7 +40,8 @@ void tdwlPage(Form& form) {
     form.field("PPT_txt");
 
     form.slider("Entry age", SliderInsuredAgeTDWL_mc_989()).opens(customerAge());
-    form.choice(pairLabel, {{PopUpHorizonOpt5PayTDWL_mc_999(), ageUpTo(50)}, {PopUpHorizonOptTDWL_mc_1000()}})
+    form.choice(pairLabel, {{PopUpHorizonOpt5PayTDWL_mc_999(), ageUpTo(oldestForShortestTerm)},
+                            {PopUpHorizonOptTDWL_mc_1000()}})
         .opens("12 years");
     form.term("Income period", "IncomeTerm_txt");
     form.rule([&form] {

@@ -1,20 +1,25 @@
 #include "host/kit/articles.hpp"
+#include "host/kit/wording.hpp"
 #include "host/savings/guaranteed_plan.hpp"
 #include "host/savings/pages.hpp"
 #include "savings/tessel.hpp"
+#include "savings/tessel_rules.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/term_slider.hpp"
 
 namespace kavozel {
 namespace {
 
+using namespace tessel;
+
 Article keyFeatures() {
-    return {
-        "Key features",
-        {{"A guaranteed sum", "A sum assured of ₹ 10,000 or more, paid at the end of the policy term."},
-         {"Ages and terms",
-          "Entry ages are 18 to 55. The policy runs for 10 to 20 years, and premiums are paid throughout."},
-         lifeCoverFeature()}};
+    return {"Key features",
+            {{"A guaranteed sum",
+              "A sum assured of " + rupees(leastSum) + " or more, paid at the end of the policy term."},
+             {"Ages and terms", "Entry ages are " + fromTo(youngest, oldest) + ". The policy runs for " +
+                                    fromTo(shortestTerm, longestTerm) +
+                                    " years, and premiums are paid throughout."},
+             lifeCoverFeature()}};
 }
 
 Quote result() {
@@ -28,9 +33,9 @@ void tesselPage(Form& form) {
     form.info("Disclaimer", Tessel_DisclaimerPop_MC_868(), disclaimer);
     form.info("Terms", Tessel_TermsPop_MC_872(), termsOfUse);
 
-    MyGlobals.PT_Min = 10;
-    MyGlobals.PT_Max = 20;
-    form.slider("Entry age", hostAgeSlider(18, 55)).opens(customerAge());
+    MyGlobals.PT_Min = shortestTerm;
+    MyGlobals.PT_Max = longestTerm;
+    form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
     form.slider("Policy term", hostPolicyTermSlider("SliderPolicyTerm_mc"))
         .opens(15)
         .into(MyGlobals.TesselPolicyTerm);
