@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "support/limits.hpp"
+
+namespace kavozel {
+namespace {
+
+constexpr const char* pair = "Paying and policy term";
+constexpr const char* premium = "Annual premium";
+
+auto atAge(double age) {
+    return [age](Adviser& adviser) { adviser.slide("Entry age", age); };
+}
+
+auto fromGoal(Adviser& adviser) { adviser.choose("Start from", "A goal"); }
+
+TEST(SavingsLimits, EachPlanHoldsItsAgesTermsAndAmountsAtBothSides) {
+    const Limit limits[] = {
+        {"LQM", "Entry age", 65, 66, "Entry ages are 0 to 65"},
+        {"LQM", "Entry age", 0, -1},
+        {"LQM", "Premium-paying term", 12, 13, "for 5 to 12 years", atAge(30)},
+        {"LQM", "Premium-paying term", 5, 4, "", atAge(30)},
+        {"LQM", "Policy term", 40, 41, "runs for 10 to 40 years", atAge(30)},
+        {"LQM", "Policy term", 25, 26, "ends by age 80", atAge(55)},
+        {"LQM", "Policy term", 10, 9, "",
+         [](Adviser& adviser) {
+             adviser.choose("Plan option", "Income from maturity");
+             adviser.slide("Premium-paying term", 5);
+         }},
+        // An income during the term leaves six years after the premiums.
+        {"LQM", "Policy term", 13, 12, "",
+         [](Adviser& adviser) {
+             adviser.choose("Plan option", "Income during the term");
+             adviser.slide("Premium-paying term", 7);
+         }},
+        {"LQM", premium, 18000, 17000, "Pay ₹ 18,000 a year or more"},
+        {"LQM_POS", "Entry age", 50, 51, "For entry ages 3 to 50", {}, "Before you begin"},
+        {"LQM_POS", "Entry age", 3, 2},
+        {"LQM_POS", "First income after", 40, 41, "after 25 to 40", fromGoal, "Before you begin"},
+        {"LQM_POS", "First income after", 12, 11, "", fromGoal},
+        {"LQM_POS", premium, 50000, 49000, "A budget of ₹ 50,000 a year or more", {}, "Before you begin"},
+        {"AMB", "Entry age", 65, 66, "entry ages 6 to 65"},
+        {"AMB", "Entry age", 3, 2, "entry ages 3 to 55"},
+        {"AMB", premium, 36000, 35000, "Pay ₹ 36,000 a year or more"},
+        {"TDWL", "Entry age", 60, 61, "Entry ages are 6 to 60"},
+        {"TDWL", "Entry age", 6, 5},
+        {"TDWL", premium, 36000, 35000, "The premium is ₹ 36,000 a year or more"},
+        {"Tessel", "Entry age", 55, 56, "Entry ages are 18 to 55"},
+        {"Tessel", "Entry age", 18, 17},
+        {"Tessel", "Policy term", 20, 21, "runs for 10 to 20 years"},
+        {"Tessel", "Policy term", 10, 9},
+        {"Tessel", "Sum assured at maturity", 10000, 9000, "A sum assured of ₹ 10,000 or more"},
+    };
+    for (const Limit& limit : limits) expectLimit(limit);
+}
+
+// A term pair that the age or the rider does not allow is refused with a message, and one next to it is
+// taken.
+TEST(SavingsLimits, AmbRefusesThePairsThatTheAgeOrTheRiderRules) {
+    struct Case {
+        double age;
+        bool goal;
+        const char* rider;
+        const char* option;
+        std::string refusal;  // empty where the choice is taken
+    };
+    const Case cases[] = {
+        {5, false, "No Rider", "PPT 5, PT 12 years",
+         "For Age 5 years, you can select only<br>PPT 12, PT 15 years"},
+        {6, false, "No Rider", "PPT 5, PT 12 years", ""},
+        {56, false, "No Rider", "PPT 12, PT 15 years",
+         "For Age 56 you can select only<br>PPT 5, PT 12 years"},
+        {65, true, "No Rider", "PPT 12, PT 15 years", "For Age 65 you can select only<br>PPT 5, PT 12 years"},
+        {55, false, "No Rider", "PPT 12, PT 15 years", ""},
+        {5, true, "No Rider", "PPT 5, PT 12 years",
+         "PPT 5, PT 12 years, Term option not allowed for Age 5 years"},
+        {54, true, "ADDL ##", "PPT 12, PT 15 years",
+         "ADDL Rider is not allowed for Age 54 and<br>PPT 12, PT 15 years"},
+        {53, true, "ADDL ##", "PPT 12, PT 15 years", ""},
+        {54, true, "WOPP **", "PPT 12, PT 15 years", ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.option << " at " << each.age << " with " << each.rider);
+        Adviser adviser("AMB");
+        if (each.goal) fromGoal(adviser);
+        adviser.choose(pair, each.option == std::string("PPT 5, PT 12 years") ? "PPT 12, PT 15 years"
+                                                                              : "PPT 5, PT 12 years");
+        adviser.choose("Rider", each.rider);
+        adviser.slide("Entry age", each.age);
+        adviser.choose(pair, each.option);
+        EXPECT_EQ(adviser.text("AgeRange_Text"), each.refusal);
+        EXPECT_EQ(adviser.text(each.goal ? "HorizonDisplay_txt" : "PPTDisplay_txt") == each.option,
+                  each.refusal.empty());
+    }
+}
+
+TEST(SavingsLimits, TermChoicesTurnAtTheirAges) {
+    struct Case {
+        const char* page;
+        double age;
+        const char* row;
+        std::vector<std::string> offered;
+    };
+    const Case cases[] = {
+        {"TDWL", 50, pair, {"5 years", "8 years", "12 years"}},
+        {"TDWL", 51, pair, {"8 years", "12 years"}},
+        {"AMB", 30, "Income period", {"10", "15"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.page << " at " << each.age);
+        Adviser adviser(each.page);
+        adviser.slide("Entry age", each.age);
+        EXPECT_EQ(adviser.options(each.row), each.offered);
+    }
+    Adviser tdwl("TDWL");
+    EXPECT_NE(articleText(tdwl, "Key features").find("up to 50 for the 5-year term"), std::string::npos);
+    EXPECT_NE(articleText(tdwl, "Key features").find("a policy term of 5, 8 or 12 years"), std::string::npos);
+    Adviser amb("AMB");
+    EXPECT_NE(articleText(amb, "Key features").find("For 10 or 15 years"), std::string::npos);
+    EXPECT_NE(articleText(amb, "Key features").find("with the accidental rider 18 to 53"), std::string::npos);
+}
+
+TEST(SavingsLimits, TdwlPaysItsIncomeForTwiceTheTerm) {
+    Adviser adviser("TDWL");
+    EXPECT_NE(articleText(adviser, "Key features").find("lasts 10, 16 or 24 years"), std::string::npos);
+    for (const auto& [term, income] : {std::pair{"5 years", "10"}, {"8 years", "16"}, {"12 years", "24"}}) {
+        adviser.choose(pair, term);
+        EXPECT_EQ(adviser.text("IncomeTerm_txt"), income);
+        EXPECT_EQ(adviser.quote().figures[0].note.find("for " + std::string(income) + " years"), 0u)
+            << adviser.quote().figures[0].note;
+    }
+}
+
+}  // namespace
+}  // namespace kavozel
