@@ -55,6 +55,15 @@ Slider deferredPayingTerm(std::string name, Operation policyTerm) {
     });
 }
 
+std::vector<Option> variantOptions() {
+    std::vector<Option> options;
+    for (const hts::PlanVariant& variant : hts::variants) {
+        const std::string stem = "Varient" + plainText(static_cast<int>(options.size()) + 1);
+        options.push_back({stem + "_MC", stem + "Click", std::string(variant.text)});
+    }
+    return options;
+}
+
 }  // namespace
 
 std::array<Real*, 6> htsIncomeStarts() {
@@ -66,9 +75,7 @@ Choice PopUpHTS_PlanVarient_mc_1227() {
     return {.name = __func__,
             .text = "HTS_PlanVarient_txt",
             .value = MyGlobals.HTS_PlanVarient,
-            .options = {{"Varient1_MC", "Varient1Click", immediateIncome},
-                        {"Varient2_MC", "Varient2Click", deferredIncomeWithReturn},
-                        {"Varient3_MC", "Varient3Click", "Forward Bound (Deferred Income)"}}};
+            .options = variantOptions()};
 }
 
 Choice PopUpHTS_PT_mc_1229() {
@@ -83,7 +90,8 @@ Choice PopUpHTS_PT_mc_1229() {
             .marks = true,
             .text = "PT_txt",
             .value = MyGlobals.PT,
-            .options = {term("PPT_30_MC", "PT30Click", 25), term("PPT_40_MC", "PT40Click", 30)}};
+            .options = {term("PPT_30_MC", "PT30Click", hts::shorterImmediateTerm),
+                        term("PPT_40_MC", "PT40Click", hts::longerImmediateTerm)}};
 }
 
 Choice PopUpHTS_IncomeStart_mc_1230() {
@@ -104,22 +112,24 @@ Choice PopUpHTS_IncomeStart_mc_1230() {
 
 Choice PopUpHTS_IncomeStartV2_mc_1226() { return laterIncomeStarts(__func__, {}); }
 
-Slider SliderHTS_Age_mc_1224() { return entryAgeSlider(__func__, 0, 65, "Age_txt"); }
+Slider SliderHTS_Age_mc_1224() { return entryAgeSlider(__func__, hts::youngest, hts::oldest, "Age_txt"); }
 
 Slider SliderHTS_PPT_V1_mc_1228() {
     return payingTerm(__func__, [](HostScreen& host, Drag drag) {
-        redoPolicyTerm(host,
-                       throughNrvk() && drag.value == 5 ? Operation::NRVK_MinMax : Operation::HTS_Max_PT2);
+        redoPolicyTerm(host, throughNrvk() && drag.value == hts::shortestPayingTerm ? Operation::NRVK_MinMax
+                                                                                    : Operation::HTS_Max_PT2);
     });
 }
 
 Slider SliderHTS_PPT_V2_mc_1235() {
     Slider slider = deferredPayingTerm(__func__, Operation::HTS_Max_PT_V2);
     slider.band = [](double years) -> double {
-        for (const int term : {12, 10, 7, 5}) {
-            if (years >= term) return term;
+        // The longest of the terms that the value reaches.
+        double term = MyGlobals.PPT;
+        for (const int each : hts::returnedPremiumTerms) {
+            if (years >= each) term = each;
         }
-        return MyGlobals.PPT;
+        return term;
     };
     return slider;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "savings/hts_rules.hpp"
 #include "widgets/choice.hpp"
 #include "widgets/info.hpp"
 #include "widgets/slider.hpp"
@@ -23,10 +24,6 @@ Info HTS_KeyFeaturesPop_MC_1223();
 Info HTS_TermsPop_MC_1241();
 Info HTS_DisclaimerPop_MC_1240();
 Info HTS_ROP_ToolTip_mc_1234();
-
-inline constexpr const char* immediateIncome = "Immediate Income";
-inline constexpr const char* deferredIncomeWithReturn = "Deferred Income with ROP";
-
 // The fields that hold the years for which the second to the seventh income start stand.
 std::array<Real*, 6> htsIncomeStarts();
 

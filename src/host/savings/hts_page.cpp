@@ -11,29 +11,43 @@
 namespace kavozel {
 namespace {
 
-constexpr int lastCoverAge = 85;
+using namespace hts;
 
-bool immediate() { return MyGlobals.HTS_PlanVarient == immediateIncome; }
-bool returnsPremiums() { return MyGlobals.HTS_PlanVarient == deferredIncomeWithReturn; }
-bool startsAtOnce() { return immediate() && MyGlobals.HTS_IncomeTerm == 1; }
+const PlanVariant& chosenVariant() { return variantOf(MyGlobals.HTS_PlanVarient.text()); }
+bool immediate() { return chosenVariant().immediate; }
+bool returnsPremiums() { return chosenVariant().returnsPremiums; }
+bool startsAtOnce() { return immediate() && MyGlobals.HTS_IncomeTerm == youngestImmediateStart; }
 bool onSpecialDate() { return startsAtOnce() && MyGlobals.SpecialDate_YN == "Yes"; }
 
+std::vector<std::string> returnedPremiumTermTexts() {
+    std::vector<std::string> texts;
+    for (const int term : returnedPremiumTerms) texts.push_back(plainText(term));
+    return texts;
+}
+
 Article keyFeatures() {
-    return {"Key features",
-            {{"A guaranteed income",
-              "Paid every year from its start to the end of the policy term. " + incomeDuringTermOnDeath() +
-                  " Entry ages are 0 to 65, premiums are paid for 5 to 12 years, and the policy ends by " +
-                  ageText(lastCoverAge) + "."},
-             {"Immediate Income",
-              "For entry ages up to 60. It starts after 1 to 7 years, while you may still be paying. The "
-              "policy term is 25 or 30 years, but only 25 if you pay for 5 years through NRVK Bank."},
-             {"Deferred Income with ROP (return of premiums)",
-              "Pay for 5, 7, 10 or 12 years. The income starts 1 to 6 years later, and all the premiums are "
-              "returned at the end of a term of up to 40 years."},
-             {"Forward Bound (Deferred Income)",
-              "Starts 1 to 6 years after the paying term and runs to the end of a term of up to 30 years. It "
-              "is higher, because no premiums are returned."},
-             lifeCoverFeature()}};
+    return {
+        "Key features",
+        {{"A guaranteed income", "Paid every year from its start to the end of the policy term. " +
+                                     incomeDuringTermOnDeath() + " Entry ages are " +
+                                     fromTo(youngest, oldest) + ", premiums are paid for " +
+                                     fromTo(shortestPayingTerm, longestPayingTerm) +
+                                     " years, and the policy ends by " + ageText(lastCoverAge) + "."},
+         {"Immediate Income",
+          "For entry ages up to " + plainText(oldestForImmediateIncome) + ". It starts after " +
+              fromTo(youngestImmediateStart, latestImmediateStart) +
+              " years, while you may still be paying. The policy term is " + plainText(shorterImmediateTerm) +
+              " or " + years(longerImmediateTerm) + ", but only " + plainText(shorterImmediateTerm) +
+              " if you pay for " + years(shortestPayingTerm) + " through NRVK Bank."},
+         {"Deferred Income with ROP (return of premiums)",
+          "Pay for " + listOf(returnedPremiumTermTexts()) +
+              " years. The income starts 1 to 6 years later, and all the premiums are returned at the end "
+              "of a term of up to " +
+              years(withReturn.longestTerm) + "."},
+         {"Forward Bound (Deferred Income)",
+          "Starts 1 to 6 years after the paying term and runs to the end of a term of up to " +
+              years(forwardBound.longestTerm) + ". It is higher, because no premiums are returned."},
+         lifeCoverFeature()}};
 }
 
 Article aboutSpecialDate() {
@@ -53,8 +67,9 @@ void fitPolicyTerm(double shortest, double longest) {
 
 // The immediate income has two terms only, and not always the longer.
 void fitImmediateTerm() {
-    fitPolicyTerm(25, MyGlobals.ChannelName == "NRVK Bank" && MyGlobals.PPT == 5 ? 25 : 30);
-    if (MyGlobals.PT < 30) MyGlobals.PT = 25;
+    const bool shorterOnly = MyGlobals.ChannelName == "NRVK Bank" && MyGlobals.PPT == shortestPayingTerm;
+    fitPolicyTerm(shorterImmediateTerm, shorterOnly ? shorterImmediateTerm : longerImmediateTerm);
+    if (MyGlobals.PT < longerImmediateTerm) MyGlobals.PT = shorterImmediateTerm;
 }
 
 void offerIncomeStarts(double earliest) {
@@ -67,8 +82,11 @@ void bindOperations(Form& form) {
     using enum Operation;
     for (const Operation operation : {HTS_Max_PT2, HTS_Max_PT3, HTS_Max_PT_NRVK_All, NRVK_MinMax})
         form.on(operation, fitImmediateTerm);
-    form.on(HTS_Max_PT_V2, [] { fitPolicyTerm(MyGlobals.PPT + 8, 40); });
-    form.on(HTS_Max_PT_V3, [] { fitPolicyTerm(MyGlobals.PPT + 8, 30); });
+    const auto fitDeferredTerm = [] {
+        fitPolicyTerm(MyGlobals.PPT + deferredYearsAfterPremiums, chosenVariant().longestTerm);
+    };
+    form.on(HTS_Max_PT_V2, fitDeferredTerm);
+    form.on(HTS_Max_PT_V3, fitDeferredTerm);
     form.on(genIncomeStartV2, [] { offerIncomeStarts(MyGlobals.PPT + 1); });
     form.on(HTS_IncomePeriod, countIncomeYears);
     form.on(diasble_SP_Date, [] { MyGlobals.SpecialDate_YN = "No"; });
@@ -103,13 +121,13 @@ void htsPage(Form& form) {
     form.info("Terms", HTS_TermsPop_MC_1241(), termsOfUse);
     form.info("Disclaimer", HTS_DisclaimerPop_MC_1240(), disclaimer);
     bindOperations(form);
-    MyGlobals.MinPPT = 5;
-    MyGlobals.MaxPPT = 12;
+    MyGlobals.MinPPT = shortestPayingTerm;
+    MyGlobals.MaxPPT = longestPayingTerm;
 
     form.tab("Plan");
     form.slider("Entry age", SliderHTS_Age_mc_1224()).opens(customerAge());
     form.choice("Plan variant", PopUpHTS_PlanVarient_mc_1227()).provided([] {
-        return !immediate() || MyGlobals.CurrentAge + 25 <= lastCoverAge;
+        return !immediate() || MyGlobals.CurrentAge <= oldestForImmediateIncome;
     });
     form.slider("Premium-paying term", {{SliderHTS_PPT_V1_mc_1228(), immediate},
                                         {SliderHTS_PPT_V2_mc_1235(), returnsPremiums},
@@ -123,7 +141,7 @@ void htsPage(Form& form) {
     addPremium(form, SliderHTP_AP_mc_1204());
 
     form.tab("Income");
-    form.rule([] { offerIncomeStarts(2); }).when(immediate);
+    form.rule([] { offerIncomeStarts(youngestImmediateStart + 1); }).when(immediate);
     form.choice("Income starts after",
                 {{PopUpHTS_IncomeStart_mc_1230(), immediate}, {PopUpHTS_IncomeStartV2_mc_1226()}})
         .aside("yearS_txt");

@@ -54,6 +54,80 @@ TEST(SavingsLimits, EachPlanHoldsItsAgesTermsAndAmountsAtBothSides) {
     for (const Limit& limit : limits) expectLimit(limit);
 }
 
+auto htsVariant(const char* variant, double age, double payingTerm) {
+    return [=](Adviser& adviser) {
+        adviser.slide("Entry age", age);
+        adviser.choose("Plan variant", variant);
+        adviser.slide("Premium-paying term", payingTerm);
+    };
+}
+
+TEST(SavingsLimits, EachHtsVariantHoldsItsTerms) {
+    constexpr const char* withReturn = "Deferred Income with ROP";
+    constexpr const char* forwardBound = "Forward Bound (Deferred Income)";
+    const Limit limits[] = {
+        {"HTS", "Entry age", 65, 66, "Entry ages are 0 to 65"},
+        {"HTS", "Entry age", 0, -1},
+        {"HTS", "Premium-paying term", 12, 13, "premiums are paid for 5 to 12 years",
+         htsVariant(forwardBound, 30, 8)},
+        {"HTS", "Premium-paying term", 5, 4, "", htsVariant(forwardBound, 30, 8)},
+        {"HTS", "Policy term", 40, 41, "returned at the end of a term of up to 40 years",
+         htsVariant(withReturn, 30, 5)},
+        {"HTS", "Policy term", 30, 31, "runs to the end of a term of up to 30 years",
+         htsVariant(forwardBound, 30, 5)},
+        {"HTS", "Policy term", 25, 26, "the policy ends by age 85", htsVariant(withReturn, 60, 5)},
+        // A deferred income lasts at least eight years longer than its premiums.
+        {"HTS", "Policy term", 18, 17, "", htsVariant(withReturn, 30, 10)},
+        {"HTS", "Policy term", 15, 14, "", htsVariant(forwardBound, 30, 7)},
+    };
+    for (const Limit& limit : limits) expectLimit(limit);
+
+    Adviser adviser("HTS");
+    adviser.choose("Plan variant", withReturn);
+    for (const auto& [dragged, stored] : {std::pair{6, 5}, {8, 7}, {11, 10}, {12, 12}}) {
+        adviser.slide("Premium-paying term", dragged);
+        EXPECT_EQ(adviser.row("Premium-paying term")->value(), stored) << dragged;
+    }
+    EXPECT_NE(articleText(adviser, "Key features").find("Pay for 5, 7, 10 or 12 years."), std::string::npos);
+}
+
+TEST(SavingsLimits, AnHtsImmediateIncomeTakesItsTwoTermsWhileTheyEndBy85) {
+    struct Case {
+        const char* channel;
+        double age;
+        double payingTerm;
+        std::vector<std::string> variants;
+        std::vector<std::string> terms;  // of the immediate income
+    };
+    const std::vector<std::string> all = {"Immediate Income", "Deferred Income with ROP",
+                                          "Forward Bound (Deferred Income)"};
+    const std::vector<std::string> deferred(all.begin() + 1, all.end());
+    const Case cases[] = {
+        {"Agency", 30, 5, all, {"25", "30"}},    {"NRVK Bank", 30, 5, all, {"25"}},
+        {"NRVK Bank", 30, 7, all, {"25", "30"}}, {"Agency", 55, 10, all, {"25", "30"}},
+        {"Agency", 56, 10, all, {"25"}},         {"Agency", 60, 10, all, {"25"}},
+        {"Agency", 61, 10, deferred, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << each.channel << " at " << each.age << ", paying " << each.payingTerm);
+        Adviser adviser("HTS", each.channel);
+        adviser.choose("Plan variant", "Forward Bound (Deferred Income)");
+        adviser.slide("Entry age", each.age);
+        EXPECT_EQ(adviser.options("Plan variant"), each.variants);
+        if (each.terms.empty()) continue;
+        adviser.choose("Plan variant", "Immediate Income");
+        adviser.slide("Premium-paying term", each.payingTerm);
+        EXPECT_EQ(adviser.options("Policy term"), each.terms);
+    }
+    Adviser adviser("HTS");
+    const std::string features = articleText(adviser, "Key features");
+    EXPECT_NE(features.find("For entry ages up to 60. It starts after 1 to 7 years"), std::string::npos);
+    EXPECT_NE(features.find(
+                  "The policy term is 25 or 30 years, but only 25 if you pay for 5 years through NRVK Bank."),
+              std::string::npos);
+}
+
 // A term pair that the age or the rider does not allow is refused with a message, and one next to it is
 // taken.
 TEST(SavingsLimits, AmbRefusesThePairsThatTheAgeOrTheRiderRules) {
