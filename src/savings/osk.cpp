@@ -1,13 +1,15 @@
 #include "savings/osk.hpp"
 
 #include "record/my_globals.hpp"
+#include "savings/osk_rules.hpp"
 #include "savings/term_pair.hpp"
 #include "widgets/rider_pick.hpp"
 
 namespace kavozel {
 namespace {
 
-constexpr const char* riderEndsEarly = "ADDL rider coverage is available only up to age 85";
+const std::string riderEndsEarly =
+    "ADDL rider coverage is available only up to age " + plainText(osk::lastAccidentAge);
 
 Option coverAge(const std::string& stem, int age, Action warn) {
     return {.button = stem + "_MC",
@@ -28,7 +30,7 @@ Option payingTerm(int years) {
             .shown = plainText(years) + " Pay",
             .stored = years,
             .action = [years](HostScreen&) {
-                MyGlobals.ProposerMaxAge = 65 - years;
+                MyGlobals.ProposerMaxAge = osk::proposerAgeWhenPaid - years;
                 resetProposerAge();
             }};
 }
@@ -43,8 +45,8 @@ Choice PopUpOSK_CoverAge_mc_1314() {
             .marks = true,
             .text = "OSK_CoverAge_txt",
             .value = MyGlobals.OSK_CoverAge,
-            .options = {coverAge("OSK_CoverAge01", 85, clears({"ADDL_70yrMax_txt"})),
-                        coverAge("OSK_CoverAge02", 100, warn)}};
+            .options = {coverAge("OSK_CoverAge01", osk::coverAges[0], clears({"ADDL_70yrMax_txt"})),
+                        coverAge("OSK_CoverAge02", osk::coverAges[1], warn)}};
 }
 
 Choice PopUpOSK_PPT_mc_1315() {
@@ -52,7 +54,8 @@ Choice PopUpOSK_PPT_mc_1315() {
             .marks = true,
             .text = "OSK_PPT_txt",
             .value = MyGlobals.OSK_PPT,
-            .options = {payingTerm(6), payingTerm(8), payingTerm(15)}};
+            .options = {payingTerm(osk::payingTerms[0]), payingTerm(osk::payingTerms[1]),
+                        payingTerm(osk::payingTerms[2])}};
 }
 
 Choice PopUpOSK_Rider_mc_1313() {
@@ -60,17 +63,18 @@ Choice PopUpOSK_Rider_mc_1313() {
     const Action clearAll = clears({"errorMsg_txt", "TermRiderAgeMsg_txt", "ADDL_70yrMax_txt"});
     const auto warn = [](HostScreen& host) {
         host.write("TermRiderAgeMsg_txt", "");
-        host.write("ADDL_70yrMax_txt", MyGlobals.OSK_CoverAge == 100 ? riderEndsEarly : "");
+        host.write("ADDL_70yrMax_txt", MyGlobals.OSK_CoverAge > osk::lastAccidentAge ? riderEndsEarly : "");
     };
     return pick.offering({pick.wopp(clearAll), pick.addl(warn), pick.none(clearAll)});
 }
 
 Stepper SliderOSK_Budget_mc_1311() {
-    return {.name = __func__, .text = "OSK_PremuimBudget", .step = 10000, .floor = 16000};
+    return {
+        .name = __func__, .text = "OSK_PremuimBudget", .step = osk::premiumStep, .floor = osk::leastPremium};
 }
 
 Stepper SliderOSK_SumAssured_mc_1307() {
-    return {.name = __func__, .text = "OSK_SumAssured_txt", .step = 100000, .floor = 100000};
+    return {.name = __func__, .text = "OSK_SumAssured_txt", .step = osk::leastSum, .floor = osk::leastSum};
 }
 
 Info OSK_DisclaimerPop_MC_1318() {

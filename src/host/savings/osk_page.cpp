@@ -4,20 +4,25 @@
 #include "host/savings/pages.hpp"
 #include "host/savings/participating_plan.hpp"
 #include "savings/osk.hpp"
+#include "savings/osk_rules.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/rider_pick.hpp"
 
 namespace kavozel {
 namespace {
 
+using namespace osk;
+
 Article keyFeatures() {
     return {
         "Key features",
-        {{"An income up to age 85 or 100",
-          "Pay for 6, 8 or 15 years. From the year after, a guaranteed " + percent(basis::sumAssuredIncome) +
+        {{"An income up to age " + plainText(coverAges[0]) + " or " + plainText(coverAges[1]),
+          "Pay for " + plainText(payingTerms[0]) + ", " + plainText(payingTerms[1]) + " or " +
+              years(payingTerms[2]) + ". From the year after, a guaranteed " +
+              percent(basis::sumAssuredIncome) +
               " of the sum assured is paid every year, and the sum assured itself as a lump sum at the cover "
               "age. " +
-              incomeDuringTermOnDeath() + " Entry ages are 0 to 55."},
+              incomeDuringTermOnDeath() + " Entry ages are " + fromTo(youngest, oldest) + "."},
          bonusFeature("It is paid in cash on every policy anniversary."),
          lifeCoverFeature(),
          pickedRiderFeature()}};
@@ -50,7 +55,7 @@ void oskPage(Form& form) {
     form.info("Terms", OSK_TermsPop_MC_1319(), termsOfUse);
     form.info("Disclaimer", OSK_DisclaimerPop_MC_1318(), disclaimer);
 
-    form.slider("Entry age", hostAgeSlider(0, 55)).opens(customerAge());
+    form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
     // The cover age warns of the accidental rider, so one that the new age rules out must be gone by then.
     form.rule([] { MyGlobals.RiderWhich = noRider; }).when([] {
         return MyGlobals.RiderWhich == accidentalRider && isChild();

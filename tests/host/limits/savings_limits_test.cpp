@@ -128,6 +128,38 @@ TEST(SavingsLimits, AnHtsImmediateIncomeTakesItsTwoTermsWhileTheyEndBy85) {
               std::string::npos);
 }
 
+TEST(SavingsLimits, OskCoversToTheChosenAgeAndPaysForTheChosenTerm) {
+    const Limit limits[] = {
+        {"OSK", "Entry age", 55, 56, "Entry ages are 0 to 55"},
+        {"OSK", "Entry age", 0, -1},
+        {"OSK", "Annual premium", 16000, 6000},
+        {"OSK", "Sum assured", 100000, 0, "", fromGoal},
+    };
+    for (const Limit& limit : limits) expectLimit(limit);
+
+    Adviser adviser("OSK");
+    const std::string features = articleText(adviser, "Key features");
+    EXPECT_NE(features.find("An income up to age 85 or 100"), std::string::npos);
+    EXPECT_NE(features.find("Pay for 6, 8 or 15 years."), std::string::npos);
+    EXPECT_EQ(adviser.options("Premium-paying term"), (std::vector<std::string>{"6 Pay", "8 Pay", "15 Pay"}));
+    adviser.slide("Entry age", 30);
+    for (const auto& [cover, term] : {std::pair{"85 Years", "55"}, {"100 Years", "70"}}) {
+        adviser.choose("Cover up to age", cover);
+        EXPECT_EQ(adviser.text("OSK_PolicyTerm_txt"), term);
+    }
+    // Whoever pays is at most 65 when the premiums end.
+    adviser.choose("Rider", "WOPP **");
+    for (const auto& [paying, oldestProposer] : {std::pair{"6 Pay", 59}, {"8 Pay", 57}, {"15 Pay", 50}}) {
+        adviser.choose("Premium-paying term", paying);
+        adviser.slide("Proposer's age", 99);
+        EXPECT_EQ(adviser.row("Proposer's age")->value(), oldestProposer) << paying;
+    }
+    adviser.choose("Rider", "ADDL ##");
+    EXPECT_EQ(adviser.text("ADDL_70yrMax_txt"), "ADDL rider coverage is available only up to age 85");
+    adviser.choose("Cover up to age", "85 Years");
+    EXPECT_EQ(adviser.text("ADDL_70yrMax_txt"), "");
+}
+
 // A term pair that the age or the rider does not allow is refused with a message, and one next to it is
 // taken.
 TEST(SavingsLimits, AmbRefusesThePairsThatTheAgeOrTheRiderRules) {

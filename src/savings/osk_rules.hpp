@@ -1,0 +1,19 @@
+#pragma once
+
+// The rules of the participating plan that pays an income up to a chosen age.
+namespace kavozel::osk {
+
+inline constexpr int youngest = 0;
+inline constexpr int oldest = 55;
+// The cover lasts to one of these ages, and the accidental rider's cover to the first.
+inline constexpr int coverAges[] = {85, 100};
+inline constexpr int lastAccidentAge = coverAges[0];
+inline constexpr int payingTerms[] = {6, 8, 15};
+// Whoever pays the premiums is at most this old when they end.
+inline constexpr int proposerAgeWhenPaid = 65;
+
+inline constexpr int leastPremium = 16000;
+inline constexpr int premiumStep = 10000;
+inline constexpr int leastSum = 100000;
+
+}  // namespace kavozel::osk
