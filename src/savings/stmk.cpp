@@ -57,7 +57,7 @@ Choice PopUpPremPayOpt_STMK_Endo_MC_1171() {
 
 Slider SliderPPT_STMK_Endo_MC_1172() {
     Slider slider = payingTermSlider(__func__, [](HostScreen& host, Drag drag) {
-        setShortestPolicyTerm(host, drag.value + 5);
+        setShortestPolicyTerm(host, drag.value + stmk::endowmentYearsAfterPremiums);
         MyGlobals.PT = MyGlobals.PolicyTerm;
     });
     slider.value = MyGlobals.PPT;
@@ -69,12 +69,19 @@ Slider STMK_SliderProposerAge_mc_1159() {
 }
 
 Stepper STMK_Goal_Stepper_2_MC_1165() {
-    return {
-        .name = __func__, .holds = true, .text = "STMK_Annualiser_Premium_txt", .step = 1000, .floor = 50000};
+    return {.name = __func__,
+            .holds = true,
+            .text = "STMK_Annualiser_Premium_txt",
+            .step = 1000,
+            .floor = stmk::leastPremium};
 }
 
 Stepper STMK_Stepper_MthInc_MC_1150() {
-    return {.name = __func__, .holds = true, .text = "STMK_Income_Today_txt", .step = 1000, .floor = 30000};
+    return {.name = __func__,
+            .holds = true,
+            .text = "STMK_Income_Today_txt",
+            .step = 1000,
+            .floor = stmk::leastIncome};
 }
 
 Stepper STMK_TermRiderSumAssured2_MC_1156() {

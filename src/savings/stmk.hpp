@@ -1,5 +1,6 @@
 #pragma once
 
+#include "savings/stmk_rules.hpp"
 #include "widgets/choice.hpp"
 #include "widgets/info.hpp"
 #include "widgets/slider.hpp"
@@ -8,10 +9,10 @@
 namespace kavozel {
 
 // What STMK_Option holds.
-inline constexpr const char* stmkEndowment = "Endowment";
-inline constexpr const char* stmkRegularIncome = "Regular Income";
-inline constexpr const char* stmkSingleLifeIncome = "Whole Life Income – Single Life";
-inline constexpr const char* stmkJointLifeIncome = "Whole Life Income – Joint Life";
+inline constexpr const char* stmkEndowment = stmk::endowment.text;
+inline constexpr const char* stmkRegularIncome = stmk::regularIncome.text;
+inline constexpr const char* stmkSingleLifeIncome = stmk::singleLifeIncome.text;
+inline constexpr const char* stmkJointLifeIncome = stmk::jointLifeIncome.text;
 
 Choice PopUpSTMK_Option_MC_1151();
 Choice PopUpSTMK_OptionWithRI_MC_1162();

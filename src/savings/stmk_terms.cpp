@@ -1,7 +1,10 @@
 #include "savings/stmk_terms.hpp"
 
+#include <span>
+
 #include "display/clock.hpp"
 #include "record/my_globals.hpp"
+#include "savings/stmk_rules.hpp"
 #include "savings/term_pair.hpp"
 
 namespace kavozel {
@@ -14,7 +17,7 @@ void store(TermPair pair) {
     MyGlobals.PT = MyGlobals.PolicyTerm = pair.policy;
 }
 
-Choice endowmentSet(std::string name, const std::vector<TermPair>& pairs) {
+Choice endowmentSet(std::string name, std::span<const TermPair> pairs) {
     Choice choice{.name = std::move(name), .text = "PPT_txt"};
     for (const TermPair pair : pairs) {
         Option option = optionNamed("STMK_" + yearStem(pair.paying), pair.paying, [pair](HostScreen& host) {
@@ -27,7 +30,7 @@ Choice endowmentSet(std::string name, const std::vector<TermPair>& pairs) {
     return choice;
 }
 
-Choice incomeSet(std::string name, const std::vector<int>& payingTerms) {
+Choice incomeSet(std::string name, std::span<const int> payingTerms) {
     Choice choice{.name = std::move(name), .text = pairText};
     for (const int paying : payingTerms) {
         const TermPair pair{paying, paying + 1};
@@ -49,46 +52,55 @@ Option resettingProposer(const std::string& stem, TermPair pair) {
 
 }  // namespace
 
-Choice STMK_PopUp_PPT_PT_Endo_Pemba_mc_1173() { return endowmentSet(__func__, {{5, 15}, {6, 12}, {10, 20}}); }
+Choice STMK_PopUp_PPT_PT_Endo_Pemba_mc_1173() { return endowmentSet(__func__, stmk::partnerBankPairs); }
 
-Choice STMK_PopUp_PPT_PT_Endo_RP_mc_1174() { return endowmentSet(__func__, {{10, 10}, {12, 12}}); }
+Choice STMK_PopUp_PPT_PT_Endo_RP_mc_1174() { return endowmentSet(__func__, stmk::regularPayPairs); }
 
-Choice STMK_PopUp_PPT_PT_RegIncome_mc_1166() { return incomeSet(__func__, {5, 6, 7, 8, 9, 10, 12}); }
+Choice STMK_PopUp_PPT_PT_RegIncome_mc_1166() { return incomeSet(__func__, stmk::incomePayingTerms); }
 
-Choice STMK_PopUp_PPT_PT_RegInc_Agency_mc_1167() { return incomeSet(__func__, {6, 7, 8, 9, 10, 12}); }
+Choice STMK_PopUp_PPT_PT_RegInc_Agency_mc_1167() {
+    return incomeSet(__func__, stmk::agencyIncomePayingTerms);
+}
 
 Choice STMK_PopUp_PPT_PT_RegIncPemba_mc_1169() {
-    Choice choice = incomeSet(__func__, {10, 12});
+    Choice choice = incomeSet(__func__, stmk::partnerBankIncomePayingTerms);
     choice.marks = true;
     return choice;
 }
 
 Choice STMK_PopUp_PPT_PT_mc_1153() {
-    return {
-        .name = __func__,
-        .text = pairText,
-        .options = {resettingProposer("STMK_Yr5_10", {5, 10}), resettingProposer("STMK_Yr5_15", {5, 15}),
-                    resettingProposer("STMK_Yr6_12", {6, 12}), resettingProposer("STMK_Yr10_20", {10, 20})}};
+    Choice choice{.name = __func__, .text = pairText};
+    for (const TermPair pair : stmk::counterPairs)
+        choice.options.push_back(
+            resettingProposer("STMK_" + yearStem(pair.paying) + "_" + plainText(pair.policy), pair));
+    return choice;
 }
 
 Choice STMK_PopUp_PPT_PT_Opt2_mc_1155() {
-    Option longer = resettingProposer("STMK_Yr10", {10, 20});
-    longer.refusal = [] {
+    const auto& [shorter, longer] = stmk::laterPairs;
+    Option refusable = resettingProposer("STMK_" + yearStem(longer.paying), longer);
+    refusable.refusal = [longer] {
         const Value& age = MyGlobals.CurrentAge;
-        return age <= 55 ? "" : "PPT 10, PT 20 years cannot be selected for age " + age.text() + " years";
+        return age <= stmk::oldestForLongestPair
+                   ? ""
+                   : longer.text() + " cannot be selected for age " + age.text() + " years";
     };
     return {.name = __func__,
             .marks = true,
             .text = pairText,
             .messageField = "ErrorMsg_Text",
-            .options = {resettingProposer("STMK_Yr6", {6, 12}), longer}};
+            .options = {resettingProposer("STMK_" + yearStem(shorter.paying), shorter), refusable}};
 }
 
 Choice STMK_PopUp_PPT_PT_Opt3_mc_1168() {
-    return {.name = __func__,
-            .text = pairText,
-            .options = {resettingProposer("STMK_Yr5_15", {5, 15}), resettingProposer("STMK_Yr6", {6, 12}),
-                        resettingProposer("STMK_Yr10", {10, 20})}};
+    // The first button is named after both its terms, the others after their paying terms.
+    Choice choice{.name = __func__, .text = pairText};
+    for (const TermPair pair : stmk::childPairs) {
+        const std::string stem = "STMK_" + yearStem(pair.paying);
+        choice.options.push_back(
+            resettingProposer(choice.options.empty() ? stem + "_" + plainText(pair.policy) : stem, pair));
+    }
+    return choice;
 }
 
 Choice STMK_PopUpHorizonOpt2_mc_1154() {

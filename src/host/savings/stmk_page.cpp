@@ -12,15 +12,14 @@
 namespace kavozel {
 namespace {
 
-constexpr int incomeYears = 20;
-constexpr int youngestForLifeIncome = 45;
+using namespace stmk;
+
 constexpr const char* lifeIncomePage = "STMK_WLI";
 
-bool paysIncome() { return MyGlobals.STMK_Option == stmkRegularIncome; }
+const PlanOption& chosenOption() { return planOptionOf(MyGlobals.STMK_Option.text()); }
+bool paysIncome() { return chosenOption().regularIncome; }
 bool isEndowment() { return !paysIncome(); }
-bool paysForLife() {
-    return MyGlobals.STMK_Option == stmkSingleLifeIncome || MyGlobals.STMK_Option == stmkJointLifeIncome;
-}
+bool paysForLife() { return chosenOption().forLife; }
 bool atPartnerBank() { return MyGlobals.ChannelName == "Lomer Bank"; }
 
 bool paysRegularly() { return MyGlobals.STMK_PlanOption == regularPay; }
@@ -31,40 +30,53 @@ bool hasFixedPairs() {
 Savings terms() { return paysIncome() ? paying(afterTerm(incomeYears)) : maturing(); }
 
 Article keyFeatures() {
-    return {
-        "Key features",
-        {{"Three kinds of guarantee",
-          "The endowment pays one sum when the policy term ends. The regular income, for entry ages 18 to "
-          "60, starts a year after that and lasts " +
-              years(incomeYears) + ". " + incomeAfterTermOnDeath() +
-              " The whole-life income, for entry ages from " + plainText(youngestForLifeIncome) +
-              ", lasts as long as one life, or either of two. Not every channel offers all three."},
-         lifeCoverFeatureWithSinglePay(),
-         pickedRiderFeature(),
-         termRiderFeature()}};
+    return {"Key features",
+            {{"Three kinds of guarantee",
+              "The endowment pays one sum when the policy term ends. The regular income, for entry ages " +
+                  fromTo(youngestForIncome, oldestForIncome) + ", starts a year after that and lasts " +
+                  years(incomeYears) + ". " + incomeAfterTermOnDeath() +
+                  " The whole-life income, for entry ages from " + plainText(youngestForLifeIncome) +
+                  ", lasts as long as one life, or either of two. Not every channel offers all three."},
+             lifeCoverFeatureWithSinglePay(),
+             pickedRiderFeature(),
+             termRiderFeature()}};
+}
+
+// "5, 6 or 10 years of a term of 10 to 20"
+std::string counterTerms() {
+    std::vector<std::string> paying;
+    int shortest = counterPairs[0].policy;
+    int longest = shortest;
+    for (const TermPair pair : counterPairs) {
+        if (std::ranges::find(paying, plainText(pair.paying)) == paying.end())
+            paying.push_back(plainText(pair.paying));
+        shortest = std::min(shortest, pair.policy);
+        longest = std::max(longest, pair.policy);
+    }
+    return listOf(paying) + " years of a term of " + fromTo(shortest, longest);
 }
 
 Article keyFeaturesAtTheCounter() {
     return {"Key features",
             {{"A guaranteed sum",
               "The point-of-sale form is the endowment alone: one sum, paid when the policy term ends."},
-             {"Ages and terms",
-              "Entry ages are 0 to 60. Pay ₹ 50,000 a year or more, for 5, 6 or 10 years of a term of 10 to "
-              "20. The terms on offer depend on the age."},
+             {"Ages and terms", "Entry ages are " + fromTo(youngest, oldestAtCounter) + ". Pay " +
+                                    rupees(leastPremium) + " a year or more, for " + counterTerms() +
+                                    ". The terms on offer depend on the age."},
              lifeCoverFeature(),
              {"One rider", "The waiver pays the remaining premiums if the proposer dies or is disabled."}}};
 }
 
 void addEndowmentTerms(Form& form) {
-    const auto allow = [](int shortest, int longest) {
+    const auto allow = [](PayingTerms terms) {
         return [=] {
-            MyGlobals.MinPPT = shortest;
-            MyGlobals.MaxPPT = longest;
+            MyGlobals.MinPPT = terms.shortest;
+            MyGlobals.MaxPPT = terms.longest;
         };
     };
-    form.on(Operation::Endo_SinglePay_Select, allow(1, 1));
-    form.on(Operation::Endo_LimitedPay_Select, allow(5, 12));
-    form.on(Operation::Endo_RegularPay_Select, allow(10, 12));
+    form.on(Operation::Endo_SinglePay_Select, allow(singlePayTerms));
+    form.on(Operation::Endo_LimitedPay_Select, allow(limitedPayTerms));
+    form.on(Operation::Endo_RegularPay_Select, allow(regularPayTerms));
 
     form.choice("Payment option", PopUpPremPayOpt_STMK_Endo_MC_1171()).opens(limitedPay).when(isEndowment);
     form.slider("Premium-paying term", SliderPPT_STMK_Endo_MC_1172())
@@ -101,7 +113,7 @@ Goal maturityGoal() {
                        .holds = true,
                        .text = "MaturitySum_txt",
                        .step = 50000,
-                       .floor = 500000},
+                       .floor = leastMaturitySum},
             .opening = 2000000,
             .label = "Maturity sum wanted",
             .offered = isEndowment};
@@ -123,10 +135,10 @@ void stmkPage(Form& form) {
     form.info("Terms", STMK_TermsPop_MC_1161(), termsOfUse);
 
     form.tab("Plan");
-    form.slider("Entry age", hostAgeSlider(0, 65)).opens(customerAge());
+    form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
     form.choice("Plan option", {{PopUpSTMK_Option_MC_1151(), isChild},
                                 {PopUpSTMK_Option2b_MC_1164(), channelIs("Brenna SFB")},
-                                {PopUpSTMK_OptionWithRI_MC_1162(), ageUpTo(60)},
+                                {PopUpSTMK_OptionWithRI_MC_1162(), ageUpTo(oldestForIncome)},
                                 {PopUpSTMK_Option2A_MC_1163()}})
         .provided([] { return !paysForLife() || MyGlobals.CurrentAge >= youngestForLifeIncome; });
     form.rule([&form] { form.jump(lifeIncomePage); }).when(paysForLife);
@@ -144,9 +156,9 @@ void stmkPosPage(Form& form) {
     form.info("Terms", STMK_TermsPop_MC_1161(), termsOfUse);
 
     MyGlobals.STMK_Option = stmkEndowment;
-    form.slider("Entry age", hostAgeSlider(0, 60)).opens(customerAge());
+    form.slider("Entry age", hostAgeSlider(youngest, oldestAtCounter)).opens(customerAge());
     form.choice(pairLabel, {{STMK_PopUp_PPT_PT_Opt3_mc_1168(), isChild},
-                            {STMK_PopUp_PPT_PT_mc_1153(), ageUpTo(50)},
+                            {STMK_PopUp_PPT_PT_mc_1153(), ageUpTo(oldestForEveryPair)},
                             {STMK_PopUp_PPT_PT_Opt2_mc_1155()}})
         .opens("PPT 10, PT 20 years");
     form.rule([] { MyGlobals.PolicyTerm = MyGlobals.PT; });

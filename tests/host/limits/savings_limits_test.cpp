@@ -160,6 +160,124 @@ TEST(SavingsLimits, OskCoversToTheChosenAgeAndPaysForTheChosenTerm) {
     EXPECT_EQ(adviser.text("ADDL_70yrMax_txt"), "");
 }
 
+auto stmkPaying(const char* option) {
+    return [option](Adviser& adviser) {
+        adviser.slide("Entry age", 30);
+        adviser.choose("Plan option", "Endowment");
+        adviser.choose("Payment option", option);
+    };
+}
+
+TEST(SavingsLimits, StmkHoldsItsAgesTermsAndAmounts) {
+    const Limit limits[] = {
+        {"STMK", "Entry age", 65, 66},
+        {"STMK", "Entry age", 0, -1},
+        {"STMK", "Premium-paying term", 12, 13, "", stmkPaying("Limited Pay")},
+        {"STMK", "Premium-paying term", 5, 4, "", stmkPaying("Limited Pay")},
+        {"STMK", "Yearly income wanted", 30000, 29000, "",
+         [](Adviser& adviser) {
+             adviser.choose("Plan option", "Regular Income");
+             fromGoal(adviser);
+         }},
+        {"STMK_POS", "Entry age", 60, 61, "Entry ages are 0 to 60"},
+        {"STMK_POS", premium, 50000, 49000, "Pay ₹ 50,000 a year or more"},
+        {"STMK_POS", "Maturity sum wanted", 500000, 450000, "", fromGoal},
+    };
+    for (const Limit& limit : limits) expectLimit(limit);
+
+    // The endowment lasts five years longer than its premiums.
+    Adviser adviser("STMK");
+    stmkPaying("Limited Pay")(adviser);
+    for (const int paying : {5, 9, 12}) {
+        adviser.slide("Premium-paying term", paying);
+        EXPECT_EQ(adviser.text("PolicyTerm_txt"), plainText(paying + 5) + " years");
+    }
+    adviser.choose("Payment option", "Regular Pay");
+    EXPECT_EQ(adviser.options("Premium-paying term"), (std::vector<std::string>{"10", "12"}));
+}
+
+TEST(SavingsLimits, StmkOffersEachPlanOptionAtItsAges) {
+    const std::string endowment = "Endowment", regular = "Regular Income";
+    const std::string single = "Whole Life Income – Single Life", joint = "Whole Life Income – Joint Life";
+    struct Case {
+        const char* channel;
+        double age;
+        std::vector<std::string> offered;
+    };
+    const Case cases[] = {
+        {"Agency",
+         17,
+         {endowment, "Regular Income (not for a child)", "Whole Life Income (not for a child)"}},
+        {"Agency", 18, {endowment, regular}},
+        {"Agency", 44, {endowment, regular}},
+        {"Agency", 45, {endowment, regular, single, joint}},
+        {"Agency", 60, {endowment, regular, single, joint}},
+        {"Agency", 61, {endowment, single, joint}},
+        {"Brenna SFB", 50, {endowment, joint}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.channel << " at " << each.age);
+        Adviser adviser("STMK", each.channel);
+        adviser.slide("Entry age", each.age);
+        EXPECT_EQ(adviser.options("Plan option"), each.offered);
+    }
+    Adviser adviser("STMK");
+    const std::string features = articleText(adviser, "Key features");
+    EXPECT_NE(
+        features.find(
+            "The regular income, for entry ages 18 to 60, starts a year after that and lasts 20 years."),
+        std::string::npos);
+    EXPECT_NE(features.find("The whole-life income, for entry ages from 45"), std::string::npos);
+}
+
+TEST(SavingsLimits, StmkOffersItsTermPairsByChannelAndAge) {
+    struct Case {
+        const char* page;
+        const char* channel;
+        double age;
+        std::vector<std::string> offered;
+    };
+    const Case cases[] = {
+        {"STMK",
+         "Agency",
+         30,
+         {"PPT 6, PT 7 years", "PPT 7, PT 8 years", "PPT 8, PT 9 years", "PPT 9, PT 10 years",
+          "PPT 10, PT 11 years", "PPT 12, PT 13 years"}},
+        {"STMK",
+         "Calder Bank",
+         30,
+         {"PPT 5, PT 6 years", "PPT 6, PT 7 years", "PPT 7, PT 8 years", "PPT 8, PT 9 years",
+          "PPT 9, PT 10 years", "PPT 10, PT 11 years", "PPT 12, PT 13 years"}},
+        {"STMK", "Lomer Bank", 30, {"PPT 10, PT 11 years", "PPT 12, PT 13 years"}},
+        {"STMK_POS", "Agency", 17, {"PPT 5, PT 15 years", "PPT 6, PT 12 years", "PPT 10, PT 20 years"}},
+        {"STMK_POS",
+         "Agency",
+         50,
+         {"PPT 5, PT 10 years", "PPT 5, PT 15 years", "PPT 6, PT 12 years", "PPT 10, PT 20 years"}},
+        {"STMK_POS", "Agency", 51, {"PPT 6, PT 12 years", "PPT 10, PT 20 years"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.page << ", " << each.channel << " at " << each.age);
+        Adviser adviser(each.page, each.channel);
+        adviser.slide("Entry age", each.age);
+        if (adviser.row("Plan option")) adviser.choose("Plan option", "Regular Income");
+        EXPECT_EQ(adviser.options(pair), each.offered);
+    }
+    for (const auto& [age, refusal] :
+         {std::pair{55.0, ""}, {56.0, "PPT 10, PT 20 years cannot be selected for age 56 years"}}) {
+        Adviser adviser("STMK_POS");
+        adviser.slide("Entry age", age);
+        adviser.choose(pair, "PPT 6, PT 12 years");
+        adviser.choose(pair, "PPT 10, PT 20 years");
+        EXPECT_EQ(adviser.text("ErrorMsg_Text"), refusal) << age;
+        EXPECT_EQ(adviser.text("STMK_PolicyTerm_txt"),
+                  *refusal ? "PPT 6, PT 12 years" : "PPT 10, PT 20 years");
+    }
+    Adviser adviser("STMK_POS");
+    EXPECT_NE(articleText(adviser, "Key features").find("for 5, 6 or 10 years of a term of 10 to 20"),
+              std::string::npos);
+}
+
 // A term pair that the age or the rider does not allow is refused with a message, and one next to it is
 // taken.
 TEST(SavingsLimits, AmbRefusesThePairsThatTheAgeOrTheRiderRules) {
