@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/limits.hpp"
+#include "host/limits/edges.hpp"
 
 namespace kavozel {
 namespace {
@@ -31,34 +31,9 @@ double rupeesIn(const std::string& text) {
     return digits.empty() ? 0 : std::stod(digits);
 }
 
-TEST(GroupLoanLimits, AgesTermsAndTheSumHoldAtBothSides) {
-    const Limit limits[] = {
-        {page, "Borrower's age", 65, 66, "Borrowers are aged 14 to 65"},
-        {page, "Borrower's age", 14, 13},
-        {page, "Second borrower's age", 65, 66, "", twoBorrowers(30, 30)},
-        {page, "Second borrower's age", 14, 13, "", twoBorrowers(30, 30)},
-        {page, "Loan term", 30, 31, "The loan runs for 2 to 30 years", onLoanTab()},
-        {page, "Loan term", 2, 1, "", onLoanTab()},
-        // The loan ends by the time the older borrower is 70.
-        {page, "Loan term", 20, 21, "the older borrower is 70",
-         onLoanTab([](Adviser& adviser) { adviser.slide("Borrower's age", 50); })},
-        {page, "Loan term", 12, 13, "", onLoanTab(twoBorrowers(40, 58))},
-        {page, "Loan term", 5, 6, "", onLoanTab(twoBorrowers(65, 20))},
-        {page, "Policy term", 12, 13, "",
-         [](Adviser& adviser) {
-             adviser.click("TabLoanAndCover_BTN");
-             adviser.slide("Loan term", 12);
-         }},
-        {page, "Policy term", 2, 1, "", onLoanTab()},
-        {page, "Sum assured", 10000, 0, "", onLoanTab()},
-    };
-    for (const Limit& limit : limits) expectLimit(limit);
-}
-
 TEST(GroupLoanLimits, ANewFirstAgeSetsBothTermsBackToTheShortest) {
     Adviser adviser(page);
-    EXPECT_NE(articleText(adviser, "Key features").find("sets both terms back to 2 years"),
-              std::string::npos);
+    EXPECT_NE(keyFeaturesOf(page).find("sets both terms back to 2 years"), std::string::npos);
     adviser.click("TabLoanAndCover_BTN");
     adviser.slide("Loan term", 20);
     adviser.slide("Policy term", 15);
@@ -94,8 +69,8 @@ TEST(GroupLoanLimits, OnlyBorrowersOtherThanSpousesDivideTheLoan) {
 }
 
 TEST(GroupLoanLimits, EachBenefitCoversItsOwnIllnesses) {
+    const std::string features = keyFeaturesOf(page);
     Adviser adviser(page);
-    const std::string features = articleText(adviser, "Key features");
     EXPECT_NE(features.find("One option covers 7 illnesses, the other 10."), std::string::npos);
     adviser.click("TabLoanAndCover_BTN");
     adviser.choose("Plan benefit", "Death Benefit");
@@ -106,6 +81,58 @@ TEST(GroupLoanLimits, EachBenefitCoversItsOwnIllnesses) {
     EXPECT_GT(seven, 0);
     EXPECT_LT(seven, rupeesIn(adviser.line("Premium for critical illness")));
 }
+
+// The age sliders show their figure beside the thumb, with the year of birth.
+Limit age(std::string row, double edge, double beyond, std::string wording = "",
+          Limit::Setting setting = {}) {
+    return {
+        .page = page,
+        .rule = row + " stops at " + plainText(edge),
+        .setting = std::move(setting),
+        .work = slideTo(row),
+        .inside = edge,
+        .outside = beyond,
+        .read =
+            [row](Adviser& adviser) {
+                return adviser.text(dynamic_cast<SliderRow&>(*adviser.row(row)).slider().path() + ".Age_txt");
+            },
+        .atInside = plainText(edge),
+        .atOutside = plainText(edge),
+        .wording = std::move(wording)};
+}
+
+const Limit ages[] = {
+    age("Borrower's age", 65, 66, "Borrowers are aged 14 to 65"),
+    age("Borrower's age", 14, 13),
+    age("Second borrower's age", 65, 66, "", twoBorrowers(30, 30)),
+    age("Second borrower's age", 14, 13, "", twoBorrowers(30, 30)),
+};
+
+const Edge loan[] = {
+    {page, "Loan term", 30, 31, "The loan runs for 2 to 30 years", onLoanTab()},
+    {page, "Loan term", 2, 1, "", onLoanTab()},
+    // The loan ends by the time the older borrower is 70.
+    {page, "Loan term", 20, 21, "the older borrower is 70",
+     onLoanTab([](Adviser& adviser) { adviser.slide("Borrower's age", 50); })},
+    {page, "Loan term", 12, 13, "", onLoanTab(twoBorrowers(40, 58))},
+    {page, "Loan term", 5, 6, "", onLoanTab(twoBorrowers(65, 20))},
+    {page, "Policy term", 12, 13, "",
+     [](Adviser& adviser) {
+         adviser.click("TabLoanAndCover_BTN");
+         adviser.slide("Loan term", 12);
+     }},
+    {page, "Policy term", 2, 1, "", onLoanTab()},
+    {page, "Sum assured", 10000, 0, "", onLoanTab()},
+
+};
+
+class GroupLoanPlanLimits : public testing::TestWithParam<Limit> {};
+
+TEST_P(GroupLoanPlanLimits, HoldOnScreenAndInTheWording) { check(GetParam()); }
+
+const auto named = [](const auto& info) { return caseName(info.param, info.index); };
+INSTANTIATE_TEST_SUITE_P(Ages, GroupLoanPlanLimits, testing::ValuesIn(ages), named);
+INSTANTIATE_TEST_SUITE_P(Loan, GroupLoanPlanLimits, testing::ValuesIn(limitsOf(loan)), named);
 
 }  // namespace
 }  // namespace kavozel

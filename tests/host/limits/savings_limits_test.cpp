@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/limits.hpp"
+#include "host/limits/edges.hpp"
 
 namespace kavozel {
 namespace {
@@ -14,45 +14,8 @@ auto atAge(double age) {
 
 auto fromGoal(Adviser& adviser) { adviser.choose("Start from", "A goal"); }
 
-TEST(SavingsLimits, EachPlanHoldsItsAgesTermsAndAmountsAtBothSides) {
-    const Limit limits[] = {
-        {"LQM", "Entry age", 65, 66, "Entry ages are 0 to 65"},
-        {"LQM", "Entry age", 0, -1},
-        {"LQM", "Premium-paying term", 12, 13, "for 5 to 12 years", atAge(30)},
-        {"LQM", "Premium-paying term", 5, 4, "", atAge(30)},
-        {"LQM", "Policy term", 40, 41, "runs for 10 to 40 years", atAge(30)},
-        {"LQM", "Policy term", 25, 26, "ends by age 80", atAge(55)},
-        {"LQM", "Policy term", 10, 9, "",
-         [](Adviser& adviser) {
-             adviser.choose("Plan option", "Income from maturity");
-             adviser.slide("Premium-paying term", 5);
-         }},
-        // An income during the term leaves six years after the premiums.
-        {"LQM", "Policy term", 13, 12, "",
-         [](Adviser& adviser) {
-             adviser.choose("Plan option", "Income during the term");
-             adviser.slide("Premium-paying term", 7);
-         }},
-        {"LQM", premium, 18000, 17000, "Pay ₹ 18,000 a year or more"},
-        {"LQM_POS", "Entry age", 50, 51, "For entry ages 3 to 50", {}, "Before you begin"},
-        {"LQM_POS", "Entry age", 3, 2},
-        {"LQM_POS", "First income after", 40, 41, "after 25 to 40", fromGoal, "Before you begin"},
-        {"LQM_POS", "First income after", 12, 11, "", fromGoal},
-        {"LQM_POS", premium, 50000, 49000, "A budget of ₹ 50,000 a year or more", {}, "Before you begin"},
-        {"AMB", "Entry age", 65, 66, "entry ages 6 to 65"},
-        {"AMB", "Entry age", 3, 2, "entry ages 3 to 55"},
-        {"AMB", premium, 36000, 35000, "Pay ₹ 36,000 a year or more"},
-        {"TDWL", "Entry age", 60, 61, "Entry ages are 6 to 60"},
-        {"TDWL", "Entry age", 6, 5},
-        {"TDWL", premium, 36000, 35000, "The premium is ₹ 36,000 a year or more"},
-        {"Tessel", "Entry age", 55, 56, "Entry ages are 18 to 55"},
-        {"Tessel", "Entry age", 18, 17},
-        {"Tessel", "Policy term", 20, 21, "runs for 10 to 20 years"},
-        {"Tessel", "Policy term", 10, 9},
-        {"Tessel", "Sum assured at maturity", 10000, 9000, "A sum assured of ₹ 10,000 or more"},
-    };
-    for (const Limit& limit : limits) expectLimit(limit);
-}
+constexpr const char* withReturn = "Deferred Income with ROP";
+constexpr const char* forwardBound = "Forward Bound (Deferred Income)";
 
 auto htsVariant(const char* variant, double age, double payingTerm) {
     return [=](Adviser& adviser) {
@@ -62,33 +25,14 @@ auto htsVariant(const char* variant, double age, double payingTerm) {
     };
 }
 
-TEST(SavingsLimits, EachHtsVariantHoldsItsTerms) {
-    constexpr const char* withReturn = "Deferred Income with ROP";
-    constexpr const char* forwardBound = "Forward Bound (Deferred Income)";
-    const Limit limits[] = {
-        {"HTS", "Entry age", 65, 66, "Entry ages are 0 to 65"},
-        {"HTS", "Entry age", 0, -1},
-        {"HTS", "Premium-paying term", 12, 13, "premiums are paid for 5 to 12 years",
-         htsVariant(forwardBound, 30, 8)},
-        {"HTS", "Premium-paying term", 5, 4, "", htsVariant(forwardBound, 30, 8)},
-        {"HTS", "Policy term", 40, 41, "returned at the end of a term of up to 40 years",
-         htsVariant(withReturn, 30, 5)},
-        {"HTS", "Policy term", 30, 31, "runs to the end of a term of up to 30 years",
-         htsVariant(forwardBound, 30, 5)},
-        {"HTS", "Policy term", 25, 26, "the policy ends by age 85", htsVariant(withReturn, 60, 5)},
-        // A deferred income lasts at least eight years longer than its premiums.
-        {"HTS", "Policy term", 18, 17, "", htsVariant(withReturn, 30, 10)},
-        {"HTS", "Policy term", 15, 14, "", htsVariant(forwardBound, 30, 7)},
-    };
-    for (const Limit& limit : limits) expectLimit(limit);
-
+TEST(SavingsLimits, HtsReturnsThePremiumsOnFourPayingTermsOnly) {
     Adviser adviser("HTS");
     adviser.choose("Plan variant", withReturn);
     for (const auto& [dragged, stored] : {std::pair{6, 5}, {8, 7}, {11, 10}, {12, 12}}) {
         adviser.slide("Premium-paying term", dragged);
-        EXPECT_EQ(adviser.row("Premium-paying term")->value(), stored) << dragged;
+        EXPECT_EQ(adviser.valueShown("Premium-paying term"), plainText(stored)) << dragged;
     }
-    EXPECT_NE(articleText(adviser, "Key features").find("Pay for 5, 7, 10 or 12 years."), std::string::npos);
+    EXPECT_NE(keyFeaturesOf("HTS").find("Pay for 5, 7, 10 or 12 years."), std::string::npos);
 }
 
 TEST(SavingsLimits, AnHtsImmediateIncomeTakesItsTwoTermsWhileTheyEndBy85) {
@@ -120,8 +64,7 @@ TEST(SavingsLimits, AnHtsImmediateIncomeTakesItsTwoTermsWhileTheyEndBy85) {
         adviser.slide("Premium-paying term", each.payingTerm);
         EXPECT_EQ(adviser.options("Policy term"), each.terms);
     }
-    Adviser adviser("HTS");
-    const std::string features = articleText(adviser, "Key features");
+    const std::string features = keyFeaturesOf("HTS");
     EXPECT_NE(features.find("For entry ages up to 60. It starts after 1 to 7 years"), std::string::npos);
     EXPECT_NE(features.find(
                   "The policy term is 25 or 30 years, but only 25 if you pay for 5 years through NRVK Bank."),
@@ -129,16 +72,8 @@ TEST(SavingsLimits, AnHtsImmediateIncomeTakesItsTwoTermsWhileTheyEndBy85) {
 }
 
 TEST(SavingsLimits, OskCoversToTheChosenAgeAndPaysForTheChosenTerm) {
-    const Limit limits[] = {
-        {"OSK", "Entry age", 55, 56, "Entry ages are 0 to 55"},
-        {"OSK", "Entry age", 0, -1},
-        {"OSK", "Annual premium", 16000, 6000},
-        {"OSK", "Sum assured", 100000, 0, "", fromGoal},
-    };
-    for (const Limit& limit : limits) expectLimit(limit);
-
     Adviser adviser("OSK");
-    const std::string features = articleText(adviser, "Key features");
+    const std::string features = keyFeaturesOf("OSK");
     EXPECT_NE(features.find("An income up to age 85 or 100"), std::string::npos);
     EXPECT_NE(features.find("Pay for 6, 8 or 15 years."), std::string::npos);
     EXPECT_EQ(adviser.options("Premium-paying term"), (std::vector<std::string>{"6 Pay", "8 Pay", "15 Pay"}));
@@ -169,22 +104,6 @@ auto stmkPaying(const char* option) {
 }
 
 TEST(SavingsLimits, StmkHoldsItsAgesTermsAndAmounts) {
-    const Limit limits[] = {
-        {"STMK", "Entry age", 65, 66},
-        {"STMK", "Entry age", 0, -1},
-        {"STMK", "Premium-paying term", 12, 13, "", stmkPaying("Limited Pay")},
-        {"STMK", "Premium-paying term", 5, 4, "", stmkPaying("Limited Pay")},
-        {"STMK", "Yearly income wanted", 30000, 29000, "",
-         [](Adviser& adviser) {
-             adviser.choose("Plan option", "Regular Income");
-             fromGoal(adviser);
-         }},
-        {"STMK_POS", "Entry age", 60, 61, "Entry ages are 0 to 60"},
-        {"STMK_POS", premium, 50000, 49000, "Pay ₹ 50,000 a year or more"},
-        {"STMK_POS", "Maturity sum wanted", 500000, 450000, "", fromGoal},
-    };
-    for (const Limit& limit : limits) expectLimit(limit);
-
     // The endowment lasts five years longer than its premiums.
     Adviser adviser("STMK");
     stmkPaying("Limited Pay")(adviser);
@@ -221,8 +140,7 @@ TEST(SavingsLimits, StmkOffersEachPlanOptionAtItsAges) {
         adviser.slide("Entry age", each.age);
         EXPECT_EQ(adviser.options("Plan option"), each.offered);
     }
-    Adviser adviser("STMK");
-    const std::string features = articleText(adviser, "Key features");
+    const std::string features = keyFeaturesOf("STMK");
     EXPECT_NE(
         features.find(
             "The regular income, for entry ages 18 to 60, starts a year after that and lasts 20 years."),
@@ -273,8 +191,7 @@ TEST(SavingsLimits, StmkOffersItsTermPairsByChannelAndAge) {
         EXPECT_EQ(adviser.text("STMK_PolicyTerm_txt"),
                   *refusal ? "PPT 6, PT 12 years" : "PPT 10, PT 20 years");
     }
-    Adviser adviser("STMK_POS");
-    EXPECT_NE(articleText(adviser, "Key features").find("for 5, 6 or 10 years of a term of 10 to 20"),
+    EXPECT_NE(keyFeaturesOf("STMK_POS").find("for 5, 6 or 10 years of a term of 10 to 20"),
               std::string::npos);
 }
 
@@ -336,17 +253,15 @@ TEST(SavingsLimits, TermChoicesTurnAtTheirAges) {
         adviser.slide("Entry age", each.age);
         EXPECT_EQ(adviser.options(each.row), each.offered);
     }
-    Adviser tdwl("TDWL");
-    EXPECT_NE(articleText(tdwl, "Key features").find("up to 50 for the 5-year term"), std::string::npos);
-    EXPECT_NE(articleText(tdwl, "Key features").find("a policy term of 5, 8 or 12 years"), std::string::npos);
-    Adviser amb("AMB");
-    EXPECT_NE(articleText(amb, "Key features").find("For 10 or 15 years"), std::string::npos);
-    EXPECT_NE(articleText(amb, "Key features").find("with the accidental rider 18 to 53"), std::string::npos);
+    EXPECT_NE(keyFeaturesOf("TDWL").find("up to 50 for the 5-year term"), std::string::npos);
+    EXPECT_NE(keyFeaturesOf("TDWL").find("a policy term of 5, 8 or 12 years"), std::string::npos);
+    EXPECT_NE(keyFeaturesOf("AMB").find("For 10 or 15 years"), std::string::npos);
+    EXPECT_NE(keyFeaturesOf("AMB").find("with the accidental rider 18 to 53"), std::string::npos);
 }
 
 TEST(SavingsLimits, TdwlPaysItsIncomeForTwiceTheTerm) {
     Adviser adviser("TDWL");
-    EXPECT_NE(articleText(adviser, "Key features").find("lasts 10, 16 or 24 years"), std::string::npos);
+    EXPECT_NE(keyFeaturesOf("TDWL").find("lasts 10, 16 or 24 years"), std::string::npos);
     for (const auto& [term, income] : {std::pair{"5 years", "10"}, {"8 years", "16"}, {"12 years", "24"}}) {
         adviser.choose(pair, term);
         EXPECT_EQ(adviser.text("IncomeTerm_txt"), income);
@@ -354,6 +269,103 @@ TEST(SavingsLimits, TdwlPaysItsIncomeForTwiceTheTerm) {
             << adviser.quote().figures[0].note;
     }
 }
+
+const Edge lqm[] = {
+    {"LQM", "Entry age", 65, 66, "Entry ages are 0 to 65"},
+    {"LQM", "Entry age", 0, -1},
+    {"LQM", "Premium-paying term", 12, 13, "for 5 to 12 years", atAge(30)},
+    {"LQM", "Premium-paying term", 5, 4, "", atAge(30)},
+    {"LQM", "Policy term", 40, 41, "runs for 10 to 40 years", atAge(30)},
+    {"LQM", "Policy term", 25, 26, "ends by age 80", atAge(55)},
+    {"LQM", "Policy term", 10, 9, "",
+     [](Adviser& adviser) {
+         adviser.choose("Plan option", "Income from maturity");
+         adviser.slide("Premium-paying term", 5);
+     }},
+    // An income during the term leaves six years after the premiums.
+    {"LQM", "Policy term", 13, 12, "",
+     [](Adviser& adviser) {
+         adviser.choose("Plan option", "Income during the term");
+         adviser.slide("Premium-paying term", 7);
+     }},
+    {"LQM", premium, 18000, 17000, "Pay ₹ 18,000 a year or more"},
+    {"LQM_POS", "Entry age", 50, 51, "For entry ages 3 to 50", {}, "Before you begin"},
+    {"LQM_POS", "Entry age", 3, 2},
+    {"LQM_POS", "First income after", 40, 41, "after 25 to 40", fromGoal, "Before you begin"},
+    {"LQM_POS", "First income after", 12, 11, "", fromGoal},
+    {"LQM_POS", premium, 50000, 49000, "A budget of ₹ 50,000 a year or more", {}, "Before you begin"},
+};
+
+const Edge amb[] = {
+    {"AMB", "Entry age", 65, 66, "entry ages 6 to 65"},
+    {"AMB", "Entry age", 3, 2, "entry ages 3 to 55"},
+    {"AMB", premium, 36000, 35000, "Pay ₹ 36,000 a year or more"},
+};
+
+const Edge tdwl[] = {
+    {"TDWL", "Entry age", 60, 61, "Entry ages are 6 to 60"},
+    {"TDWL", "Entry age", 6, 5},
+    {"TDWL", premium, 36000, 35000, "The premium is ₹ 36,000 a year or more"},
+};
+
+const Edge tessel[] = {
+    {"Tessel", "Entry age", 55, 56, "Entry ages are 18 to 55"},
+    {"Tessel", "Entry age", 18, 17},
+    {"Tessel", "Policy term", 20, 21, "runs for 10 to 20 years"},
+    {"Tessel", "Policy term", 10, 9},
+    {"Tessel", "Sum assured at maturity", 10000, 9000, "A sum assured of ₹ 10,000 or more"},
+};
+
+const Edge hts[] = {
+    {"HTS", "Entry age", 65, 66, "Entry ages are 0 to 65"},
+    {"HTS", "Entry age", 0, -1},
+    {"HTS", "Premium-paying term", 12, 13, "premiums are paid for 5 to 12 years",
+     htsVariant(forwardBound, 30, 8)},
+    {"HTS", "Premium-paying term", 5, 4, "", htsVariant(forwardBound, 30, 8)},
+    {"HTS", "Policy term", 40, 41, "returned at the end of a term of up to 40 years",
+     htsVariant(withReturn, 30, 5)},
+    {"HTS", "Policy term", 30, 31, "runs to the end of a term of up to 30 years",
+     htsVariant(forwardBound, 30, 5)},
+    {"HTS", "Policy term", 25, 26, "the policy ends by age 85", htsVariant(withReturn, 60, 5)},
+    // A deferred income lasts at least eight years longer than its premiums.
+    {"HTS", "Policy term", 18, 17, "", htsVariant(withReturn, 30, 10)},
+    {"HTS", "Policy term", 15, 14, "", htsVariant(forwardBound, 30, 7)},
+};
+
+const Edge osk[] = {
+    {"OSK", "Entry age", 55, 56, "Entry ages are 0 to 55"},
+    {"OSK", "Entry age", 0, -1},
+    {"OSK", "Annual premium", 16000, 6000},
+    {"OSK", "Sum assured", 100000, 0, "", fromGoal},
+};
+
+const Edge stmk[] = {
+    {"STMK", "Entry age", 65, 66},
+    {"STMK", "Entry age", 0, -1},
+    {"STMK", "Premium-paying term", 12, 13, "", stmkPaying("Limited Pay")},
+    {"STMK", "Premium-paying term", 5, 4, "", stmkPaying("Limited Pay")},
+    {"STMK", "Yearly income wanted", 30000, 29000, "",
+     [](Adviser& adviser) {
+         adviser.choose("Plan option", "Regular Income");
+         fromGoal(adviser);
+     }},
+    {"STMK_POS", "Entry age", 60, 61, "Entry ages are 0 to 60"},
+    {"STMK_POS", premium, 50000, 49000, "Pay ₹ 50,000 a year or more"},
+    {"STMK_POS", "Maturity sum wanted", 500000, 450000, "", fromGoal},
+};
+
+class SavingsPlanLimits : public testing::TestWithParam<Limit> {};
+
+TEST_P(SavingsPlanLimits, HoldOnScreenAndInTheWording) { check(GetParam()); }
+
+const auto named = [](const auto& info) { return caseName(info.param, info.index); };
+INSTANTIATE_TEST_SUITE_P(Lqm, SavingsPlanLimits, testing::ValuesIn(limitsOf(lqm)), named);
+INSTANTIATE_TEST_SUITE_P(Amb, SavingsPlanLimits, testing::ValuesIn(limitsOf(amb)), named);
+INSTANTIATE_TEST_SUITE_P(Tdwl, SavingsPlanLimits, testing::ValuesIn(limitsOf(tdwl)), named);
+INSTANTIATE_TEST_SUITE_P(Tessel, SavingsPlanLimits, testing::ValuesIn(limitsOf(tessel)), named);
+INSTANTIATE_TEST_SUITE_P(Hts, SavingsPlanLimits, testing::ValuesIn(limitsOf(hts)), named);
+INSTANTIATE_TEST_SUITE_P(Osk, SavingsPlanLimits, testing::ValuesIn(limitsOf(osk)), named);
+INSTANTIATE_TEST_SUITE_P(Stmk, SavingsPlanLimits, testing::ValuesIn(limitsOf(stmk)), named);
 
 }  // namespace
 }  // namespace kavozel
