@@ -1,6 +1,9 @@
 #include "savings/halvane.hpp"
 
+#include <span>
+
 #include "record/my_globals.hpp"
+#include "savings/halvane_rules.hpp"
 #include "savings/term_pair.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/rider_pick.hpp"
@@ -20,70 +23,40 @@ Option pairOption(const std::string& stem, TermPair pair) {
 }
 
 // A channel's set names its buttons after both terms, and marks none.
-Choice channelSet(std::string name, const std::vector<TermPair>& pairs) {
+Choice channelSet(std::string name, std::span<const TermPair> pairs) {
     Choice choice{.name = std::move(name), .text = pairText, .before = clears({messageField})};
     for (const TermPair pair : pairs)
         choice.options.push_back(pairOption("PPT" + plainText(pair.paying), pair));
     return choice;
 }
 
-Choice optionSet(std::string name, const std::vector<TermPair>& pairs, Action before = {}) {
+Choice optionSet(std::string name, std::span<const TermPair> pairs, Action before = {}) {
     Choice choice{.name = std::move(name), .marks = true, .text = pairText, .before = std::move(before)};
     for (const TermPair pair : pairs) choice.options.push_back(pairOption("", pair));
     return choice;
 }
 
 std::string agencyAgeRefusal() {
-    const bool refused = MyGlobals.ChannelName == "Agency" && MyGlobals.CurrentAge > 60;
+    const bool refused =
+        MyGlobals.ChannelName == "Agency" && MyGlobals.CurrentAge > halvane::oldestForTwentyYearTerm;
     return refused ? "Policy Term 20 cannot be selected for<br>age " + MyGlobals.CurrentAge.text() + " years"
                    : "";
 }
 
 }  // namespace
 
-Choice Halcyon_PopUpHorizon_Agency_mc_898() {
-    return channelSet(__func__, {{5, 10},
-                                 {5, 11},
-                                 {5, 12},
-                                 {5, 15},
-                                 {7, 12},
-                                 {7, 15},
-                                 {8, 15},
-                                 {8, 16},
-                                 {10, 15},
-                                 {12, 12},
-                                 {12, 13},
-                                 {12, 14},
-                                 {12, 15}});
-}
+Choice Halcyon_PopUpHorizon_Agency_mc_898() { return channelSet(__func__, halvane::agencyPairs); }
 
-Choice Halcyon_PopUpHorizon_KDL_mc_900() {
-    return channelSet(__func__, {{5, 10},
-                                 {5, 11},
-                                 {5, 12},
-                                 {5, 15},
-                                 {7, 12},
-                                 {7, 15},
-                                 {8, 15},
-                                 {8, 16},
-                                 {10, 15},
-                                 {12, 13},
-                                 {12, 14},
-                                 {12, 15}});
-}
+Choice Halcyon_PopUpHorizon_KDL_mc_900() { return channelSet(__func__, halvane::partnerBankPairs); }
 
-Choice Halcyon_PopUpHorizon_mc_901() {
-    return channelSet(
-        __func__,
-        {{5, 10}, {5, 11}, {5, 12}, {5, 15}, {7, 12}, {7, 15}, {12, 12}, {12, 13}, {12, 14}, {12, 15}});
-}
+Choice Halcyon_PopUpHorizon_mc_901() { return channelSet(__func__, halvane::otherChannelPairs); }
 
-Choice Halcyon_PopUpHorizonOpt1_mc_881() { return optionSet(__func__, {{5, 10}, {5, 11}, {5, 12}, {5, 15}}); }
+Choice Halcyon_PopUpHorizonOpt1_mc_881() { return optionSet(__func__, halvane::upTo60Pairs); }
 
-Choice Halcyon_PopUpHorizonOpt2_mc_882() { return optionSet(__func__, {{5, 11}, {5, 15}}); }
+Choice Halcyon_PopUpHorizonOpt2_mc_882() { return optionSet(__func__, halvane::childPairs); }
 
 Choice Halcyon_PopUpHorizonOpt4_mc_883() {
-    Choice choice = optionSet(__func__, {{5, 15}, {10, 20}});
+    Choice choice = optionSet(__func__, halvane::agencyGoalPairs);
     choice.messageField = messageField;
     Option& longer = choice.options.back();
     longer.refusal = agencyAgeRefusal;
@@ -95,26 +68,33 @@ Choice Halcyon_PopUpHorizonOpt4_mc_883() {
 }
 
 Choice Halcyon_PopUpHorizonOpt5_mc_880() {
-    return optionSet(__func__, {{5, 10}, {5, 11}, {5, 12}, {10, 20}, {10, 21}}, clears({messageField}));
+    return optionSet(__func__, halvane::upTo50Pairs, clears({messageField}));
 }
 
 Choice Halcyon_PopUpHorizonOptKDL_mc_878() {
-    return optionSet(__func__, {{5, 10}, {5, 11}, {5, 12}, {5, 15}, {10, 20}, {10, 21}},
-                     clears({messageField}));
+    return optionSet(__func__, halvane::partnerBankGoalPairs, clears({messageField}));
 }
 
-Choice Halcyon_Goal_PopUpHorizonOpt2_mc_899() { return optionSet(__func__, {{5, 10}, {5, 11}, {5, 12}}); }
+Choice Halcyon_Goal_PopUpHorizonOpt2_mc_899() { return optionSet(__func__, halvane::laterGoalPairs); }
 
 Slider SliderInsuredAgeHalcyonGur_mc_875() {
     return entryAgeSlider(__func__, MyGlobals.Min_Age, MyGlobals.Max_Age);
 }
 
 Stepper Halcyon_Goal_Stepper_2_MC_896() {
-    return {.name = __func__, .holds = true, .text = "Annualiser_Premium_txt", .step = 100, .floor = 50000};
+    return {.name = __func__,
+            .holds = true,
+            .text = "Annualiser_Premium_txt",
+            .step = 100,
+            .floor = halvane::leastPremium};
 }
 
 Stepper Halcyon_Stepper_MthInc_MC_877() {
-    return {.name = __func__, .holds = true, .text = "HalcyonIncome_txt", .step = 1000, .floor = 300000};
+    return {.name = __func__,
+            .holds = true,
+            .text = "HalcyonIncome_txt",
+            .step = 1000,
+            .floor = halvane::leastIncome};
 }
 
 Info Halcyon_DisclaimerPop_MC_892() {

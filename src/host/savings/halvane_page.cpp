@@ -4,21 +4,36 @@
 #include "host/savings/pages.hpp"
 #include "savings/amb.hpp"
 #include "savings/halvane.hpp"
+#include "savings/halvane_rules.hpp"
 
 namespace kavozel {
 namespace {
 
-constexpr int incomeYears = 10;
+using namespace halvane;
+
+// "5 to 12 years of a term of 10 to 21", over every pair on offer.
+std::string termsOnOffer() {
+    TermPair shortest = agencyPairs[0];
+    TermPair longest = shortest;
+    for (const std::span<const TermPair> set : everySet) {
+        for (const TermPair pair : set) {
+            shortest = {std::min(shortest.paying, pair.paying), std::min(shortest.policy, pair.policy)};
+            longest = {std::max(longest.paying, pair.paying), std::max(longest.policy, pair.policy)};
+        }
+    }
+    return fromTo(shortest.paying, longest.paying) + " years of a term of " +
+           fromTo(shortest.policy, longest.policy);
+}
 
 Savings terms() { return paying(afterTerm(incomeYears)); }
 
 Article keyFeatures() {
     return {"Key features",
             {{"A guaranteed income",
-              "For " + years(incomeYears) +
-                  ", from a year after the policy term ends. Entry ages are 8 to 65. Pay ₹ 50,000 a year or "
-                  "more, for 5 to 12 years of a term of 10 to 21. The terms on offer depend on the channel, "
-                  "and for a goal also on the age. " +
+              "For " + years(incomeYears) + ", from a year after the policy term ends. Entry ages are " +
+                  fromTo(youngest, oldest) + ". Pay " + rupees(leastPremium) + " a year or more, for " +
+                  termsOnOffer() +
+                  ". The terms on offer depend on the channel, and for a goal also on the age. " +
                   incomeAfterTermOnDeath()},
              lifeCoverFeature(),
              pickedRiderFeature(),
@@ -32,8 +47,8 @@ void halvanePage(Form& form) {
     form.info("Disclaimer", Halcyon_DisclaimerPop_MC_892(), disclaimer);
     form.info("Terms", Halcyon_TermsPop_MC_894(), termsOfUse);
 
-    MyGlobals.Min_Age = 8;
-    MyGlobals.Max_Age = 65;
+    MyGlobals.Min_Age = youngest;
+    MyGlobals.Max_Age = oldest;
     const Condition agency = channelIs("Agency");
     const Condition calder = channelIs("Calder Bank");
     form.slider("Entry age", SliderInsuredAgeHalcyonGur_mc_875()).opens(customerAge());
@@ -44,9 +59,9 @@ void halvanePage(Form& form) {
         .when(fromPremium);
     form.choice(pairLabel, {{Halcyon_PopUpHorizonOpt2_mc_882(), isChild},
                             {Halcyon_PopUpHorizonOptKDL_mc_878(), calder},
-                            {Halcyon_PopUpHorizonOpt5_mc_880(), ageUpTo(50)},
+                            {Halcyon_PopUpHorizonOpt5_mc_880(), ageUpTo(oldestForFiveYearPairs)},
                             {Halcyon_PopUpHorizonOpt4_mc_883(), agency},
-                            {Halcyon_PopUpHorizonOpt1_mc_881(), ageUpTo(60)},
+                            {Halcyon_PopUpHorizonOpt1_mc_881(), ageUpTo(oldestForFifteenYearTerm)},
                             {Halcyon_Goal_PopUpHorizonOpt2_mc_899()}})
         .opens("PPT 10, PT 20")
         .when(fromGoal);

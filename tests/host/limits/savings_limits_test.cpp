@@ -195,6 +195,79 @@ TEST(SavingsLimits, StmkOffersItsTermPairsByChannelAndAge) {
               std::string::npos);
 }
 
+std::vector<std::string> pairTexts(std::initializer_list<std::pair<int, int>> pairs) {
+    std::vector<std::string> texts;
+    for (const auto& [paying, policy] : pairs)
+        texts.push_back("PPT " + plainText(paying) + ", PT " + plainText(policy));
+    return texts;
+}
+
+TEST(SavingsLimits, HalvaneOffersItsPairsByChannelAndForAGoalByAge) {
+    struct Case {
+        const char* channel;
+        double age;
+        bool goal;
+        std::vector<std::string> offered;
+    };
+    const Case cases[] = {
+        {"Agency", 30, false,
+         pairTexts({{5, 10},
+                    {5, 11},
+                    {5, 12},
+                    {5, 15},
+                    {7, 12},
+                    {7, 15},
+                    {8, 15},
+                    {8, 16},
+                    {10, 15},
+                    {12, 12},
+                    {12, 13},
+                    {12, 14},
+                    {12, 15}})},
+        {"Calder Bank", 30, false,
+         pairTexts({{5, 10},
+                    {5, 11},
+                    {5, 12},
+                    {5, 15},
+                    {7, 12},
+                    {7, 15},
+                    {8, 15},
+                    {8, 16},
+                    {10, 15},
+                    {12, 13},
+                    {12, 14},
+                    {12, 15}})},
+        {"Broking", 30, false,
+         pairTexts(
+             {{5, 10}, {5, 11}, {5, 12}, {5, 15}, {7, 12}, {7, 15}, {12, 12}, {12, 13}, {12, 14}, {12, 15}})},
+        {"Agency", 17, true, pairTexts({{5, 11}, {5, 15}})},
+        {"Calder Bank", 40, true, pairTexts({{5, 10}, {5, 11}, {5, 12}, {5, 15}, {10, 20}, {10, 21}})},
+        {"Agency", 50, true, pairTexts({{5, 10}, {5, 11}, {5, 12}, {10, 20}, {10, 21}})},
+        {"Agency", 51, true, pairTexts({{5, 15}, {10, 20}})},
+        {"Broking", 60, true, pairTexts({{5, 10}, {5, 11}, {5, 12}, {5, 15}})},
+        {"Broking", 61, true, pairTexts({{5, 10}, {5, 11}, {5, 12}})},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << each.channel << " at " << each.age << (each.goal ? ", for a goal" : ""));
+        Adviser adviser("HT", each.channel);
+        adviser.slide("Entry age", each.age);
+        if (each.goal) fromGoal(adviser);
+        EXPECT_EQ(adviser.options(pair), each.offered);
+    }
+    // Through an agent, a 20-year term is for ages up to 60.
+    for (const auto& [age, refusal] :
+         {std::pair{60.0, ""}, {61.0, "Policy Term 20 cannot be selected for<br>age 61 years"}}) {
+        Adviser adviser("HT", "Agency");
+        adviser.slide("Entry age", age);
+        fromGoal(adviser);
+        adviser.choose(pair, "PPT 5, PT 15");
+        adviser.choose(pair, "PPT 10, PT 20");
+        EXPECT_EQ(adviser.text("ErrorMsg_Text"), refusal) << age;
+        EXPECT_EQ(adviser.text("HalcyonPolicyTerm_txt"), *refusal ? "PPT 5, PT 15" : "PPT 10, PT 20");
+    }
+}
+
 // A term pair that the age or the rider does not allow is refused with a message, and one next to it is
 // taken.
 TEST(SavingsLimits, AmbRefusesThePairsThatTheAgeOrTheRiderRules) {
@@ -269,6 +342,13 @@ TEST(SavingsLimits, TdwlPaysItsIncomeForTwiceTheTerm) {
             << adviser.quote().figures[0].note;
     }
 }
+
+const Edge halvane[] = {
+    {"HT", "Entry age", 65, 66, "Entry ages are 8 to 65"},
+    {"HT", "Entry age", 8, 7},
+    {"HT", premium, 50000, 49900, "Pay ₹ 50,000 a year or more, for 5 to 12 years of a term of 10 to 21"},
+    {"HT", "Yearly income wanted", 300000, 299000, "", fromGoal},
+};
 
 const Edge lqm[] = {
     {"LQM", "Entry age", 65, 66, "Entry ages are 0 to 65"},
@@ -359,6 +439,7 @@ class SavingsPlanLimits : public testing::TestWithParam<Limit> {};
 TEST_P(SavingsPlanLimits, HoldOnScreenAndInTheWording) { check(GetParam()); }
 
 const auto named = [](const auto& info) { return caseName(info.param, info.index); };
+INSTANTIATE_TEST_SUITE_P(Halvane, SavingsPlanLimits, testing::ValuesIn(limitsOf(halvane)), named);
 INSTANTIATE_TEST_SUITE_P(Lqm, SavingsPlanLimits, testing::ValuesIn(limitsOf(lqm)), named);
 INSTANTIATE_TEST_SUITE_P(Amb, SavingsPlanLimits, testing::ValuesIn(limitsOf(amb)), named);
 INSTANTIATE_TEST_SUITE_P(Tdwl, SavingsPlanLimits, testing::ValuesIn(limitsOf(tdwl)), named);
