@@ -43,7 +43,7 @@ void setIncomeTerm(HostScreen& host, double years) {
 
 void restartIncomeTerm(HostScreen& host, Drag) {
     host.call(Operation::PT_IT_Cal);
-    setIncomeTerm(host, shortestHtpIncome);
+    setIncomeTerm(host, htp::shortestIncome);
 }
 
 void commute(HostScreen& host, Drag) { host.call(Operation::HTP_Commutation); }
@@ -57,12 +57,13 @@ Choice PopUpPlanOpt_HTP_MC_1206() {
             .value = MyGlobals.HTP_PlanOpt,
             .options = {{.button = "RegularIncome_MC",
                          .handler = "RegularIncomeClick",
-                         .shown = "Regular Income",
-                         .action = selectsPlan(12, Operation::RegInc_Select)},
+                         .shown = std::string(htp::incomeAlone.text),
+                         .action = selectsPlan(htp::incomeAlone.longestPolicyTerm, Operation::RegInc_Select)},
                         {.button = "RegularIncome_CI_MC",
                          .handler = "RegularIncome_CIClick",
-                         .shown = incomeWithIllnessCover,
-                         .action = selectsPlan(5, Operation::RegInc_CI_Select)}}};
+                         .shown = std::string(htp::withIllnessCover.text),
+                         .action = selectsPlan(htp::withIllnessCover.longestPolicyTerm,
+                                               Operation::RegInc_CI_Select)}}};
 }
 
 Choice PopUpPremPayOpt_HTP_MC_1211() { return payOptions(__func__); }
@@ -96,11 +97,11 @@ Choice PopUp_SL_JL_MC_1202() {
                          .action = headsDetails("First Insured Details", false)}}};
 }
 
-Slider SliderHTP1_Age_mc_1200() { return entryAgeSlider(__func__, 1, 60, "Age_txt"); }
+Slider SliderHTP1_Age_mc_1200() { return entryAgeSlider(__func__, htp::youngest, htp::oldest, "Age_txt"); }
 
 Slider SliderHTP2_Age_mc_1201() {
     return {.name = __func__,
-            .range = between(13, 60),
+            .range = between(htp::youngestSecondLife, htp::oldestSecondLife),
             .text = "Age2_txt",
             .value = MyGlobals.SecondAge,
             .thumbX = MyGlobals.SecondAgeThumbX};
@@ -108,27 +109,28 @@ Slider SliderHTP2_Age_mc_1201() {
 
 Slider SliderHTP_PPT1_mc_1207() {
     return {.name = __func__,
-            .range = between(5, 10),
+            .range = between(htp::fixedTerms[0].paying, htp::fixedTerms[1].paying),
             .mapping = Mapping::fiveStep,
             .text = "PPT_txt",
             .value = MyGlobals.PPT,
             .thumbX = MyGlobals.PPTThumbX,
             .onMove = [](HostScreen& host, Drag drag) {
                 setPolicyTerm(host, drag.value);
-                setIncomeTerm(host, drag.value == 5 ? 30 : 25);
+                const auto& [shorter, longer] = htp::fixedTerms;
+                setIncomeTerm(host, drag.value == shorter.paying ? shorter.income : longer.income);
             }};
 }
 
 Slider SliderHTP_PPT2_mc_1210() {
     return {.name = __func__,
-            .range = between(5, 12),
+            .range = between(htp::shortestPayingTerm, htp::longestPayingTerm),
             .text = "PPT_txt",
             .value = MyGlobals.PPT,
             .thumbX = MyGlobals.PPTThumbX,
             .onMove = [](HostScreen& host, Drag drag) {
                 if (MyGlobals.HTP_PremPayOpt == limitedPay) {
-                    MyGlobals.PTMin = drag.value + 1;
-                    MyGlobals.PTMax = drag.value + 5;
+                    MyGlobals.PTMin = drag.value + htp::fewestYearsAfterPremiums;
+                    MyGlobals.PTMax = drag.value + htp::mostYearsAfterPremiums;
                     setPolicyTerm(host, MyGlobals.PTMin);
                 } else if (MyGlobals.HTP_PremPayOpt == regularPay) {
                     setPolicyTerm(host, drag.value);
@@ -147,7 +149,7 @@ Slider SliderHTP_PT_mc_1208() {
 
 Slider SliderHTP_IncomeTerm_mc_1209() {
     return {.name = __func__,
-            .range = between(shortestHtpIncome, MyGlobals.IncomeTermMax),
+            .range = between(htp::shortestIncome, MyGlobals.IncomeTermMax),
             .mapping = Mapping::fiveStep,
             .text = "IncomeTerm_txt",
             .value = MyGlobals.IncomeTerm,
@@ -178,7 +180,7 @@ Stepper SliderHTP_AP_mc_1204() {
             .holds = true,
             .text = "Premium_txt",
             .step = 1000,
-            .floor = 5000,
+            .floor = htp::leastPremium,
             .mirror = MyGlobals.Annualiser_Premium};
 }
 

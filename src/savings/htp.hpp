@@ -1,5 +1,6 @@
 #pragma once
 
+#include "savings/htp_rules.hpp"
 #include "widgets/choice.hpp"
 #include "widgets/info.hpp"
 #include "widgets/slider.hpp"
@@ -24,8 +25,5 @@ Stepper SliderHTP_AP_mc_1204();
 Info HTP_KeyFeaturesPop_MC_1199();
 Info HTP_TermsPop_MC_1217();
 Info HTP_DisclaimerPop_MC_1216();
-
-inline constexpr const char* incomeWithIllnessCover = "Regular Income + Critical Illness";
-inline constexpr int shortestHtpIncome = 20;
 
 }  // namespace kavozel

@@ -12,13 +12,12 @@
 namespace kavozel {
 namespace {
 
-constexpr int shortestPolicyTerm = 5;
-constexpr int longestIncome = 40;
-constexpr int lastIncomeAge = 100;
+using namespace htp;
+
 // Twelve payments at the ends of the months come, on average, this long before the end of the year.
 constexpr double monthlyLead = 5.5 / 12;
 
-bool coversIllness() { return MyGlobals.HTP_PlanOpt == incomeWithIllnessCover; }
+bool coversIllness() { return planOptionOf(MyGlobals.HTP_PlanOpt.text()).coversIllness; }
 bool jointLife() { return MyGlobals.HTP_SL_JL == "Joint Life"; }
 bool monthly() { return MyGlobals.IncomeMode == "Monthly"; }
 bool paysThroughout() { return MyGlobals.HTP_PremPayOpt == regularPay; }
@@ -26,24 +25,24 @@ bool paysThroughout() { return MyGlobals.HTP_PremPayOpt == regularPay; }
 bool fixedTerms() { return coversIllness() && paysThroughout(); }
 
 Article keyFeatures() {
-    return {
-        "Key features",
-        {{"A guaranteed income",
-          "Paid yearly or monthly for 20 to 40 years once the policy term has ended. The last payment "
-          "comes with a lump sum of all the premiums. " +
-              incomeAfterTermOnDeath() +
-              " Entry ages are 1 to 60. Pay once, or for 5 to 12 years. Joint life cover pays on the first "
-              "death."},
-         {"With critical illness", "For adults, and not with a single premium. It pays " +
-                                       plainText(basis::illnessPremiumCover) +
-                                       " annual premiums on a critical illness of the first insured "
-                                       "within the policy term, in return for a lower income."},
-         {"Commutation",
-          "In any month of the income term, all that is still to come can be taken as one sum, "
-          "discounted at " +
-              percent(basis::interest) + " a year."},
-         lifeCoverFeatureWithSinglePay(),
-         ridersFeature()}};
+    return {"Key features",
+            {{"A guaranteed income",
+              "Paid yearly or monthly for " + fromTo(shortestIncome, longestIncome) +
+                  " years once the policy term has ended. The last payment comes with a lump sum of all the "
+                  "premiums. " +
+                  incomeAfterTermOnDeath() + " Entry ages are " + fromTo(youngest, oldest) +
+                  ". Pay once, or for " + fromTo(shortestPayingTerm, longestPayingTerm) +
+                  " years. Joint life cover pays on the first death."},
+             {"With critical illness", "For adults, and not with a single premium. It pays " +
+                                           plainText(basis::illnessPremiumCover) +
+                                           " annual premiums on a critical illness of the first insured "
+                                           "within the policy term, in return for a lower income."},
+             {"Commutation",
+              "In any month of the income term, all that is still to come can be taken as one sum, "
+              "discounted at " +
+                  percent(basis::interest) + " a year."},
+             lifeCoverFeatureWithSinglePay(),
+             ridersFeature()}};
 }
 
 Savings terms() {
@@ -78,7 +77,7 @@ void commute() {
 
 void boundIncomeTerm() {
     const int room = whole(lastIncomeAge - MyGlobals.CurrentAge - MyGlobals.PT);
-    MyGlobals.IncomeTermMax = std::clamp(room - room % 5, shortestHtpIncome, longestIncome);
+    MyGlobals.IncomeTermMax = std::clamp(room - room % incomeStep, shortestIncome, longestIncome);
 }
 
 Quote result() {

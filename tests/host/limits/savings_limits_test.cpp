@@ -268,6 +268,29 @@ TEST(SavingsLimits, HalvaneOffersItsPairsByChannelAndForAGoalByAge) {
     }
 }
 
+TEST(SavingsLimits, HtpCoversIllnessForAdultsOnTwoFixedTerms) {
+    for (const auto& [age, plans] :
+         {std::pair{17.0, std::vector<std::string>{"Regular Income"}},
+          {18.0, std::vector<std::string>{"Regular Income", "Regular Income + Critical Illness"}}}) {
+        Adviser adviser("HTP");
+        adviser.slide("Entry age", age);
+        EXPECT_EQ(adviser.options("Plan option"), plans) << age;
+    }
+    Adviser adviser("HTP");
+    adviser.slide("Entry age", 30);
+    adviser.choose("Plan option", "Regular Income + Critical Illness");
+    EXPECT_EQ(adviser.options("Payment option"), (std::vector<std::string>{"Limited Pay", "Regular Pay"}));
+    adviser.choose("Payment option", "Regular Pay");
+    adviser.click("TabTermsAndIncome_BTN");
+    for (const auto& [dragged, paying, income] :
+         {std::tuple{4, "5", "30"}, {5, "5", "30"}, {10, "10", "25"}, {12, "10", "25"}}) {
+        adviser.slide("Premium-paying term", dragged);
+        EXPECT_EQ(adviser.valueShown("Premium-paying term"), paying) << dragged;
+        EXPECT_EQ(adviser.text("PT_txt"), paying) << dragged;
+        EXPECT_EQ(adviser.text("IncomeTerm_txt"), income) << dragged;
+    }
+}
+
 // A term pair that the age or the rider does not allow is refused with a message, and one next to it is
 // taken.
 TEST(SavingsLimits, AmbRefusesThePairsThatTheAgeOrTheRiderRules) {
@@ -348,6 +371,48 @@ const Edge halvane[] = {
     {"HT", "Entry age", 8, 7},
     {"HT", premium, 50000, 49900, "Pay ₹ 50,000 a year or more, for 5 to 12 years of a term of 10 to 21"},
     {"HT", "Yearly income wanted", 300000, 299000, "", fromGoal},
+};
+
+// On the plan's first tab, then on its terms.
+auto htpTerms(double age, const char* plan, const char* payment, std::function<void(Adviser&)> then = {}) {
+    return [=](Adviser& adviser) {
+        adviser.slide("Entry age", age);
+        adviser.choose("Plan option", plan);
+        adviser.choose("Payment option", payment);
+        adviser.click("TabTermsAndIncome_BTN");
+        if (then) then(adviser);
+    };
+}
+
+auto slid(const char* row, double value) {
+    return [=](Adviser& adviser) { adviser.slide(row, value); };
+}
+
+const Edge htp[] = {
+    {"HTP", "Entry age", 60, 61, "Entry ages are 1 to 60"},
+    {"HTP", "Entry age", 1, 0},
+    {"HTP", "Second insured's age", 60, 61, "",
+     [](Adviser& adviser) { adviser.choose("Cover for", "Joint Life"); }},
+    {"HTP", "Second insured's age", 13, 12, "",
+     [](Adviser& adviser) { adviser.choose("Cover for", "Joint Life"); }},
+    {"HTP", premium, 5000, 4000},
+    {"HTP", "Premium-paying term", 12, 13, "Pay once, or for 5 to 12 years",
+     htpTerms(30, "Regular Income", "Limited Pay")},
+    {"HTP", "Premium-paying term", 5, 4, "", htpTerms(30, "Regular Income", "Limited Pay")},
+    // With limited pay the policy ends one to five years after the premiums.
+    {"HTP", "Policy term", 12, 13, "",
+     htpTerms(30, "Regular Income", "Limited Pay", slid("Premium-paying term", 7))},
+    {"HTP", "Policy term", 8, 7, "",
+     htpTerms(30, "Regular Income", "Limited Pay", slid("Premium-paying term", 7))},
+    {"HTP", "Income term", 40, 45, "for 20 to 40 years", htpTerms(30, "Regular Income", "Limited Pay")},
+    {"HTP", "Income term", 20, 15, "", htpTerms(30, "Regular Income", "Limited Pay")},
+    // The income ends by age 100.
+    {"HTP", "Income term", 35, 40, "",
+     htpTerms(55, "Regular Income", "Limited Pay",
+              [](Adviser& adviser) {
+                  adviser.slide("Premium-paying term", 5);
+                  adviser.slide("Policy term", 10);
+              })},
 };
 
 const Edge lqm[] = {
@@ -440,6 +505,7 @@ TEST_P(SavingsPlanLimits, HoldOnScreenAndInTheWording) { check(GetParam()); }
 
 const auto named = [](const auto& info) { return caseName(info.param, info.index); };
 INSTANTIATE_TEST_SUITE_P(Halvane, SavingsPlanLimits, testing::ValuesIn(limitsOf(halvane)), named);
+INSTANTIATE_TEST_SUITE_P(Htp, SavingsPlanLimits, testing::ValuesIn(limitsOf(htp)), named);
 INSTANTIATE_TEST_SUITE_P(Lqm, SavingsPlanLimits, testing::ValuesIn(limitsOf(lqm)), named);
 INSTANTIATE_TEST_SUITE_P(Amb, SavingsPlanLimits, testing::ValuesIn(limitsOf(amb)), named);
 INSTANTIATE_TEST_SUITE_P(Tdwl, SavingsPlanLimits, testing::ValuesIn(limitsOf(tdwl)), named);
