@@ -2,29 +2,31 @@
 
 #include "display/clock.hpp"
 #include "record/my_globals.hpp"
+#include "savings/ors_rules.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/rider_pick.hpp"
 
 namespace kavozel {
 namespace {
 
-// The plan is sold only in these pairs. Each has a button in the horizon sets and one in the term sets.
-struct Offer {
-    TermPair terms;
-    const char* horizonButton;
-    const char* termButton;
+// Each pair has a button in the horizon sets and one in the term sets.
+struct Buttons {
+    const char* horizon;
+    const char* term;
 };
 
-constexpr Offer pay5For15{{5, 15}, "Yr6", "Yr5"};
-constexpr Offer pay5For20{{5, 20}, "Yr6A", "Yr5A"};
-constexpr Offer pay6For15{{6, 15}, "Yr7", "Yr6"};
-constexpr Offer pay8For18{{8, 18}, "Yr9", "Yr8"};
-constexpr Offer pay12For25{{12, 25}, "Yr13", "Yr12"};
+Buttons buttonsOf(TermPair pair) {
+    const auto is = [pair](TermPair other) {
+        return other.paying == pair.paying && other.policy == pair.policy;
+    };
+    if (is(ors::pay5For15)) return {"Yr6", "Yr5"};
+    if (is(ors::pay5For20)) return {"Yr6A", "Yr5A"};
+    if (is(ors::pay6For15)) return {"Yr7", "Yr6"};
+    if (is(ors::pay8For18)) return {"Yr9", "Yr8"};
+    return {"Yr13", "Yr12"};
+}
 
-using Offers = std::initializer_list<Offer>;
-constexpr Offers fivePairs = {pay5For15, pay5For20, pay6For15, pay8For18, pay12For25};
-constexpr Offers threePairs = {pay5For20, pay8For18, pay12For25};
-constexpr Offers twoPairs = {pay8For18, pay12For25};
+using Offers = std::span<const TermPair>;
 
 Action storesTerms(TermPair terms, const char* yearField, Action then) {
     return [terms, yearField, then = std::move(then), year = currentYear()](HostScreen& host) {
@@ -38,10 +40,9 @@ Action storesTerms(TermPair terms, const char* yearField, Action then) {
 
 Choice horizonSet(std::string name, Offers offers) {
     Choice choice{.name = std::move(name), .marks = true, .text = "Horizon_txt"};
-    for (const Offer& offer : offers) {
-        const TermPair terms = offer.terms;
+    for (const TermPair terms : offers) {
         const auto storeHorizon = [terms](HostScreen&) { MyGlobals.Horizon = terms.paying; };
-        choice.options.push_back(optionNamed(offer.horizonButton, orsHorizonText(terms),
+        choice.options.push_back(optionNamed(buttonsOf(terms).horizon, orsHorizonText(terms),
                                              storesTerms(terms, horizonYearField, storeHorizon)));
     }
     return choice;
@@ -49,9 +50,9 @@ Choice horizonSet(std::string name, Offers offers) {
 
 Choice termSet(std::string name, Offers offers, const Action& then = {}) {
     Choice choice{.name = std::move(name), .marks = true, .text = "PolicyTerm_txt"};
-    for (const Offer& offer : offers) {
-        choice.options.push_back(optionNamed(offer.termButton, offer.terms.text(),
-                                             storesTerms(offer.terms, orsTermYearField, then)));
+    for (const TermPair terms : offers) {
+        choice.options.push_back(
+            optionNamed(buttonsOf(terms).term, terms.text(), storesTerms(terms, orsTermYearField, then)));
     }
     return choice;
 }
@@ -62,7 +63,7 @@ std::string orsHorizonText(TermPair terms) {
     return plainText(terms.paying + 1) + " Years, " + terms.shortText();
 }
 
-Slider SliderInsuredAgeORS_mc_795() { return entryAgeSlider(__func__, MyGlobals.Min_Age, 60); }
+Slider SliderInsuredAgeORS_mc_795() { return entryAgeSlider(__func__, MyGlobals.Min_Age, ors::oldest); }
 
 Slider ORS_SliderProposerAge_mc_801() {
     return proposerAgeSlider(__func__, spanning(18, MyGlobals.ProposerMaxAge));
@@ -73,20 +74,20 @@ Stepper SliderAnnualiserORS_mc_813() {
             .holds = true,
             .text = "Annualiser_Premium_txt",
             .step = 1000,
-            .floor = leastOrsPremium};
+            .floor = ors::leastPremium};
 }
 
-Choice PopUpHorizonORS2_mc_798() { return horizonSet(__func__, fivePairs); }
+Choice PopUpHorizonORS2_mc_798() { return horizonSet(__func__, ors::everyPair); }
 
-Choice PopUpHorizonORS3_mc_799() { return horizonSet(__func__, threePairs); }
+Choice PopUpHorizonORS3_mc_799() { return horizonSet(__func__, ors::infantPairs); }
 
-Choice PopUpHorizonORS_mc_800() { return horizonSet(__func__, twoPairs); }
+Choice PopUpHorizonORS_mc_800() { return horizonSet(__func__, ors::laterPairs); }
 
-Choice PopUpPolicyTermORS2_mc_817() { return termSet(__func__, fivePairs, clears({"ErrorMsg_Text"})); }
+Choice PopUpPolicyTermORS2_mc_817() { return termSet(__func__, ors::everyPair, clears({"ErrorMsg_Text"})); }
 
-Choice PopUpPolicyTermORS3_mc_818() { return termSet(__func__, threePairs, clears({"ErrorMsg_Text"})); }
+Choice PopUpPolicyTermORS3_mc_818() { return termSet(__func__, ors::infantPairs, clears({"ErrorMsg_Text"})); }
 
-Choice PopUpPolicyTermORS_mc_819() { return termSet(__func__, twoPairs); }
+Choice PopUpPolicyTermORS_mc_819() { return termSet(__func__, ors::laterPairs); }
 
 Choice PopUpRiderTermORS_MC_814() {
     const RiderPickPopup pick{

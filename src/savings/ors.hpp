@@ -21,7 +21,6 @@ Info ORS_DisclaimerPop_MC_808();
 Info ORS_KeyFeaturesPop_MC_142();
 Info ORS_TermsPop_MC_810();
 
-inline constexpr int leastOrsPremium = 50000;
 inline constexpr const char* orsTermYearField = "PolicyTerm_ICON_MC.PolicyTermYear_txt";
 
 // A pair as the horizon sets show it: "6 Years, PPT 5, PT 15".

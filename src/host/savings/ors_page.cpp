@@ -6,30 +6,54 @@
 #include "host/savings/pages.hpp"
 #include "host/savings/participating_plan.hpp"
 #include "savings/ors.hpp"
+#include "savings/ors_rules.hpp"
 
 namespace kavozel {
 namespace {
 
 constexpr int amountStep = 1000;
 
-// A 15-year policy would end before so young a child is 18.
-bool isInfant() { return MyGlobals.CurrentAge < 3; }
-bool paysLonger() { return MyGlobals.CurrentAge > 55; }
+using namespace ors;
+
+bool isInfant() { return MyGlobals.CurrentAge < youngestForFifteenYearTerm; }
+bool paysLonger() { return MyGlobals.CurrentAge > oldestForEveryPair; }
+
+// "for 5 years of a policy term (PT) of 15 or 20, for 6 of 15, 8 of 18 or 12 of 25"
+std::string pairsOnOffer() {
+    std::vector<std::pair<int, std::vector<std::string>>> byPayingTerm;
+    for (const TermPair pair : everyPair) {
+        if (byPayingTerm.empty() || byPayingTerm.back().first != pair.paying)
+            byPayingTerm.push_back({pair.paying, {}});
+        byPayingTerm.back().second.push_back(plainText(pair.policy));
+    }
+    const auto& [first, policies] = byPayingTerm.front();
+    std::vector<std::string> others;
+    for (std::size_t i = 1; i < byPayingTerm.size(); ++i)
+        others.push_back(plainText(byPayingTerm[i].first) + " of " + listOf(byPayingTerm[i].second));
+    return "for " + years(first) + " of a policy term (PT) of " + listOf(policies) + ", for " +
+           listOf(others);
+}
+
+std::string laterPayingTerms() {
+    std::vector<std::string> terms;
+    for (const TermPair pair : laterPairs) terms.push_back(plainText(pair.paying));
+    return listOf(terms);
+}
 
 Article keyFeatures() {
-    return {
-        "Key features",
-        {{"A guaranteed income",
-          "Paid every year from the horizon, a year after the paying term, to the end of the policy "
-          "term. " +
-              incomeDuringTermOnDeath() + " Entry ages are 0 to 60, and the premium is at least " +
-              rupees(leastOrsPremium) + " a year."},
-         {"Fixed pairs of terms",
-          "Premiums are paid (PPT) for 5 years of a policy term (PT) of 15 or 20, for 6 of 15, 8 of 18, or "
-          "12 of 25. The 15-year terms start at age 3. After age 55, premiums are paid for 8 or 12 years."},
-         bonusFeature("It accumulates, and is paid with the last income."),
-         lifeCoverFeature(),
-         pickedRiderFeature()}};
+    return {"Key features",
+            {{"A guaranteed income",
+              "Paid every year from the horizon, a year after the paying term, to the end of the policy "
+              "term. Entry ages are " +
+                  fromTo(youngest, oldest) + ", and the premium is at least " + rupees(leastPremium) +
+                  " a year."},
+             {"Fixed pairs of terms",
+              "Premiums are paid (PPT) " + pairsOnOffer() + ". The 15-year terms start at " +
+                  ageText(youngestForFifteenYearTerm) + ". After " + ageText(oldestForEveryPair) +
+                  ", premiums are paid for " + laterPayingTerms() + " years."},
+             bonusFeature("It accumulates, and is paid with the last income."),
+             lifeCoverFeature(),
+             pickedRiderFeature()}};
 }
 
 TermPair chosenPair() { return {whole(MyGlobals.PPT), whole(MyGlobals.PolicyTerm)}; }
@@ -54,7 +78,7 @@ double inSteps(double amount) { return amountStep * nearest(amount / amountStep)
 Stepper incomeWanted() {
     return {
         .placedAs = "StepperIncome_mc", .holds = true, .text = "Income_txt", .step = amountStep, .floor = [] {
-            return amountStep * std::ceil(incomeFor(leastOrsPremium) / amountStep);
+            return amountStep * std::ceil(incomeFor(leastPremium) / amountStep);
         }};
 }
 
@@ -88,7 +112,7 @@ void orsPage(Form& form) {
     form.info("Key features", ORS_KeyFeaturesPop_MC_142(), keyFeatures);
     form.info("Terms", ORS_TermsPop_MC_810(), termsOfUse);
     form.info("Disclaimer", ORS_DisclaimerPop_MC_808(), disclaimer);
-    MyGlobals.Min_Age = 0;
+    MyGlobals.Min_Age = youngest;
 
     form.slider("Entry age", SliderInsuredAgeORS_mc_795()).opens(customerAge());
     addDirection(form);

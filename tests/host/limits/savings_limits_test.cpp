@@ -291,6 +291,34 @@ TEST(SavingsLimits, HtpCoversIllnessForAdultsOnTwoFixedTerms) {
     }
 }
 
+TEST(SavingsLimits, OrsOffersItsPairsByAge) {
+    const std::vector<std::string> every = {"PPT 5, PT 15 years", "PPT 5, PT 20 years", "PPT 6, PT 15 years",
+                                            "PPT 8, PT 18 years", "PPT 12, PT 25 years"};
+    const std::vector<std::string> horizons = {"6 Years, PPT 5, PT 15", "6 Years, PPT 5, PT 20",
+                                               "7 Years, PPT 6, PT 15", "9 Years, PPT 8, PT 18",
+                                               "13 Years, PPT 12, PT 25"};
+    // The 15-year terms start at age 3, and after 55 only the longer paying terms are left.
+    const auto pick = [](const std::vector<std::string>& all, const std::vector<int>& which) {
+        std::vector<std::string> picked;
+        for (const int each : which) picked.push_back(all[each]);
+        return picked;
+    };
+    const std::tuple<double, std::vector<int>> cases[] = {
+        {2, {1, 3, 4}}, {3, {0, 1, 2, 3, 4}}, {55, {0, 1, 2, 3, 4}}, {56, {3, 4}}};
+    for (const auto& [age, which] : cases) {
+        Adviser adviser("ORS");
+        adviser.slide("Entry age", age);
+        EXPECT_EQ(adviser.options(pair), pick(every, which)) << age;
+        fromGoal(adviser);
+        EXPECT_EQ(adviser.options("Horizon"), pick(horizons, which)) << age;
+    }
+    EXPECT_NE(keyFeaturesOf("ORS").find(
+                  "Premiums are paid (PPT) for 5 years of a policy term (PT) of 15 or 20, for "
+                  "6 of 15, 8 of 18 or 12 of 25. The 15-year terms start at age 3. After age "
+                  "55, premiums are paid for 8 or 12 years."),
+              std::string::npos);
+}
+
 // A term pair that the age or the rider does not allow is refused with a message, and one next to it is
 // taken.
 TEST(SavingsLimits, AmbRefusesThePairsThatTheAgeOrTheRiderRules) {
@@ -415,6 +443,12 @@ const Edge htp[] = {
               })},
 };
 
+const Edge ors[] = {
+    {"ORS", "Entry age", 60, 61, "Entry ages are 0 to 60"},
+    {"ORS", "Entry age", 0, -1},
+    {"ORS", premium, 50000, 49000, "the premium is at least ₹ 50,000 a year"},
+};
+
 const Edge lqm[] = {
     {"LQM", "Entry age", 65, 66, "Entry ages are 0 to 65"},
     {"LQM", "Entry age", 0, -1},
@@ -506,6 +540,7 @@ TEST_P(SavingsPlanLimits, HoldOnScreenAndInTheWording) { check(GetParam()); }
 const auto named = [](const auto& info) { return caseName(info.param, info.index); };
 INSTANTIATE_TEST_SUITE_P(Halvane, SavingsPlanLimits, testing::ValuesIn(limitsOf(halvane)), named);
 INSTANTIATE_TEST_SUITE_P(Htp, SavingsPlanLimits, testing::ValuesIn(limitsOf(htp)), named);
+INSTANTIATE_TEST_SUITE_P(Ors, SavingsPlanLimits, testing::ValuesIn(limitsOf(ors)), named);
 INSTANTIATE_TEST_SUITE_P(Lqm, SavingsPlanLimits, testing::ValuesIn(limitsOf(lqm)), named);
 INSTANTIATE_TEST_SUITE_P(Amb, SavingsPlanLimits, testing::ValuesIn(limitsOf(amb)), named);
 INSTANTIATE_TEST_SUITE_P(Tdwl, SavingsPlanLimits, testing::ValuesIn(limitsOf(tdwl)), named);
