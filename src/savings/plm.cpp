@@ -1,6 +1,7 @@
 #include "savings/plm.hpp"
 
 #include "record/my_globals.hpp"
+#include "savings/plm_rules.hpp"
 #include "savings/term_pair.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/rider_pick.hpp"
@@ -10,7 +11,9 @@ namespace kavozel {
 namespace {
 
 double shortestPolicyTerm() {
-    return MyGlobals.ChannelName == "Agency" && MyGlobals.PPT <= 7 ? 20 : MyGlobals.PPT + 5;
+    return MyGlobals.ChannelName == "Agency" && MyGlobals.PPT <= plm::agencyShortPayingTerm
+               ? plm::agencyShortestPolicyTerm
+               : MyGlobals.PPT + plm::yearsAfterPremiums;
 }
 
 Option bonusOption(const std::string& stem, const char* shown, const char* when) {
@@ -19,11 +22,13 @@ Option bonusOption(const std::string& stem, const char* shown, const char* when)
 
 }  // namespace
 
-Slider SliderPLMProposerAge_mc_830() { return proposerAgeSlider(__func__, between(18, 65)); }
+Slider SliderPLMProposerAge_mc_830() {
+    return proposerAgeSlider(__func__, between(plm::youngestProposer, plm::oldestProposer));
+}
 
 Slider SliderPPTPLM_mc_824() {
     return {.name = __func__,
-            .range = between(MyGlobals.PPT_Min, 15),
+            .range = between(MyGlobals.PPT_Min, plm::longestPayingTerm),
             .text = "PPT_txt",
             .value = MyGlobals.PPT,
             .thumbX = MyGlobals.PPTThumbX,

@@ -10,7 +10,9 @@ Savings withBonuses(Savings terms) {
     return terms;
 }
 
-double longestParticipatingTerm() { return smaller(40, lastMaturityAge - MyGlobals.CurrentAge); }
+double participatingTermCap() {
+    return smaller(longestParticipatingTerm, lastMaturityAge - MyGlobals.CurrentAge);
+}
 
 Section bonusFeature(const std::string& howPaid) {
     return {"Bonuses, not guaranteed", "The guarantee rests on " + percent(basis::participatingInterest) +

@@ -4,6 +4,7 @@
 #include "host/savings/pages.hpp"
 #include "host/savings/participating_plan.hpp"
 #include "savings/plm.hpp"
+#include "savings/plm_rules.hpp"
 #include "savings/qln.hpp"
 #include "widgets/age_slider.hpp"
 
@@ -14,9 +15,12 @@ Article keyFeatures() {
     return {
         "Key features",
         {{"A guaranteed maturity sum",
-          "Paid after up to 40 years, and by " + ageText(lastMaturityAge) +
-              ". Entry ages are 0 to 60. Pay for 5 to 15 years; the policy lasts at least 5 years longer, "
-              "and through the agency at least 20 years if you pay for 7 or fewer."},
+          "Paid after up to " + years(longestParticipatingTerm) + ", and by " + ageText(lastMaturityAge) +
+              ". Entry ages are " + fromTo(plm::youngest, plm::oldest) + ". Pay for " +
+              fromTo(plm::shortestPayingTerm, plm::longestPayingTerm) + " years; the policy lasts at least " +
+              years(plm::yearsAfterPremiums) + " longer, and through the agency at least " +
+              years(plm::agencyShortestPolicyTerm) + " if you pay for " +
+              plainText(plm::agencyShortPayingTerm) + " or fewer."},
          bonusFeature("It accumulates until maturity, or is paid on each policy anniversary or birthday. A "
                       "birthday is taken to come half a year earlier, so its bonus is a little smaller."),
          lifeCoverFeature(),
@@ -41,10 +45,10 @@ void plmPage(Form& form) {
     form.info("Key features", PLM_KeyFeaturesPop_MC_151(), keyFeatures);
     form.info("Terms", PLM_TermsPop_MC_834(), termsOfUse);
     form.info("Disclaimer", PLM_DisclaimerPop_MC_833(), disclaimer);
-    MyGlobals.PPT_Min = 5;
+    MyGlobals.PPT_Min = plm::shortestPayingTerm;
 
-    form.slider("Entry age", hostAgeSlider(0, 60)).opens(customerAge());
-    form.rule([] { MyGlobals.PT_Max = longestParticipatingTerm(); });
+    form.slider("Entry age", hostAgeSlider(plm::youngest, plm::oldest)).opens(customerAge());
+    form.rule([] { MyGlobals.PT_Max = participatingTermCap(); });
     form.slider("Premium-paying term", SliderPPTPLM_mc_824()).opens(10);
     form.slider("Policy term", SliderPTPLM_mc_825()).opens(20);
     addPremium(form, Stepper_QLN_Premium_MC_840());

@@ -97,7 +97,7 @@ void qlnPage(Form& form) {
         .when(std::not_fn(paysOnce));
     form.rule([] {
         MyGlobals.PT_Min = larger(shortestPolicyTerm, MyGlobals.PPT2 + 1);
-        MyGlobals.PT_Max = longestParticipatingTerm();
+        MyGlobals.PT_Max = participatingTermCap();
     });
     form.slider("Policy term", hostPolicyTermSlider("SliderPolicyTerm_mc"))
         .opens(20)
@@ -122,7 +122,7 @@ void qlnPage(Form& form) {
     });
     form.on(Operation::QLN_LimitedPay_Select, [] { offerPayingTerms(5, 12); });
     form.on(Operation::QLN_RegularPay_Select,
-            [] { offerPayingTerms(shortestPolicyTerm, longestParticipatingTerm()); });
+            [] { offerPayingTerms(shortestPolicyTerm, participatingTermCap()); });
     form.sell(result);
 }
 

@@ -17,6 +17,7 @@ struct Edge {
     std::string wording = "";
     Limit::Setting setting = {};
     std::string wordingIn = "Key features";
+    const char* channel = "Agency";
 };
 
 inline Limit::Work moveTo(const std::string& row) {
@@ -42,7 +43,8 @@ std::vector<Limit> limitsOf(const Edge (&edges)[count]) {
                           .atInside = plainText(each.edge),
                           .atOutside = plainText(each.edge),
                           .wording = each.wording,
-                          .wordingIn = each.wordingIn});
+                          .wordingIn = each.wordingIn,
+                          .channel = each.channel});
     }
     return limits;
 }

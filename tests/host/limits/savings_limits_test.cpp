@@ -449,6 +449,30 @@ const Edge ors[] = {
     {"ORS", premium, 50000, 49000, "the premium is at least ₹ 50,000 a year"},
 };
 
+auto plmTerms(double age, double payingTerm) {
+    return [=](Adviser& adviser) {
+        adviser.slide("Entry age", age);
+        adviser.slide("Premium-paying term", payingTerm);
+    };
+}
+
+const Edge plm[] = {
+    {"PLM", "Entry age", 60, 61, "Entry ages are 0 to 60"},
+    {"PLM", "Entry age", 0, -1},
+    {"PLM", "Premium-paying term", 15, 16, "Pay for 5 to 15 years"},
+    {"PLM", "Premium-paying term", 5, 4},
+    {"PLM", "Policy term", 40, 41, "Paid after up to 40 years", plmTerms(30, 10)},
+    {"PLM", "Policy term", 30, 31, "and by age 85", plmTerms(55, 10)},
+    {"PLM", "Policy term", 12, 11, "the policy lasts at least 5 years longer", plmTerms(30, 7),
+     "Key features", "Calder Bank"},
+    {"PLM", "Policy term", 20, 19, "through the agency at least 20 years if you pay for 7 or fewer",
+     plmTerms(30, 7)},
+    {"PLM", "Policy term", 13, 12, "", plmTerms(30, 8)},
+    {"PLM", premium, 24000, 14000},
+    {"PLM", "Proposer's age", 65, 66, "", [](Adviser& adviser) { adviser.choose("Rider", "WOPP **"); }},
+    {"PLM", "Proposer's age", 18, 17, "", [](Adviser& adviser) { adviser.choose("Rider", "WOPP **"); }},
+};
+
 const Edge lqm[] = {
     {"LQM", "Entry age", 65, 66, "Entry ages are 0 to 65"},
     {"LQM", "Entry age", 0, -1},
@@ -541,6 +565,7 @@ const auto named = [](const auto& info) { return caseName(info.param, info.index
 INSTANTIATE_TEST_SUITE_P(Halvane, SavingsPlanLimits, testing::ValuesIn(limitsOf(halvane)), named);
 INSTANTIATE_TEST_SUITE_P(Htp, SavingsPlanLimits, testing::ValuesIn(limitsOf(htp)), named);
 INSTANTIATE_TEST_SUITE_P(Ors, SavingsPlanLimits, testing::ValuesIn(limitsOf(ors)), named);
+INSTANTIATE_TEST_SUITE_P(Plm, SavingsPlanLimits, testing::ValuesIn(limitsOf(plm)), named);
 INSTANTIATE_TEST_SUITE_P(Lqm, SavingsPlanLimits, testing::ValuesIn(limitsOf(lqm)), named);
 INSTANTIATE_TEST_SUITE_P(Amb, SavingsPlanLimits, testing::ValuesIn(limitsOf(amb)), named);
 INSTANTIATE_TEST_SUITE_P(Tdwl, SavingsPlanLimits, testing::ValuesIn(limitsOf(tdwl)), named);
