@@ -1,6 +1,7 @@
 #include "savings/qln.hpp"
 
 #include "record/my_globals.hpp"
+#include "savings/qln_rules.hpp"
 #include "savings/special_date.hpp"
 #include "widgets/artwork.hpp"
 #include "widgets/pay_option.hpp"
@@ -100,7 +101,7 @@ Slider SliderQLN_DD_mc_843() { return specialDaySlider(__func__, Operation::chec
 Slider SliderQLN_MM_mc_844() { return specialMonthSlider(__func__, Operation::check_Val_SP_Date_QLN); }
 
 Stepper Stepper_QLN_Premium_MC_840() {
-    return {.name = __func__, .text = "PLM_Premium_txt", .step = 10000, .floor = 24000};
+    return {.name = __func__, .text = "PLM_Premium_txt", .step = 10000, .floor = qln::leastPremium};
 }
 
 Dialog Int_Tax_Amt_Change_mc_852() {

@@ -5,6 +5,7 @@
 #include "host/savings/participating_plan.hpp"
 #include "host/savings/special_date_rows.hpp"
 #include "savings/qln.hpp"
+#include "savings/qln_rules.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/pay_option.hpp"
 #include "widgets/term_slider.hpp"
@@ -12,23 +13,25 @@
 namespace kavozel {
 namespace {
 
-constexpr int shortestPolicyTerm = 10;
+using namespace qln;
 
 bool paysOnce() { return MyGlobals.PlanOption == singlePay; }
 bool paysThroughout() { return MyGlobals.PlanOption == regularPay; }
 bool onSpecialDate() { return qlnPaysBonusOut() && MyGlobals.CashBonus_Type == "Discounted"; }
 
 Article keyFeatures() {
-    return {"Key features",
-            {{"A guaranteed maturity sum",
-              "Paid after 10 to 40 years, and by " + ageText(lastMaturityAge) +
-                  ". Entry ages are 0 to 60. Pay once, for 5 to 12 years, or throughout the term."},
-             bonusFeature("It is paid in cash every year, on the anniversary or a special date, or "
-                          "accumulates until maturity."),
-             lifeCoverFeatureWithSinglePay(),
-             {"More cover for a single premium",
-              "In return for a smaller maturity sum, the cover can be up to " +
-                  plainText(basis::annualPremiumCover) + " times the premium."}}};
+    return {
+        "Key features",
+        {{"A guaranteed maturity sum",
+          "Paid after " + fromTo(shortestPolicyTerm, longestParticipatingTerm) + " years, and by " +
+              ageText(lastMaturityAge) + ". Entry ages are " + fromTo(youngest, oldest) + ". Pay once, for " +
+              fromTo(shortestLimitedPay, longestLimitedPay) + " years, or throughout the term."},
+         bonusFeature("It is paid in cash every year, on the anniversary or a special date, or "
+                      "accumulates until maturity."),
+         lifeCoverFeatureWithSinglePay(),
+         {"More cover for a single premium", "In return for a smaller maturity sum, the cover can be up to " +
+                                                 plainText(basis::annualPremiumCover) +
+                                                 " times the premium."}}};
 }
 
 Article aboutBonusTypes() {
@@ -89,14 +92,14 @@ void qlnPage(Form& form) {
     MyGlobals.Interest_Rate = openingInterestRate;
 
     form.tab("Plan");
-    form.slider("Entry age", hostAgeSlider(0, 60)).opens(customerAge());
+    form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
     form.choice("Payment option", PopUpPremPayOpt_QLN_MC_837()).opens(limitedPay);
     form.slider([] { return paysThroughout() ? "Paying and policy term" : "Premium-paying term"; },
                 SliderPPTQLN_mc_838())
         .opens(10)
         .when(std::not_fn(paysOnce));
     form.rule([] {
-        MyGlobals.PT_Min = larger(shortestPolicyTerm, MyGlobals.PPT2 + 1);
+        MyGlobals.PT_Min = larger(shortestPolicyTerm, MyGlobals.PPT2 + yearsAfterPremiums);
         MyGlobals.PT_Max = participatingTermCap();
     });
     form.slider("Policy term", hostPolicyTermSlider("SliderPolicyTerm_mc"))
@@ -120,7 +123,8 @@ void qlnPage(Form& form) {
         MyGlobals.PPT2 = 1;
         form.write("PPT_txt", 1);
     });
-    form.on(Operation::QLN_LimitedPay_Select, [] { offerPayingTerms(5, 12); });
+    form.on(Operation::QLN_LimitedPay_Select,
+            [] { offerPayingTerms(shortestLimitedPay, longestLimitedPay); });
     form.on(Operation::QLN_RegularPay_Select,
             [] { offerPayingTerms(shortestPolicyTerm, participatingTermCap()); });
     form.sell(result);

@@ -473,6 +473,28 @@ const Edge plm[] = {
     {"PLM", "Proposer's age", 18, 17, "", [](Adviser& adviser) { adviser.choose("Rider", "WOPP **"); }},
 };
 
+auto qlnPaying(double age, const char* option, double payingTerm = 0) {
+    return [=](Adviser& adviser) {
+        adviser.slide("Entry age", age);
+        adviser.choose("Payment option", option);
+        if (payingTerm > 0) adviser.slide("Premium-paying term", payingTerm);
+    };
+}
+
+const Edge qln[] = {
+    {"QLN", "Entry age", 60, 61, "Entry ages are 0 to 60"},
+    {"QLN", "Entry age", 0, -1},
+    {"QLN", "Premium-paying term", 12, 13, "Pay once, for 5 to 12 years", qlnPaying(30, "Limited Pay")},
+    {"QLN", "Premium-paying term", 5, 4, "", qlnPaying(30, "Limited Pay")},
+    {"QLN", "Policy term", 10, 9, "Paid after 10 to 40 years", qlnPaying(30, "Limited Pay", 5)},
+    {"QLN", "Policy term", 13, 12, "", qlnPaying(30, "Limited Pay", 12)},
+    {"QLN", "Policy term", 40, 41, "", qlnPaying(20, "Limited Pay", 10)},
+    {"QLN", "Policy term", 30, 31, "and by age 85", qlnPaying(55, "Limited Pay", 10)},
+    {"QLN", "Paying and policy term", 10, 9, "or throughout the term", qlnPaying(30, "Regular Pay")},
+    {"QLN", "Paying and policy term", 40, 41, "", qlnPaying(30, "Regular Pay")},
+    {"QLN", premium, 24000, 14000},
+};
+
 const Edge lqm[] = {
     {"LQM", "Entry age", 65, 66, "Entry ages are 0 to 65"},
     {"LQM", "Entry age", 0, -1},
@@ -566,6 +588,7 @@ INSTANTIATE_TEST_SUITE_P(Halvane, SavingsPlanLimits, testing::ValuesIn(limitsOf(
 INSTANTIATE_TEST_SUITE_P(Htp, SavingsPlanLimits, testing::ValuesIn(limitsOf(htp)), named);
 INSTANTIATE_TEST_SUITE_P(Ors, SavingsPlanLimits, testing::ValuesIn(limitsOf(ors)), named);
 INSTANTIATE_TEST_SUITE_P(Plm, SavingsPlanLimits, testing::ValuesIn(limitsOf(plm)), named);
+INSTANTIATE_TEST_SUITE_P(Qln, SavingsPlanLimits, testing::ValuesIn(limitsOf(qln)), named);
 INSTANTIATE_TEST_SUITE_P(Lqm, SavingsPlanLimits, testing::ValuesIn(limitsOf(lqm)), named);
 INSTANTIATE_TEST_SUITE_P(Amb, SavingsPlanLimits, testing::ValuesIn(limitsOf(amb)), named);
 INSTANTIATE_TEST_SUITE_P(Tdwl, SavingsPlanLimits, testing::ValuesIn(limitsOf(tdwl)), named);
