@@ -44,9 +44,9 @@ Article keyFeatures() {
     return {"Key features",
             {{"A guaranteed income",
               "Paid every year from the horizon, a year after the paying term, to the end of the policy "
-              "term. Entry ages are " +
-                  fromTo(youngest, oldest) + ", and the premium is at least " + rupees(leastPremium) +
-                  " a year."},
+              "term. " +
+                  incomeDuringTermOnDeath() + " Entry ages are " + fromTo(youngest, oldest) +
+                  ", and the premium is at least " + rupees(leastPremium) + " a year."},
              {"Fixed pairs of terms",
               "Premiums are paid (PPT) " + pairsOnOffer() + ". The 15-year terms start at " +
                   ageText(youngestForFifteenYearTerm) + ". After " + ageText(oldestForEveryPair) +
