@@ -109,7 +109,7 @@ TEST(SavingsLimits, StmkHoldsItsAgesTermsAndAmounts) {
     stmkPaying("Limited Pay")(adviser);
     for (const int paying : {5, 9, 12}) {
         adviser.slide("Premium-paying term", paying);
-        EXPECT_EQ(adviser.text("PolicyTerm_txt"), plainText(paying + 5) + " years");
+        EXPECT_EQ(adviser.text("PolicyTerm_txt"), plainText(paying + 5));
     }
     adviser.choose("Payment option", "Regular Pay");
     EXPECT_EQ(adviser.options("Premium-paying term"), (std::vector<std::string>{"10", "12"}));
