@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "host/kit/slider_row.hpp"
 #include "support/limits.hpp"
 
 namespace kavozel {
 
-// A slider or stepper that stops at the edge of what the plan allows, and what the wording says of it.
+// A slider or stepper that stops at the edge of what the plan allows, and what the wording says of it:
+// a table of these is shorter than one of whole limits.
 struct Edge {
     std::string page;
     std::string row;
@@ -20,31 +20,19 @@ struct Edge {
     const char* channel = "Agency";
 };
 
-inline Limit::Work moveTo(const std::string& row) {
-    return [row](Adviser& adviser, double value) {
-        if (dynamic_cast<SliderRow*>(adviser.row(row)))
-            slideTo(row)(adviser, value);
-        else
-            stepTo(row)(adviser, value);
-    };
-}
-
 template <std::size_t count>
 std::vector<Limit> limitsOf(const Edge (&edges)[count]) {
     std::vector<Limit> limits;
     for (const Edge& each : edges) {
-        limits.push_back({.page = each.page,
-                          .rule = each.row + " stops at " + plainText(each.edge),
-                          .setting = each.setting,
-                          .work = moveTo(each.row),
-                          .inside = each.edge,
-                          .outside = each.beyond,
-                          .read = shownValue(each.row),
-                          .atInside = plainText(each.edge),
-                          .atOutside = plainText(each.edge),
-                          .wording = each.wording,
-                          .wordingIn = each.wordingIn,
-                          .channel = each.channel});
+        limits.push_back(stopsAt({.page = each.page,
+                                  .rule = each.row + " stops at " + plainText(each.edge),
+                                  .row = each.row,
+                                  .setting = each.setting,
+                                  .inside = each.edge,
+                                  .outside = each.beyond,
+                                  .wording = each.wording,
+                                  .wordingIn = each.wordingIn,
+                                  .channel = each.channel}));
     }
     return limits;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/kit/slider_row.hpp"
 #include "host/limits/edges.hpp"
 
 namespace kavozel {
