@@ -22,6 +22,8 @@ inline constexpr int lastIncomeAge = 95;
 // Under limited pay; regular pay runs until the income starts.
 inline constexpr int shortestPayingTerm = 5;
 inline constexpr int longestLimitedTerm = 15;
+// Paid once, the income starts this long after at the earliest.
+inline constexpr int shortestSinglePayTerm = 5;
 // Of a stepped pension.
 inline constexpr int shortestIncome = 10;
 inline constexpr int longestIncome = 30;

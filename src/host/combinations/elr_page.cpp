@@ -10,22 +10,22 @@
 namespace kavozel {
 namespace {
 
-constexpr int payingTerm = 12;
-constexpr Income earlyIncome{payingTerm + 1, 15};
-constexpr int lastIncomeAge = 100;
+using elr::lastIncomeAge;
+using elr::payingTerm;
+constexpr Income earlyIncome{payingTerm + 1, elr::incomeYears};
 
 Article keyFeatures() {
-    return {"Key features",
-            {{"One budget, two policies", "A budget of " + rupees(fnw::leastBudget) +
-                                              " a year or more, paid for " + years(payingTerm) + ". " +
-                                              combinationAges()},
-             {"First a fixed-term income", "One policy pays " +
-                                               inYears(earlyIncome.firstYear, earlyIncome.lastYear()) + ". " +
-                                               incomeAfterTermOnDeath()},
-             {"Then a lifelong income",
-              "The other takes over, and pays for as long as the life assured lives, up to " +
-                  ageText(lastIncomeAge) + "."},
-             {"No step between them", "The budget is split so that both pay the same amount a year."}}};
+    return {
+        "Key features",
+        {{"One budget, two policies", "A budget of " + rupees(fnw::leastBudget) +
+                                          " a year or more, paid for " + years(payingTerm) + ". " +
+                                          combinationAges()},
+         {"First a fixed-term income", "One policy pays " +
+                                           inYears(earlyIncome.firstYear, earlyIncome.lastYear()) + ". " +
+                                           incomeAfterTermOnDeath()},
+         {"Then a lifelong income", "The other takes over, and pays for as long as the life assured lives, " +
+                                        upToAge(lastIncomeAge) + "."},
+         {"No step between them", "The budget is split so that both pay the same amount a year."}}};
 }
 
 Quote result() {
@@ -47,7 +47,7 @@ Quote result() {
                     "Lifelong policy");
     return combination.quote({.caption = "Guaranteed yearly income",
                               .figures = {{income, "from " + ageText(age + earlyIncome.firstYear) +
-                                                       ", for life up to " + ageText(lastIncomeAge)}},
+                                                       ", for life " + upToAge(lastIncomeAge)}},
                               .lines = {{"Lifelong policy pays from", ageText(age + handover + 1)}}});
 }
 

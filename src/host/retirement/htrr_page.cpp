@@ -26,7 +26,9 @@ void setTermBounds() {
     const double longest = htrr::lastStartAge - olderAge();
     // The income starts when the policy term ends, which may be a year after the last premium.
     const double latestPaying = longest - htrr::yearsAfterPaying(MyGlobals.HTRR_PremPayOption.text());
-    MyGlobals.MinPPT = MyGlobals.IncomeStartMin = htrr::shortestPayingTerm;
+    MyGlobals.MinPPT = htrr::shortestPayingTerm;
+    // The paying-term slider raises this to the year after the last premium; paid once, it stays.
+    MyGlobals.IncomeStartMin = htrr::shortestSinglePayTerm;
     MyGlobals.MaxPPT = paidThroughout() ? latestPaying : smaller(htrr::longestLimitedTerm, latestPaying);
     MyGlobals.IncomeStartMax = longest;
 }
@@ -39,11 +41,12 @@ void setIncomeBounds() {
 Article keyFeatures() {
     return {
         "Key features",
-        {{"Saving for retirement", "Entry ages are " + fromTo(htrr::youngest, htrr::oldest) +
-                                       ". Premiums are paid once, for " +
-                                       fromTo(htrr::shortestPayingTerm, htrr::longestLimitedTerm) +
-                                       " years or throughout. Life cover lasts until the income starts, by " +
-                                       ageText(htrr::lastStartAge) + "."},
+        {{"Saving for retirement",
+          "Entry ages are " + fromTo(htrr::youngest, htrr::oldest) + ". Premiums are paid once, for " +
+              fromTo(htrr::shortestPayingTerm, htrr::longestLimitedTerm) +
+              " years or throughout. Paid once, the income starts after " +
+              years(htrr::shortestSinglePayTerm) +
+              " or later. Life cover lasts until the income starts, by " + ageText(htrr::lastStartAge) + "."},
          {"A lump sum or a stepped pension",
           "The lump sum buys an annuity for life, shown here at today's rates. The stepped pension is paid "
           "for " +

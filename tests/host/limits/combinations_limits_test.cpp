@@ -204,5 +204,20 @@ TEST(CombinationTerms, PayALumpSumOrAnIncomeByTheOption) {
     EXPECT_NE(adviser.line("Income, years 6 to 10"), "");
 }
 
+// The budget is paid for 12 years; one policy pays for the 15 years after, the other from then on, for
+// life up to age 100.
+TEST(CombinationTerms, EllerysIncomesFollowOneAnother) {
+    Adviser adviser("ELR");
+    adviser.slide("Entry age", 40);
+    EXPECT_EQ(adviser.text("PayFor_txt"), "12");
+    EXPECT_ANY_THROW(adviser.slide("Pay for", 13));
+    EXPECT_EQ(adviser.quote().sale.payingTerm, 12);
+    EXPECT_EQ(adviser.quote().figures.at(0).note, "from age 53, for life up to age 100");
+    EXPECT_EQ(adviser.line("Lifelong policy pays from"), "age 68");
+    const std::string wording = keyFeatures(adviser);
+    for (const char* stated : {"paid for 12 years", "in years 13 to 27", "lives, up to age 100"})
+        EXPECT_NE(wording.find(stated), std::string::npos) << stated << " in " << wording;
+}
+
 }  // namespace
 }  // namespace kavozel

@@ -154,6 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
         SliderLimit{"HTRR", "Income starts after", "IncomeStart_txt", 30, 31, "age 75",
                     htrr(45, "Limited Pay", 10)},
         fixed({"HTRR", "Income starts after", "IncomeStart_txt", 10, 11, "", htrr(45, "Regular Pay", 10)}),
+        // Paid once, the policy runs at least 5 years, and to age 75 at the latest.
+        SliderLimit{"HTRR", "Income starts after", "IncomeStart_txt", 5, 4,
+                    "Paid once, the income starts after 5 years", htrr(45, "Single Pay")},
+        SliderLimit{"HTRR", "Income starts after", "IncomeStart_txt", 30, 31, "age 75",
+                    htrr(45, "Single Pay")},
+        SliderLimit{"HTRR", "Income starts after", "IncomeStart_txt", 10, 11, "age 75",
+                    htrr(65, "Single Pay")},
         // A stepped pension is paid for 10 to 30 years, and ends by age 95.
         SliderLimit{"HTRR", "Income term", "IncomeTerm_txt", 10, 9, "10 to 30 years",
                     htrr(45, "Limited Pay", 10, 11)},
@@ -306,6 +313,20 @@ TEST(HtrrPayOptions, StartTheIncomeWithTheLastPremiumOrAYearLater) {
         adviser.slide("Premium-paying term", 10);
         EXPECT_EQ(adviser.text("IncomeStart_txt"), start) << option;
         EXPECT_EQ(adviser.text("PolicyTerm_txt"), start) << option;
+    }
+}
+
+// A single premium is paid once, and the policy term is the time until the income starts.
+TEST(HtrrPayOptions, ASinglePremiumLeavesThePolicyTermToTheIncomeStart) {
+    Adviser adviser("HTRR");
+    adviser.click("TabTermsAndPremium_BTN");
+    adviser.choose("Payment option", "Single Pay");
+    EXPECT_EQ(adviser.row("Premium-paying term"), nullptr);
+    for (const int start : {5, 12}) {
+        adviser.slide("Income starts after", start);
+        EXPECT_EQ(adviser.text("PolicyTerm_txt"), plainText(start));
+        EXPECT_EQ(adviser.quote().sale.payingTerm, 1);
+        EXPECT_EQ(adviser.quote().sale.policyTerm, start);
     }
 }
 
