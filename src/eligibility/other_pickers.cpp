@@ -15,8 +15,9 @@ Range hostBounds() { return between(MyGlobals.MinPPT, MyGlobals.MaxPPT); }
 }  // namespace
 
 Choice EC_DLV_PPT_mc_1339() {
-    const Option till60 = termOption("DLVPPT_TA60Pay_MC", "TA60PayClick", "Pay till Age 60",
-                                     [] { return smaller(45, 60 - MyGlobals.CurrentAge); });
+    const Option till60 = termOption("DLVPPT_TA60Pay_MC", "TA60PayClick", payTill60, [] {
+        return smaller(longestTill60, payTillAge - MyGlobals.CurrentAge);
+    });
     return termPicker(__func__, {payFor(5, "DLV"), payFor(10, "DLV"), payFor(12, "DLV"), till60,
                                  regularPay("DLV", "RegPayClick"), singlePay("DLV")});
 }
@@ -53,8 +54,9 @@ Choice EC_BT_PPT_mc_1364() { return termPicker(__func__, {payFor(5), payFor(7), 
 Choice EC_BD_PPT_mc_1363() { return termPicker(__func__, {payFor(7), payFor(10), singlePay()}); }
 
 Choice EC_TRN_PPT_mc_1368() {
-    return termPicker(__func__, {payFor(7), payFor(10)},
-                      [](HostScreen& host) { rate(host, MyGlobals.PPT2 < 8 ? lowRating : mediumRating); });
+    return termPicker(__func__, {payFor(7), payFor(10)}, [](HostScreen& host) {
+        rate(host, MyGlobals.PPT2 < higherRatingFrom ? lowRating : mediumRating);
+    });
 }
 
 Choice EC_Kinetra_PPT_mc_1381() {
@@ -76,28 +78,29 @@ Choice EC_GLM_PPT_mc_1360() {
 
 Slider EC_HTPen_PPT_mc_1353() {
     return termSlider(__func__, between(5, 12), [](HostScreen& host) {
-        showRating(host, MyGlobals.PPT2 >= 8 ? highRating : Rating{"Low", 0});
+        showRating(host, MyGlobals.PPT2 >= higherRatingFrom ? highRating : Rating{"Low", 0});
     });
 }
 
 Slider EC_RaptaSliderPPT_MC_1345() {
     Slider slider = termSlider(__func__, hostBounds());
-    slider.format = [usual = slider.format](double years) { return years == 13 ? "13+ Pay" : usual(years); };
+    slider.format = [usual = slider.format](double years) {
+        return years == raptaTerms.longest ? plainText(years) + "+ Pay" : usual(years);
+    };
     return slider;
 }
 
 Slider EC_DLVSliderPPT_MC_1366() {
     return termSlider(__func__, hostBounds(), [](HostScreen& host) {
         // Without bounds the term is not a number, and passes neither test.
-        if (MyGlobals.PPT2 < 8) showRating(host, lowRating);
-        if (MyGlobals.PPT2 >= 8) showRating(host, mediumRating);
+        if (MyGlobals.PPT2 < higherRatingFrom) showRating(host, lowRating);
+        if (MyGlobals.PPT2 >= higherRatingFrom) showRating(host, mediumRating);
     });
 }
 
 Slider EC_KVTSliderPPT_MC_1343() {
     return termSlider(__func__, hostBounds(), [](HostScreen& host) {
-        for (const char* name :
-             {"KVT Life & Life Plus NHL", "KVT Life & Life Plus HL", "KVT Credit Protect"}) {
+        for (const char* name : kvtRatedHigh) {
             if (MyGlobals.ProductNameL == name) showRating(host, highRating);
         }
     });

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "eligibility/ec_rules.hpp"
+
 namespace kavozel {
 
 Product productEntry(std::string_view stem, Action action) {
@@ -29,10 +31,10 @@ Product productEntry(std::string_view stem, Action action) {
         {"OSK", "Oskirin Amber"},
         {"QD", "Velde Tovrak"},
         {"BHQ", "Quenby Shield"},
-        {"KVT", "KVT Life & Life Plus (Non-HL)", "KVT_L_LP_NWL", "KVT Life & Life Plus NHL"},
-        {"KVT", "KVT Life & Life Plus (HL)", "KVT_L_LP_WL", "KVT Life & Life Plus HL"},
+        {"KVT", "KVT Life & Life Plus (Non-HL)", "KVT_L_LP_NWL", kvtNonWholeLife},
+        {"KVT", "KVT Life & Life Plus (HL)", "KVT_L_LP_WL", kvtWholeLife},
         {"KVT", "KVT Income Option", "KVT_IncOpt"},
-        {"KVT", "KVT Credit Protect", "KVT_CredProt"},
+        {"KVT", kvtCreditProtect, "KVT_CredProt"},
         {"Rapta", "KVT Trinket (Rapid Protect)", "Rapto"},
         {"HMW", "Nimbe Orlin Poma"},
         {"DLV", "Durrant Apex"},

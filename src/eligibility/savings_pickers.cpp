@@ -27,7 +27,7 @@ void showMediumWithCondition(HostScreen& host) {
 
 void rateByTerm(HostScreen& host, Rating from8Years) {
     const double years = MyGlobals.PPT2;
-    rate(host, years == 1 ? mediumRating : years < 8 ? lowRating : from8Years);
+    rate(host, years == 1 ? mediumRating : years < higherRatingFrom ? lowRating : from8Years);
 }
 
 }  // namespace

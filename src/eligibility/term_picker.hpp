@@ -1,24 +1,11 @@
 #pragma once
 
+#include "eligibility/ec_rules.hpp"
 #include "widgets/choice.hpp"
 #include "widgets/slider.hpp"
 
 // What the calculator's term pickers and product menus write, and the builders of the pickers.
 namespace kavozel {
-
-// Term multipliers, in percent: so much for each year of premiums, up to the full multiplier.
-inline constexpr int multiplierPerYear = 3;
-inline constexpr int singlePayMultiplier = 2;
-inline constexpr int fullMultiplier = 36;
-
-struct Rating {
-    const char* category;
-    int factor;  // in percent
-};
-
-inline constexpr Rating lowRating{"Low", 25};
-inline constexpr Rating mediumRating{"Medium", 100};
-inline constexpr Rating highRating{"High", 200};
 
 // Both show the category and store the factor; only `rate` stores the category too.
 void rate(HostScreen& host, Rating rating);

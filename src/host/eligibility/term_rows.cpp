@@ -11,7 +11,7 @@ namespace {
 
 constexpr int shortestTerm = 5;
 constexpr int youngest = 18;
-constexpr int oldestToPayTill60 = 60 - shortestTerm;
+constexpr int oldestToPayTill60 = payTillAge - shortestTerm;
 
 template <class... Codes>
 Condition product(Codes... codes) {
@@ -72,8 +72,10 @@ Condition anyFits(const std::vector<Variant<Panel>>& variants) {
 }
 
 void boundTerm() {
-    MyGlobals.MinPPT = shortestTerm;
-    MyGlobals.MaxPPT = MyGlobals.ProductNameS == "Rapta" ? 13 : 30;
+    if (const SliderTerms* terms = sliderTermsOf(MyGlobals.ProductNameS.text())) {
+        MyGlobals.MinPPT = terms->shortest;
+        MyGlobals.MaxPPT = terms->longest;
+    }
 }
 
 void bindResets(Form& form, const Condition& preset) {
@@ -127,6 +129,6 @@ void forgetProductForms() { MyGlobals.EC_STMK_Opt = MyGlobals.Product_Variant = 
 
 bool isAnnuityWithTypes() { return MyGlobals.ProductNameS == "GLM"; }
 
-bool paysTill60() { return MyGlobals.EC_PPT == "Pay till Age 60"; }
+bool paysTill60() { return MyGlobals.EC_PPT == payTill60; }
 
 }  // namespace kavozel
