@@ -68,6 +68,57 @@ TEST(ProductMenus, EntriesRatePresetAndCallInTheirOrder) {
     }
 }
 
+// Every entry of the EC menu, with the category it shows and the factor it stores.
+TEST(ProductMenus, EveryECEntryRatesItsProduct) {
+    const struct {
+        const char *tab, *entry, *rating;
+    } entries[] = {
+        {"NonPAR_MC", "LQM_MC", "High 200"},
+        {"NonPAR_MC", "HTP_MC", "Medium 125"},
+        {"NonPAR_MC", "STMK_MC", "Low 25"},
+        {"NonPAR_MC", "TDWL_MC", "Low 25"},
+        {"NonPAR_MC", "HT_MC", "Low 75"},
+        {"NonPAR_MC", "HTS_MC", "Medium 100"},
+        {"NonPAR_MC", "HTS_DefI_MC", "Medium 100"},
+        {"NonPAR_MC", "AMB_MC", "Low 25"},
+        {"PAR_MC", "QLN_MC", "Low 25"},
+        {"PAR_MC", "PLM_MC", "Medium 100"},
+        {"PAR_MC", "ORS_MC", "Medium 100"},
+        {"PAR_MC", "RTY_MC", "Medium 100"},
+        {"PAR_MC", "OSK_MC", "Low 25"},
+        {"Protection_MC", "QD_MC", "Low 25"},
+        {"Protection_MC", "BHQ_MC", "Low 25"},
+        {"Protection_MC", "KVT_L_LP_NWL_MC", "High 200"},
+        {"Protection_MC", "KVT_L_LP_WL_MC", "High 200"},
+        {"Protection_MC", "KVT_IncOpt_MC", "High 200"},
+        {"Protection_MC", "KVT_CredProt_MC", "High 200"},
+        {"Protection_MC", "Rapto_MC", "High 200"},
+        {"Protection_MC", "HMW_MC", "High 200"},
+        {"Protection_MC", "DLV_MC", "Low 25"},
+        {"ULIP_MC", "CV_MC", "Low 25"},
+        {"ULIP_MC", "CL_MC", "Low 25"},
+        {"ULIP_MC", "BT_MC", "Low 25"},
+        {"ULIP_MC", "BD_MC", "Low 25"},
+        {"Combo_MC", "FNW_MC", "High 175"},
+        {"Combo_MC", "TRN_MC", "Low 25"},
+        {"Combo_MC", "ELR_MC", "Medium 100"},
+        {"Pension_MC", "HTPen_MC", "Low 0"},
+        {"Pension_MC", "NimPen_MC", "Medium 100"},
+        {"Pension_MC", "GLM_MC", "High 175"},
+    };
+    for (const auto& each : entries) {
+        BlankHost host;
+        host.place("PopUpECProducts_Menu2_mc_1371");
+        host.click(each.tab);
+        host.click(each.entry);
+        EXPECT_EQ(host.text("Category_txt") + " " + plainText(MyGlobals.EC_Factor), each.rating)
+            << each.entry;
+        // All but the pension plan store the category they show.
+        const std::string stored = std::string(each.entry) == "HTPen_MC" ? "" : host.text("Category_txt");
+        EXPECT_EQ(MyGlobals.Category.text(), stored) << each.entry;
+    }
+}
+
 TEST(TermPickers, ButtonsStoreTheirTermAndRating) {
     const struct {
         const char *picker, *button, *outputs;
