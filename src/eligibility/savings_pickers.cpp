@@ -25,9 +25,9 @@ void showMediumWithCondition(HostScreen& host) {
     resetTtiCondition(host);
 }
 
-void rateByTerm(HostScreen& host, Rating from8Years) {
+void rateByTerm(HostScreen& host, Rating higher) {
     const double years = MyGlobals.PPT2;
-    rate(host, years == 1 ? mediumRating : years < higherRatingFrom ? lowRating : from8Years);
+    rate(host, years == 1 ? mediumRating : years < higherRatingFrom ? lowRating : higher);
 }
 
 }  // namespace

@@ -44,9 +44,10 @@ Article keyFeatures() {
         {{"Saving for retirement",
           "Entry ages are " + fromTo(htrr::youngest, htrr::oldest) + ". Premiums are paid once, for " +
               fromTo(htrr::shortestPayingTerm, htrr::longestLimitedTerm) +
-              " years or throughout. Paid once, the income starts after " +
+              " years or throughout. A single premium is paid at least " +
               years(htrr::shortestSinglePayTerm) +
-              " or later. Life cover lasts until the income starts, by " + ageText(htrr::lastStartAge) + "."},
+              " before the income starts. Life cover lasts until the income starts, by " +
+              ageText(htrr::lastStartAge) + "."},
          {"A lump sum or a stepped pension",
           "The lump sum buys an annuity for life, shown here at today's rates. The stepped pension is paid "
           "for " +

@@ -164,7 +164,7 @@ Limit sliderEnd(const char* product, const char* tab, double inside, double outs
     const std::string shown =
         plainText(inside) + (std::string(product) == "Rapto" && inside == 13 ? "+" : "");
     return {.page = "EC00",
-            .rule = std::string(product) + " " + variant + " term " + plainText(inside),
+            .rule = std::string(product) + (*variant ? " " : "") + variant + " term " + plainText(inside),
             .setting =
                 [=](Adviser& adviser) {
                     pick(adviser, tab, product);

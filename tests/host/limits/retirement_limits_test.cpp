@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         fixed({"HTRR", "Income starts after", "IncomeStart_txt", 10, 11, "", htrr(45, "Regular Pay", 10)}),
         // Paid once, the policy runs at least 5 years, and to age 75 at the latest.
         SliderLimit{"HTRR", "Income starts after", "IncomeStart_txt", 5, 4,
-                    "Paid once, the income starts after 5 years", htrr(45, "Single Pay")},
+                    "A single premium is paid at least 5 years before", htrr(45, "Single Pay")},
         SliderLimit{"HTRR", "Income starts after", "IncomeStart_txt", 30, 31, "age 75",
                     htrr(45, "Single Pay")},
         SliderLimit{"HTRR", "Income starts after", "IncomeStart_txt", 10, 11, "age 75",
