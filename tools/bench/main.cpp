@@ -152,7 +152,10 @@ bool measureMemory() {
     const auto heapAfter = [&desk](int changes) {
         const Routes& routes = desk.adviser.app().routes();
         for (int change = 0; change < changes; ++change) {
-            desk.adviser.app().open(routes[change % routes.size()].label);
+            const Route& route = routes[change % routes.size()];
+            // A page that extends a plan opens only over a plan that has something to show on it.
+            if (route.extends && !desk.adviser.app().page().quote().illustration) continue;
+            desk.adviser.app().open(route.label);
             desk.repaintChanges();
         }
         desk.adviser.app().open("Home");
