@@ -54,8 +54,10 @@ void addAgeAndTerms(Form& form) {
 }
 
 void addMultiple(Form& form) {
-    form.readout("Death-benefit multiple", "DBMultiple_txt",
-                 [] { return withDecimals(MyGlobals.DB_Multiple, 1) + " times the annual premium"; });
+    // The cover is the exact multiple of the premium, so the one-decimal figure is only near it.
+    form.readout("Death-benefit multiple", "DBMultiple_txt", [] {
+        return "About " + plainText(nearest(MyGlobals.DB_Multiple * 10) / 10) + " times the annual premium";
+    });
 }
 
 Quote coverForPremium() {
