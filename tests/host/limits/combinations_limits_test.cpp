@@ -1,57 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "host/limits/on_screen.hpp"
+#include "support/limits.hpp"
 
 // The limits of the combinations as the adviser meets them: each input is worked at and beyond each of
 // its limits, and what the screen then shows is read back. The plan's own wording must state each limit.
 namespace kavozel {
 namespace {
 
-using Before = std::function<void(Adviser&)>;
-const Before asOpened = [](Adviser&) {};
-
-struct SliderLimit {
-    const char* page;
-    const char* row;
-    const char* field;  // the text field that shows the row's value
-    int limit;
-    int beyond;  // just outside the limit, which must not be shown
-    const char* stated;
-    Before setup = asOpened;
-    const char* wording = "Key features";
-    bool fixed = false;
-};
-
-void PrintTo(const SliderLimit& limit, std::ostream* out) {
-    *out << limit.page << " " << limit.row << " " << limit.beyond << " → " << limit.limit;
-}
-
-// Where the limits meet, the slider shows the one value it allows, and cannot be moved.
-SliderLimit fixed(SliderLimit limit) {
-    limit.fixed = true;
-    return limit;
-}
-
-class CombinationSliderLimits : public testing::TestWithParam<SliderLimit> {};
-
-TEST_P(CombinationSliderLimits, HoldAndAreStated) {
-    const SliderLimit& each = GetParam();
-    Adviser adviser(each.page);
-    each.setup(adviser);
-    if (each.fixed) {
-        EXPECT_ANY_THROW(adviser.slide(each.row, each.beyond));
-    } else {
-        adviser.slide(each.row, each.limit);
-        EXPECT_EQ(adviser.text(each.field), plainText(each.limit)) << "at the limit";
-        adviser.slide(each.row, each.beyond);
-    }
-    EXPECT_EQ(adviser.text(each.field), plainText(each.limit)) << "beyond it";
-    const std::string wording = keyFeatures(adviser, each.wording);
-    EXPECT_NE(wording.find(each.stated), std::string::npos) << wording;
-}
-
 // A policy of the income solution, at this entry age, paying so and for so long.
-Before incomePolicy(int age, const char* payOption, int payingTerm = 0, int policyTerm = 0) {
+Limit::Setting incomePolicy(int age, const char* payOption, int payingTerm = 0, int policyTerm = 0) {
     return [=](Adviser& adviser) {
         adviser.slide("Entry age", age);
         adviser.click("TabPolicy1_BTN");
@@ -61,34 +18,31 @@ Before incomePolicy(int age, const char* payOption, int payingTerm = 0, int poli
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    IncomeSolution, CombinationSliderLimits,
-    testing::Values(
-        SliderLimit{"ZYS", "Entry age", "CurrentAge_txt", 18, 17, "entry ages 18 to 60", asOpened, "Terms"},
-        SliderLimit{"ZYS", "Entry age", "CurrentAge_txt", 60, 61, "entry ages 18 to 60", asOpened, "Terms"},
-        SliderLimit{"ZYS", "Premium-paying term", "PPT_P1_txt", 5, 4, "premiums for 5 to 12 years",
-                    incomePolicy(35, "Limited Pay"), "Terms"},
-        SliderLimit{"ZYS", "Premium-paying term", "PPT_P1_txt", 12, 13, "premiums for 5 to 12 years",
-                    incomePolicy(35, "Limited Pay"), "Terms"},
-        // Under limited pay the policy term is 1 to 5 years longer; under regular pay, as long.
-        SliderLimit{"ZYS", "Policy term", "PT_P1_txt", 11, 10, "", incomePolicy(35, "Limited Pay", 10),
-                    "Terms"},
-        SliderLimit{"ZYS", "Policy term", "PT_P1_txt", 15, 16, "", incomePolicy(35, "Limited Pay", 10),
-                    "Terms"},
-        fixed({"ZYS", "Policy term", "PT_P1_txt", 10, 11, "", incomePolicy(35, "Regular Pay", 10), "Terms"}),
-        // An income for 20 to 40 years, by steps of 5, that ends by age 100.
-        SliderLimit{"ZYS", "Income term", "IncomeTerm_P1_txt", 20, 15, "an income for 20 to 40 years",
-                    incomePolicy(35, "Limited Pay", 10, 11), "Terms"},
-        SliderLimit{"ZYS", "Income term", "IncomeTerm_P1_txt", 40, 45, "an income for 20 to 40 years",
-                    incomePolicy(35, "Limited Pay", 10, 11), "Terms"},
-        SliderLimit{"ZYS", "Income term", "IncomeTerm_P1_txt", 25, 30, "beyond age 100",
-                    incomePolicy(60, "Limited Pay", 10, 11), "Terms"}));
+const std::vector<Limit> incomeSolution = limitsOf(
+    {{"ZYS", "Entry age", 18, 17, "entry ages 18 to 60", {}, "Terms"},
+     {"ZYS", "Entry age", 60, 61, "entry ages 18 to 60", {}, "Terms"},
+     {"ZYS", "Premium-paying term", 5, 4, "premiums for 5 to 12 years", incomePolicy(35, "Limited Pay"),
+      "Terms"},
+     {"ZYS", "Premium-paying term", 12, 13, "premiums for 5 to 12 years", incomePolicy(35, "Limited Pay"),
+      "Terms"},
+     // Under limited pay the policy term is 1 to 5 years longer; under regular pay, as long.
+     {"ZYS", "Policy term", 11, 10, "", incomePolicy(35, "Limited Pay", 10), "Terms"},
+     {"ZYS", "Policy term", 15, 16, "", incomePolicy(35, "Limited Pay", 10), "Terms"},
+     fixed({"ZYS", "Policy term", 10, 11, "", incomePolicy(35, "Regular Pay", 10), "Terms"}),
+     // An income for 20 to 40 years, by steps of 5, that ends by age 100.
+     {"ZYS", "Income term", 20, 15, "an income for 20 to 40 years", incomePolicy(35, "Limited Pay", 10, 11),
+      "Terms"},
+     {"ZYS", "Income term", 40, 45, "an income for 20 to 40 years", incomePolicy(35, "Limited Pay", 10, 11),
+      "Terms"},
+     {"ZYS", "Income term", 25, 30, "beyond age 100", incomePolicy(60, "Limited Pay", 10, 11), "Terms"}});
+
+INSTANTIATE_TEST_SUITE_P(IncomeSolution, Limits, testing::ValuesIn(incomeSolution), named);
 
 TEST(IncomeSolutionOptions, AreOfferedAsTheRulesSay) {
     Adviser adviser("ZYS");
     EXPECT_EQ(adviser.options("Number of policies"),
               (std::vector<std::string>{"2 Policies", "3 Policies", "4 Policies", "5 Policies"}));
-    EXPECT_NE(keyFeatures(adviser, "Terms").find("2 to 5 policies"), std::string::npos);
+    EXPECT_NE(popupText(adviser, "Terms").find("2 to 5 policies"), std::string::npos);
     adviser.click("TabPolicy1_BTN");
     EXPECT_EQ(adviser.options("Payment option"), (std::vector<std::string>{"Limited Pay", "Regular Pay"}));
 }
@@ -107,27 +61,25 @@ TEST(IncomeSolutionAmounts, StayWithinTheirFloors) {
     EXPECT_EQ(adviser.text("ADB_SumAssured2_txt"), "0");
 }
 
-Before withWaiver() {
+Limit::Setting withWaiver() {
     return [](Adviser& adviser) { adviser.choose("Rider", "WOPP **"); };
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ages, CombinationSliderLimits,
-    testing::Values(
-        SliderLimit{"FNW", "Entry age", "Age_txt", 3, 2, "Entry ages are 3 to 50"},
-        SliderLimit{"FNW", "Entry age", "Age_txt", 50, 51, "Entry ages are 3 to 50"},
-        SliderLimit{"FNW", "Proposer's age", "ProposerAge_txt", 18, 17, "aged 18 to 58", withWaiver()},
-        SliderLimit{"FNW", "Proposer's age", "ProposerAge_txt", 58, 59, "aged 18 to 58", withWaiver()},
-        SliderLimit{"ELR", "Entry age", "CurrentAge_txt", 18, 17, "Entry ages are 18 to 55"},
-        SliderLimit{"ELR", "Entry age", "CurrentAge_txt", 55, 56, "Entry ages are 18 to 55"},
-        SliderLimit{"JKS", "Entry age", "CurrentAge_txt", 18, 17, "Entry ages are 18 to 55"},
-        SliderLimit{"JKS", "Entry age", "CurrentAge_txt", 55, 56, "Entry ages are 18 to 55"},
-        SliderLimit{"PXS", "Entry age", "Age_txt", 18, 17, "Entry ages are 18 to 55", asOpened, "Conditions"},
-        SliderLimit{"PXS", "Entry age", "Age_txt", 55, 56, "Entry ages are 18 to 55", asOpened, "Conditions"},
-        SliderLimit{"WVS", "Entry age", "CLQM_Age_txt", 18, 17, "Entry ages are 18 to 55", asOpened,
-                    "Conditions"},
-        SliderLimit{"TRN", "Entry age", "CLQM_Age_txt", 55, 56, "Entry ages are 18 to 55", asOpened,
-                    "Conditions"}));
+const std::vector<Limit> ages =
+    limitsOf({{"FNW", "Entry age", 3, 2, "Entry ages are 3 to 50"},
+              {"FNW", "Entry age", 50, 51, "Entry ages are 3 to 50"},
+              {"FNW", "Proposer's age", 18, 17, "aged 18 to 58", withWaiver()},
+              {"FNW", "Proposer's age", 58, 59, "aged 18 to 58", withWaiver()},
+              {"ELR", "Entry age", 18, 17, "Entry ages are 18 to 55"},
+              {"ELR", "Entry age", 55, 56, "Entry ages are 18 to 55"},
+              {"JKS", "Entry age", 18, 17, "Entry ages are 18 to 55"},
+              {"JKS", "Entry age", 55, 56, "Entry ages are 18 to 55"},
+              {"PXS", "Entry age", 18, 17, "Entry ages are 18 to 55", {}, "Conditions"},
+              {"PXS", "Entry age", 55, 56, "Entry ages are 18 to 55", {}, "Conditions"},
+              {"WVS", "Entry age", 18, 17, "Entry ages are 18 to 55", {}, "Conditions"},
+              {"TRN", "Entry age", 55, 56, "Entry ages are 18 to 55", {}, "Conditions"}});
+
+INSTANTIATE_TEST_SUITE_P(CombinationAges, Limits, testing::ValuesIn(ages), named);
 
 // The yearly budget goes down by 10,000 to its floor.
 TEST(CombinationBudgets, StopAtTheirFloors) {
@@ -149,7 +101,7 @@ TEST(CombinationBudgets, StopAtTheirFloors) {
         EXPECT_EQ(adviser.text("PremiumBudget_txt"), each.floor) << each.page;
         adviser.step("Annual budget", -1);
         EXPECT_EQ(adviser.text("PremiumBudget_txt"), each.floor) << each.page;
-        const std::string wording = keyFeatures(adviser, each.wording);
+        const std::string wording = popupText(adviser, each.wording);
         EXPECT_NE(wording.find(each.stated), std::string::npos) << wording;
     }
 }
@@ -185,7 +137,7 @@ TEST(CombinationTerms, FollowTheChosenOption) {
         EXPECT_EQ(adviser.text(each.shown), each.text) << each.option;
         EXPECT_EQ(adviser.quote().sale.payingTerm, each.payingTerm) << each.option;
         EXPECT_EQ(adviser.quote().sale.policyTerm, each.policyTerm) << each.option;
-        const std::string wording = keyFeatures(adviser, each.wording);
+        const std::string wording = popupText(adviser, each.wording);
         EXPECT_NE(wording.find(each.stated), std::string::npos) << wording;
     }
 }
@@ -214,7 +166,7 @@ TEST(CombinationTerms, EllerysIncomesFollowOneAnother) {
     EXPECT_EQ(adviser.quote().sale.payingTerm, 12);
     EXPECT_EQ(adviser.quote().figures.at(0).note, "from age 53, for life up to age 100");
     EXPECT_EQ(adviser.line("Lifelong policy pays from"), "age 68");
-    const std::string wording = keyFeatures(adviser);
+    const std::string wording = popupText(adviser);
     for (const char* stated : {"paid for 12 years", "in years 13 to 27", "lives, up to age 100"})
         EXPECT_NE(wording.find(stated), std::string::npos) << stated << " in " << wording;
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/kit/slider_row.hpp"
-#include "host/limits/edges.hpp"
+#include "support/limits.hpp"
 
 namespace kavozel {
 namespace {
@@ -109,7 +109,7 @@ const Limit ages[] = {
     age("Second borrower's age", 14, 13, "", twoBorrowers(30, 30)),
 };
 
-const Edge loan[] = {
+const std::vector<Limit> loan = limitsOf({
     {page, "Loan term", 30, 31, "The loan runs for 2 to 30 years", onLoanTab()},
     {page, "Loan term", 2, 1, "", onLoanTab()},
     // The loan ends by the time the older borrower is 70.
@@ -125,15 +125,10 @@ const Edge loan[] = {
     {page, "Policy term", 2, 1, "", onLoanTab()},
     {page, "Sum assured", 10000, 0, "", onLoanTab()},
 
-};
+});
 
-class GroupLoanPlanLimits : public testing::TestWithParam<Limit> {};
-
-TEST_P(GroupLoanPlanLimits, HoldOnScreenAndInTheWording) { check(GetParam()); }
-
-const auto named = [](const auto& info) { return caseName(info.param, info.index); };
-INSTANTIATE_TEST_SUITE_P(Ages, GroupLoanPlanLimits, testing::ValuesIn(ages), named);
-INSTANTIATE_TEST_SUITE_P(Loan, GroupLoanPlanLimits, testing::ValuesIn(limitsOf(loan)), named);
+INSTANTIATE_TEST_SUITE_P(GroupLoanAges, Limits, testing::ValuesIn(ages), named);
+INSTANTIATE_TEST_SUITE_P(GroupLoan, Limits, testing::ValuesIn(loan), named);
 
 }  // namespace
 }  // namespace kavozel

@@ -3,59 +3,26 @@
 #include <cmath>
 
 #include "host/kit/wording.hpp"
-#include "host/limits/on_screen.hpp"
+#include "support/limits.hpp"
 
 // The limits of the health plans as the adviser meets them: each input is worked at and beyond each of
 // its limits, and what the screen then shows is read back. The key features must state each limit.
 namespace kavozel {
 namespace {
 
-using Before = std::function<void(Adviser&)>;
-const Before asOpened = [](Adviser&) {};
-
-struct SliderLimit {
-    const char* page;
-    const char* row;
-    const char* field;  // the text field that shows the row's value
-    int limit;
-    int beyond;  // just outside the limit, which must not be shown
-    const char* stated;
-    Before setup = asOpened;
-};
-
-void PrintTo(const SliderLimit& limit, std::ostream* out) {
-    *out << limit.page << " " << limit.row << " " << limit.beyond << " → " << limit.limit;
-}
-
-Before atAge(const char* row, int age) {
+Limit::Setting atAge(const char* row, int age) {
     return [=](Adviser& adviser) { adviser.slide(row, age); };
 }
 
-class HealthSliderLimits : public testing::TestWithParam<SliderLimit> {};
+const std::vector<Limit> criticalCare =
+    limitsOf({{"WQS", "Entry age", 18, 17, "Entry ages are 18 to 65"},
+              {"WQS", "Entry age", 65, 66, "Entry ages are 18 to 65"},
+              // Cover for 10 to 30 years, paid throughout, and not beyond age 85.
+              {"WQS", "Premium-paying term", 10, 9, "10 to 30 years", atAge("Entry age", 40)},
+              {"WQS", "Premium-paying term", 30, 31, "10 to 30 years", atAge("Entry age", 40)},
+              {"WQS", "Premium-paying term", 20, 21, "not beyond age 85", atAge("Entry age", 65)}});
 
-TEST_P(HealthSliderLimits, HoldAndAreStated) {
-    const SliderLimit& each = GetParam();
-    Adviser adviser(each.page);
-    each.setup(adviser);
-    adviser.slide(each.row, each.limit);
-    EXPECT_EQ(adviser.text(each.field), plainText(each.limit)) << "at the limit";
-    adviser.slide(each.row, each.beyond);
-    EXPECT_EQ(adviser.text(each.field), plainText(each.limit)) << "beyond it";
-    const std::string features = keyFeatures(adviser);
-    EXPECT_NE(features.find(each.stated), std::string::npos) << features;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    CriticalCare, HealthSliderLimits,
-    testing::Values(SliderLimit{"WQS", "Entry age", "CurrentAge_txt", 18, 17, "Entry ages are 18 to 65"},
-                    SliderLimit{"WQS", "Entry age", "CurrentAge_txt", 65, 66, "Entry ages are 18 to 65"},
-                    // Cover for 10 to 30 years, paid throughout, and not beyond age 85.
-                    SliderLimit{"WQS", "Premium-paying term", "PPT_txt", 10, 9, "10 to 30 years",
-                                atAge("Entry age", 40)},
-                    SliderLimit{"WQS", "Premium-paying term", "PPT_txt", 30, 31, "10 to 30 years",
-                                atAge("Entry age", 40)},
-                    SliderLimit{"WQS", "Premium-paying term", "PPT_txt", 20, 21, "not beyond age 85",
-                                atAge("Entry age", 65)}));
+INSTANTIATE_TEST_SUITE_P(CriticalCare, Limits, testing::ValuesIn(criticalCare), named);
 
 TEST(CriticalCareOptions, IncludeTheirCovers) {
     Adviser adviser("WQS");
@@ -75,7 +42,7 @@ TEST(CriticalCareOptions, IncludeTheirCovers) {
         EXPECT_EQ(adviser.shown("CancerHide_mc"), !each.cancer) << each.option;
         EXPECT_EQ(adviser.shown("CriticalHide_mc"), !each.critical) << each.option;
     }
-    EXPECT_NE(keyFeatures(adviser).find("Option C all three"), std::string::npos);
+    EXPECT_NE(popupText(adviser).find("Option C all three"), std::string::npos);
 }
 
 // Each cover goes by 1 lakh from 5 lakh to 40 lakh.
@@ -90,56 +57,50 @@ TEST(CriticalCareSums, StayWithinTheirFloorAndCeiling) {
     EXPECT_EQ(adviser.text("CriticalIllCare_SA_txt"), "500000");
     adviser.step("Critical illness", -1);
     EXPECT_EQ(adviser.text("CriticalIllCare_SA_txt"), "500000");
-    EXPECT_NE(keyFeatures(adviser).find("₹ 5 lakh to ₹ 40 lakh"), std::string::npos);
+    EXPECT_NE(popupText(adviser).find("₹ 5 lakh to ₹ 40 lakh"), std::string::npos);
 }
 
-Before onTab(const char* tab, Before then = asOpened) {
+Limit::Setting onTab(const char* tab, Limit::Setting then = {}) {
     return [=](Adviser& adviser) {
         adviser.click(tab);
         if (std::string(tab) != "TabPlan_BTN") adviser.choose("Insured", "Yes");
-        then(adviser);
+        if (then) then(adviser);
     };
 }
-Before paying(int age, const char* option) {
+Limit::Setting paying(int age, const char* option) {
     return [=](Adviser& adviser) {
         adviser.slide("Proposer's age", age);
         adviser.choose("Payment option", option);
     };
 }
-Before payingFor(int age, const char* option, int term) {
+Limit::Setting payingFor(int age, const char* option, int term) {
     return [=](Adviser& adviser) {
         paying(age, option)(adviser);
         adviser.slide("Premium-paying term", term);
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Family, HealthSliderLimits,
-    testing::Values(
-        SliderLimit{"MV", "Proposer's age", "ProposerAge_txt", 18, 17, "a spouse of 18 to 65"},
-        SliderLimit{"MV", "Proposer's age", "ProposerAge_txt", 65, 66, "a spouse of 18 to 65"},
-        SliderLimit{"MV", "Age", "SpouseAge_txt", 18, 17, "a spouse of 18 to 65", onTab("TabSpouse_BTN")},
-        SliderLimit{"MV", "Age", "SpouseAge_txt", 65, 66, "a spouse of 18 to 65", onTab("TabSpouse_BTN")},
-        SliderLimit{"MV", "Age", "Child1Age_txt", 0, -1, "children under 18", onTab("TabChild1_BTN")},
-        SliderLimit{"MV", "Age", "Child3Age_txt", 17, 18, "children under 18", onTab("TabChild3_BTN")},
-        // Limited pay from 5 years, a year short of age 100; regular pay from 30 years until then.
-        SliderLimit{"MV", "Premium-paying term", "PPT_txt", 5, 4, "For 5 years or more",
-                    paying(18, "Limited Pay")},
-        SliderLimit{"MV", "Premium-paying term", "PPT_txt", 81, 82, "beyond age 100",
-                    paying(18, "Limited Pay")},
-        SliderLimit{"MV", "Premium-paying term", "PPT_txt", 30, 29, "30 years or more",
-                    paying(65, "Regular Pay")},
-        SliderLimit{"MV", "Premium-paying term", "PPT_txt", 35, 36, "beyond age 100",
-                    paying(65, "Regular Pay")},
-        SliderLimit{"MV", "Disability cover, in base premiums", "ATPD_SAMulti_txt", 50, 49,
-                    "50 to 200 times"},
-        SliderLimit{"MV", "Disability cover, in base premiums", "ATPD_SAMulti_txt", 200, 201,
-                    "50 to 200 times"}));
+const std::vector<Limit> family =
+    limitsOf({{"MV", "Proposer's age", 18, 17, "a spouse of 18 to 65"},
+              {"MV", "Proposer's age", 65, 66, "a spouse of 18 to 65"},
+              {"MV", "Age", 18, 17, "a spouse of 18 to 65", onTab("TabSpouse_BTN")},
+              {"MV", "Age", 65, 66, "a spouse of 18 to 65", onTab("TabSpouse_BTN")},
+              {"MV", "Age", 0, -1, "children under 18", onTab("TabChild1_BTN")},
+              {"MV", "Age", 17, 18, "children under 18", onTab("TabChild3_BTN")},
+              // Limited pay from 5 years, a year short of age 100; regular pay from 30 years until then.
+              {"MV", "Premium-paying term", 5, 4, "For 5 years or more", paying(18, "Limited Pay")},
+              {"MV", "Premium-paying term", 81, 82, "beyond age 100", paying(18, "Limited Pay")},
+              {"MV", "Premium-paying term", 30, 29, "30 years or more", paying(65, "Regular Pay")},
+              {"MV", "Premium-paying term", 35, 36, "beyond age 100", paying(65, "Regular Pay")},
+              {"MV", "Disability cover, in base premiums", 50, 49, "50 to 200 times"},
+              {"MV", "Disability cover, in base premiums", 200, 201, "50 to 200 times"}});
+
+INSTANTIATE_TEST_SUITE_P(FamilyHealth, Limits, testing::ValuesIn(family), named);
 
 // The policy lasts 30 years or more: a year longer than limited premiums, and as long as regular ones.
 TEST(FamilyHealthPolicyTerm, FollowsThePayingTerm) {
     struct Case {
-        Before setup;
+        Limit::Setting setup;
         const char* policyTerm;
     };
     for (const Case& each :
@@ -156,7 +117,7 @@ TEST(FamilyHealthPolicyTerm, FollowsThePayingTerm) {
 // 2.5 crore on a critical illness.
 TEST(FamilyHealthBenefits, StayWithinTheirFloorsAndCeilings) {
     Adviser adviser("MV");
-    const std::string features = keyFeatures(adviser);
+    const std::string features = popupText(adviser);
     adviser.click("TabProposer_BTN");
     EXPECT_EQ(adviser.options("Days a year"), (std::vector<std::string>{"15", "30", "45", "60"}));
     EXPECT_NE(features.find("for up to 15, 30, 45 or 60 days a year"), std::string::npos) << features;
@@ -194,7 +155,7 @@ TEST(FamilyHealthDisabilityCover, IsForChildrenFromTwelve) {
         const Takes takes = adviser.takes(adviser.find("FF_Fam_Select_PopUp_mc.Child2_ATPD_Select_mc"));
         EXPECT_EQ(takes == Takes::click, offered) << age;
         adviser.click("FF_Fam_Select_PopUp_mc.Close_mc");
-        EXPECT_NE(keyFeatures(adviser).find("children from age 12"), std::string::npos);
+        EXPECT_NE(popupText(adviser).find("children from age 12"), std::string::npos);
     }
 }
 
@@ -217,7 +178,7 @@ TEST(FamilyHealthDisabilityCover, IsFiveBasePremiumsOrOneLakh) {
     adviser.click("TabPlan_BTN");
     ASSERT_GT(5 * MyGlobals.Premium, 100000);
     EXPECT_EQ(spouseSum(), lakhGrouped(std::round(5 * MyGlobals.Premium)));
-    EXPECT_NE(keyFeatures(adviser).find("for 5 times that premium, or ₹ 1 lakh if that is more"),
+    EXPECT_NE(popupText(adviser).find("for 5 times that premium, or ₹ 1 lakh if that is more"),
               std::string::npos);
 }
 

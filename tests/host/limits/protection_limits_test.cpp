@@ -996,22 +996,17 @@ const Limit riders[] = {
              .outside = 44}),
 };
 
-class ProtectionLimits : public testing::TestWithParam<Limit> {};
-
-TEST_P(ProtectionLimits, HoldOnScreenAndInTheWording) { check(GetParam()); }
-
-const auto named = [](const auto& info) { return caseName(info.param, info.index); };
-INSTANTIATE_TEST_SUITE_P(Qn, ProtectionLimits, testing::ValuesIn(qn), named);
-INSTANTIATE_TEST_SUITE_P(Qnp, ProtectionLimits, testing::ValuesIn(qnp), named);
-INSTANTIATE_TEST_SUITE_P(Kvt, ProtectionLimits, testing::ValuesIn(kvt), named);
-INSTANTIATE_TEST_SUITE_P(Dlv, ProtectionLimits, testing::ValuesIn(dlv), named);
-INSTANTIATE_TEST_SUITE_P(Dlvs, ProtectionLimits, testing::ValuesIn(dlvs), named);
-INSTANTIATE_TEST_SUITE_P(Exw, ProtectionLimits, testing::ValuesIn(exw), named);
-INSTANTIATE_TEST_SUITE_P(Hmw, ProtectionLimits, testing::ValuesIn(hmw), named);
-INSTANTIATE_TEST_SUITE_P(LongPlans, ProtectionLimits, testing::ValuesIn(longPlans), named);
-INSTANTIATE_TEST_SUITE_P(RapidProtect, ProtectionLimits, testing::ValuesIn(rapidProtect), named);
-INSTANTIATE_TEST_SUITE_P(Recommendation, ProtectionLimits, testing::ValuesIn(recommendation), named);
-INSTANTIATE_TEST_SUITE_P(Riders, ProtectionLimits, testing::ValuesIn(riders), named);
+INSTANTIATE_TEST_SUITE_P(Qn, Limits, testing::ValuesIn(qn), named);
+INSTANTIATE_TEST_SUITE_P(Qnp, Limits, testing::ValuesIn(qnp), named);
+INSTANTIATE_TEST_SUITE_P(Kvt, Limits, testing::ValuesIn(kvt), named);
+INSTANTIATE_TEST_SUITE_P(Dlv, Limits, testing::ValuesIn(dlv), named);
+INSTANTIATE_TEST_SUITE_P(Dlvs, Limits, testing::ValuesIn(dlvs), named);
+INSTANTIATE_TEST_SUITE_P(Exw, Limits, testing::ValuesIn(exw), named);
+INSTANTIATE_TEST_SUITE_P(Hmw, Limits, testing::ValuesIn(hmw), named);
+INSTANTIATE_TEST_SUITE_P(LongPlans, Limits, testing::ValuesIn(longPlans), named);
+INSTANTIATE_TEST_SUITE_P(RapidProtect, Limits, testing::ValuesIn(rapidProtect), named);
+INSTANTIATE_TEST_SUITE_P(Recommendation, Limits, testing::ValuesIn(recommendation), named);
+INSTANTIATE_TEST_SUITE_P(Riders, Limits, testing::ValuesIn(riders), named);
 
 }  // namespace
 }  // namespace kavozel

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/limits/edges.hpp"
+#include "support/limits.hpp"
 
 namespace kavozel {
 namespace {
@@ -394,12 +394,12 @@ TEST(SavingsLimits, TdwlPaysItsIncomeForTwiceTheTerm) {
     }
 }
 
-const Edge halvane[] = {
+const std::vector<Limit> halvane = limitsOf({
     {"HT", "Entry age", 65, 66, "Entry ages are 8 to 65"},
     {"HT", "Entry age", 8, 7},
     {"HT", premium, 50000, 49900, "Pay ₹ 50,000 a year or more, for 5 to 12 years of a term of 10 to 21"},
     {"HT", "Yearly income wanted", 300000, 299000, "", fromGoal},
-};
+});
 
 // On the plan's first tab, then on its terms.
 auto htpTerms(double age, const char* plan, const char* payment, std::function<void(Adviser&)> then = {}) {
@@ -416,7 +416,7 @@ auto slid(const char* row, double value) {
     return [=](Adviser& adviser) { adviser.slide(row, value); };
 }
 
-const Edge htp[] = {
+const std::vector<Limit> htp = limitsOf({
     {"HTP", "Entry age", 60, 61, "Entry ages are 1 to 60"},
     {"HTP", "Entry age", 1, 0},
     {"HTP", "Second insured's age", 60, 61, "",
@@ -441,13 +441,13 @@ const Edge htp[] = {
                   adviser.slide("Premium-paying term", 5);
                   adviser.slide("Policy term", 10);
               })},
-};
+});
 
-const Edge ors[] = {
+const std::vector<Limit> ors = limitsOf({
     {"ORS", "Entry age", 60, 61, "Entry ages are 0 to 60"},
     {"ORS", "Entry age", 0, -1},
     {"ORS", premium, 50000, 49000, "the premium is at least ₹ 50,000 a year"},
-};
+});
 
 auto plmTerms(double age, double payingTerm) {
     return [=](Adviser& adviser) {
@@ -456,7 +456,7 @@ auto plmTerms(double age, double payingTerm) {
     };
 }
 
-const Edge plm[] = {
+const std::vector<Limit> plm = limitsOf({
     {"PLM", "Entry age", 60, 61, "Entry ages are 0 to 60"},
     {"PLM", "Entry age", 0, -1},
     {"PLM", "Premium-paying term", 15, 16, "Pay for 5 to 15 years"},
@@ -471,7 +471,7 @@ const Edge plm[] = {
     {"PLM", premium, 24000, 14000},
     {"PLM", "Proposer's age", 65, 66, "", [](Adviser& adviser) { adviser.choose("Rider", "WOPP **"); }},
     {"PLM", "Proposer's age", 18, 17, "", [](Adviser& adviser) { adviser.choose("Rider", "WOPP **"); }},
-};
+});
 
 auto qlnPaying(double age, const char* option, double payingTerm = 0) {
     return [=](Adviser& adviser) {
@@ -481,7 +481,7 @@ auto qlnPaying(double age, const char* option, double payingTerm = 0) {
     };
 }
 
-const Edge qln[] = {
+const std::vector<Limit> qln = limitsOf({
     {"QLN", "Entry age", 60, 61, "Entry ages are 0 to 60"},
     {"QLN", "Entry age", 0, -1},
     {"QLN", "Premium-paying term", 12, 13, "Pay once, for 5 to 12 years", qlnPaying(30, "Limited Pay")},
@@ -493,9 +493,9 @@ const Edge qln[] = {
     {"QLN", "Paying and policy term", 10, 9, "or throughout the term", qlnPaying(30, "Regular Pay")},
     {"QLN", "Paying and policy term", 40, 41, "", qlnPaying(30, "Regular Pay")},
     {"QLN", premium, 24000, 14000},
-};
+});
 
-const Edge lqm[] = {
+const std::vector<Limit> lqm = limitsOf({
     {"LQM", "Entry age", 65, 66, "Entry ages are 0 to 65"},
     {"LQM", "Entry age", 0, -1},
     {"LQM", "Premium-paying term", 12, 13, "for 5 to 12 years", atAge(30)},
@@ -519,29 +519,29 @@ const Edge lqm[] = {
     {"LQM_POS", "First income after", 40, 41, "after 25 to 40", fromGoal, "Before you begin"},
     {"LQM_POS", "First income after", 12, 11, "", fromGoal},
     {"LQM_POS", premium, 50000, 49000, "A budget of ₹ 50,000 a year or more", {}, "Before you begin"},
-};
+});
 
-const Edge amb[] = {
+const std::vector<Limit> amb = limitsOf({
     {"AMB", "Entry age", 65, 66, "entry ages 6 to 65"},
     {"AMB", "Entry age", 3, 2, "entry ages 3 to 55"},
     {"AMB", premium, 36000, 35000, "Pay ₹ 36,000 a year or more"},
-};
+});
 
-const Edge tdwl[] = {
+const std::vector<Limit> tdwl = limitsOf({
     {"TDWL", "Entry age", 60, 61, "Entry ages are 6 to 60"},
     {"TDWL", "Entry age", 6, 5},
     {"TDWL", premium, 36000, 35000, "The premium is ₹ 36,000 a year or more"},
-};
+});
 
-const Edge tessel[] = {
+const std::vector<Limit> tessel = limitsOf({
     {"Tessel", "Entry age", 55, 56, "Entry ages are 18 to 55"},
     {"Tessel", "Entry age", 18, 17},
     {"Tessel", "Policy term", 20, 21, "runs for 10 to 20 years"},
     {"Tessel", "Policy term", 10, 9},
     {"Tessel", "Sum assured at maturity", 10000, 9000, "A sum assured of ₹ 10,000 or more"},
-};
+});
 
-const Edge hts[] = {
+const std::vector<Limit> hts = limitsOf({
     {"HTS", "Entry age", 65, 66, "Entry ages are 0 to 65"},
     {"HTS", "Entry age", 0, -1},
     {"HTS", "Premium-paying term", 12, 13, "premiums are paid for 5 to 12 years",
@@ -555,16 +555,16 @@ const Edge hts[] = {
     // A deferred income lasts at least eight years longer than its premiums.
     {"HTS", "Policy term", 18, 17, "", htsVariant(withReturn, 30, 10)},
     {"HTS", "Policy term", 15, 14, "", htsVariant(forwardBound, 30, 7)},
-};
+});
 
-const Edge osk[] = {
+const std::vector<Limit> osk = limitsOf({
     {"OSK", "Entry age", 55, 56, "Entry ages are 0 to 55"},
     {"OSK", "Entry age", 0, -1},
     {"OSK", "Annual premium", 16000, 6000},
     {"OSK", "Sum assured", 100000, 0, "", fromGoal},
-};
+});
 
-const Edge stmk[] = {
+const std::vector<Limit> stmk = limitsOf({
     {"STMK", "Entry age", 65, 66},
     {"STMK", "Entry age", 0, -1},
     {"STMK", "Premium-paying term", 12, 13, "", stmkPaying("Limited Pay")},
@@ -577,25 +577,20 @@ const Edge stmk[] = {
     {"STMK_POS", "Entry age", 60, 61, "Entry ages are 0 to 60"},
     {"STMK_POS", premium, 50000, 49000, "Pay ₹ 50,000 a year or more"},
     {"STMK_POS", "Maturity sum wanted", 500000, 450000, "", fromGoal},
-};
+});
 
-class SavingsPlanLimits : public testing::TestWithParam<Limit> {};
-
-TEST_P(SavingsPlanLimits, HoldOnScreenAndInTheWording) { check(GetParam()); }
-
-const auto named = [](const auto& info) { return caseName(info.param, info.index); };
-INSTANTIATE_TEST_SUITE_P(Halvane, SavingsPlanLimits, testing::ValuesIn(limitsOf(halvane)), named);
-INSTANTIATE_TEST_SUITE_P(Htp, SavingsPlanLimits, testing::ValuesIn(limitsOf(htp)), named);
-INSTANTIATE_TEST_SUITE_P(Ors, SavingsPlanLimits, testing::ValuesIn(limitsOf(ors)), named);
-INSTANTIATE_TEST_SUITE_P(Plm, SavingsPlanLimits, testing::ValuesIn(limitsOf(plm)), named);
-INSTANTIATE_TEST_SUITE_P(Qln, SavingsPlanLimits, testing::ValuesIn(limitsOf(qln)), named);
-INSTANTIATE_TEST_SUITE_P(Lqm, SavingsPlanLimits, testing::ValuesIn(limitsOf(lqm)), named);
-INSTANTIATE_TEST_SUITE_P(Amb, SavingsPlanLimits, testing::ValuesIn(limitsOf(amb)), named);
-INSTANTIATE_TEST_SUITE_P(Tdwl, SavingsPlanLimits, testing::ValuesIn(limitsOf(tdwl)), named);
-INSTANTIATE_TEST_SUITE_P(Tessel, SavingsPlanLimits, testing::ValuesIn(limitsOf(tessel)), named);
-INSTANTIATE_TEST_SUITE_P(Hts, SavingsPlanLimits, testing::ValuesIn(limitsOf(hts)), named);
-INSTANTIATE_TEST_SUITE_P(Osk, SavingsPlanLimits, testing::ValuesIn(limitsOf(osk)), named);
-INSTANTIATE_TEST_SUITE_P(Stmk, SavingsPlanLimits, testing::ValuesIn(limitsOf(stmk)), named);
+INSTANTIATE_TEST_SUITE_P(Halvane, Limits, testing::ValuesIn(halvane), named);
+INSTANTIATE_TEST_SUITE_P(Htp, Limits, testing::ValuesIn(htp), named);
+INSTANTIATE_TEST_SUITE_P(Ors, Limits, testing::ValuesIn(ors), named);
+INSTANTIATE_TEST_SUITE_P(Plm, Limits, testing::ValuesIn(plm), named);
+INSTANTIATE_TEST_SUITE_P(Qln, Limits, testing::ValuesIn(qln), named);
+INSTANTIATE_TEST_SUITE_P(Lqm, Limits, testing::ValuesIn(lqm), named);
+INSTANTIATE_TEST_SUITE_P(Amb, Limits, testing::ValuesIn(amb), named);
+INSTANTIATE_TEST_SUITE_P(Tdwl, Limits, testing::ValuesIn(tdwl), named);
+INSTANTIATE_TEST_SUITE_P(Tessel, Limits, testing::ValuesIn(tessel), named);
+INSTANTIATE_TEST_SUITE_P(Hts, Limits, testing::ValuesIn(hts), named);
+INSTANTIATE_TEST_SUITE_P(Osk, Limits, testing::ValuesIn(osk), named);
+INSTANTIATE_TEST_SUITE_P(Stmk, Limits, testing::ValuesIn(stmk), named);
 
 }  // namespace
 }  // namespace kavozel
