@@ -95,6 +95,26 @@ TEST(SavingsLimits, OskCoversToTheChosenAgeAndPaysForTheChosenTerm) {
     EXPECT_EQ(adviser.text("ADDL_70yrMax_txt"), "");
 }
 
+// The accidental rider on a savings plan covers up to age 85, or to the end of the policy if that is sooner:
+// so a cover to 100 costs no more for it than one that ends at 85.
+TEST(SavingsLimits, TheAccidentalRiderEndsAt85) {
+    for (const double age : {18.0, 30.0, 55.0}) {
+        SCOPED_TRACE(testing::Message() << "at " << age);
+        // What the rider adds, and for how large a sum, with the cover to 85 and then to 100.
+        std::vector<std::pair<std::string, std::string>> sides;
+        for (const char* cover : {"85 Years", "100 Years"}) {
+            Adviser adviser("OSK");
+            adviser.slide("Entry age", age);
+            adviser.choose("Cover up to age", cover);
+            adviser.choose("Rider", "ADDL ##");
+            sides.emplace_back(adviser.line("Of it for riders"), adviser.line("Accident cover"));
+        }
+        ASSERT_NE(sides[0].first, "");
+        EXPECT_EQ(sides[1], sides[0]);
+    }
+    EXPECT_NE(keyFeaturesOf("OSK").find("accidental death or dismemberment up to age 85"), std::string::npos);
+}
+
 auto stmkPaying(const char* option) {
     return [option](Adviser& adviser) {
         adviser.slide("Entry age", 30);
