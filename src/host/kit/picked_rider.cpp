@@ -9,7 +9,6 @@ namespace kavozel {
 namespace {
 
 constexpr int lastAccidentAge = addl::lastAgeOnSavingsPlans;
-constexpr int lastWaiverAge = 65;
 constexpr int openingProposerAge = 35;
 constexpr double largestTermRiderSum = 10000000;
 constexpr double openingSum = 500000;
@@ -17,9 +16,10 @@ constexpr double openingSum = 500000;
 bool accidentTaken() { return MyGlobals.RiderWhich == accidentalRider; }
 bool waiverTaken() { return MyGlobals.RiderWhich == waiverRider; }
 
-Slider hostProposerSlider(const Quantity& payingTerm) {
-    Slider slider = proposerAgeSlider(
-        "", between(youngestProposer, [payingTerm] { return oldestProposer(payingTerm()); }));
+Slider hostProposerSlider(const Quantity& payingTerm, int waiverEndsBy) {
+    Slider slider = proposerAgeSlider("", between(youngestProposer, [payingTerm, waiverEndsBy] {
+                                          return oldestProposer(payingTerm(), waiverEndsBy);
+                                      }));
     slider.placedAs = "SliderProposerAge_mc";
     return slider;
 }
@@ -98,7 +98,8 @@ void addPickedRider(Form& form, const PickedRider& rider) {
         // A single premium leaves nothing to waive, and not every pick tests the age itself.
         return waiverTaken() ? payingTerm() > 1 : !accidentTaken() || addlAgeRefusal().empty();
     });
-    form.slider("Proposer's age", rider.proposerAge.value_or(hostProposerSlider(rider.payingTerm)))
+    form.slider("Proposer's age",
+                rider.proposerAge.value_or(hostProposerSlider(rider.payingTerm, rider.waiverEndsBy)))
         .opens(openingProposerAge)
         .when(waiverTaken);
     addSum(form, rider, rider.accidentSum, MyGlobals.ADDL_RSA, accidentTaken, addl::largestSum);
@@ -125,7 +126,9 @@ Riders pickedWaiverOn(double premium, int payingTerm) {
     return riders;
 }
 
-double oldestProposer(double payingTerm) { return larger(youngestProposer, lastWaiverAge - payingTerm); }
+double oldestProposer(double payingTerm, int waiverEndsBy) {
+    return larger(youngestProposer, waiverEndsBy - payingTerm);
+}
 
 Section pickedRiderFeature() {
     return {"One rider",

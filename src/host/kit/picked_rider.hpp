@@ -6,12 +6,16 @@
 // The one rider that a savings plan can carry: accidental, waiver of premium, or term.
 namespace kavozel {
 
+// The waiver ends by this age of the proposer, unless the plan says otherwise.
+inline constexpr int lastWaiverAge = 65;
+
 struct PickedRider {
     std::vector<Variant<Choice>> picks;
     Quantity payingTerm = MyGlobals.PPT;
     Quantity policyTerm = MyGlobals.PolicyTerm;
     Quantity lifeCover;                  // the most that a rider may add; the waiver does not need it
     std::optional<Slider> proposerAge;   // without one, the host's own runs up to oldestProposer
+    int waiverEndsBy = lastWaiverAge;    // the proposer's age when the premiums end, at most
     std::optional<Stepper> accidentSum;  // without one, the accident cover is as large as it may be
     std::optional<Stepper> termSum;      // with one, the host's pick with the term rider follows `picks`
     FieldRef ceiling;                    // of the stepper
@@ -27,8 +31,8 @@ Riders pickedRiderOn(const SavingsPolicy& policy);
 Riders pickedWaiverOn(double premium, int payingTerm);
 
 inline constexpr int youngestProposer = 18;
-// The waiver ends by age 65.
-double oldestProposer(double payingTerm);
+// The oldest proposer whose waiver, ending by that age, lasts as long as the premiums.
+double oldestProposer(double payingTerm, int waiverEndsBy = lastWaiverAge);
 
 // For the key features of a plan with the accidental rider and the waiver, and with the term rider.
 Section pickedRiderFeature();

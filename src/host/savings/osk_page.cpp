@@ -77,7 +77,8 @@ void oskPage(Form& form) {
     addPickedRider(form, {.picks = {{PopUpOSK_Rider_mc_1313()}},
                           .payingTerm = MyGlobals.OSK_PPT,
                           .policyTerm = MyGlobals.OSK_PT,
-                          .lifeCover = [] { return priced().lifeCover(); }});
+                          .lifeCover = [] { return priced().lifeCover(); },
+                          .waiverEndsBy = proposerAgeWhenPaid});
     form.sell(result);
 }
 

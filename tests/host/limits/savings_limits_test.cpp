@@ -577,8 +577,19 @@ const std::vector<Limit> hts = limitsOf({
     {"HTS", "Policy term", 15, 14, "", htsVariant(forwardBound, 30, 7)},
 });
 
+// Whoever pays is at most 65 when the premiums end.
+auto oskWaiver(const char* payingTerm) {
+    return [payingTerm](Adviser& adviser) {
+        adviser.choose("Premium-paying term", payingTerm);
+        adviser.choose("Rider", "WOPP **");
+    };
+}
+
 const std::vector<Limit> osk = limitsOf({
     {"OSK", "Entry age", 55, 56, "Entry ages are 0 to 55"},
+    {"OSK", "Proposer's age", 57, 58, "", oskWaiver("8 Pay")},
+    {"OSK", "Proposer's age", 50, 51, "", oskWaiver("15 Pay")},
+    {"OSK", "Proposer's age", 18, 17, "", oskWaiver("15 Pay")},
     {"OSK", "Entry age", 0, -1},
     {"OSK", "Annual premium", 16000, 6000},
     {"OSK", "Sum assured", 100000, 0, "", fromGoal},
