@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "widgets/option_table.hpp"
 #include "widgets/pay_option.hpp"
 
 // The rules of the income solution and of each of its policies.
@@ -25,10 +26,7 @@ inline constexpr PayOption payOptions[] = {{limitedPay, 1, 5}, {regularPay, 0, 0
 
 // Null before any choice.
 constexpr const PayOption* payOptionOf(std::string_view text) {
-    for (const PayOption& option : payOptions) {
-        if (option.text == text) return &option;
-    }
-    return nullptr;
+    return rowFor(payOptions, text, &PayOption::text);
 }
 
 // After its policy term, each policy pays an income, by steps of years, until the last age at most.

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <string_view>
+
+#include "widgets/option_table.hpp"
 
 // The rules of the term plan with the life, income and loan options.
 namespace kavozel::kvt {
@@ -50,8 +51,7 @@ inline constexpr const LoanType& autoLoan = loanTypes[1];
 
 // The loan that the stored type names; none until a type is chosen.
 constexpr const LoanType* loanType(std::string_view stored) {
-    const auto* found = std::ranges::find(loanTypes, stored, &LoanType::stored);
-    return found == loanTypes.end() ? nullptr : found;
+    return rowFor(loanTypes, stored, &LoanType::stored);
 }
 
 // The two ways of selling the plan, as KVT_POP_NonPOS holds them.
@@ -80,8 +80,7 @@ inline constexpr std::array<PlanOption, 4> planOptions{{
 
 // What the stored option means; before any choice, the first option.
 constexpr const PlanOption& planOption(std::string_view stored) {
-    const auto* found = std::ranges::find(planOptions, stored, &PlanOption::stored);
-    return found == planOptions.end() ? planOptions.front() : *found;
+    return rowOrFirst(planOptions, stored, &PlanOption::stored);
 }
 
 }  // namespace kavozel::kvt

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <string_view>
+
+#include "widgets/option_table.hpp"
 
 // The rules of the term plan with four options.
 namespace kavozel::qn {
@@ -40,8 +41,7 @@ inline constexpr int optionsForLaterAges = 2;
 
 // What the stored option means; before any choice, the first option.
 constexpr const PlanOption& planOption(std::string_view stored) {
-    const auto* found = std::ranges::find(planOptions, stored, &PlanOption::stored);
-    return found == planOptions.end() ? planOptions.front() : *found;
+    return rowOrFirst(planOptions, stored, &PlanOption::stored);
 }
 
 }  // namespace kavozel::qn

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "retirement/families.hpp"
+#include "widgets/option_table.hpp"
 
 namespace kavozel {
 inline constexpr const char* deferredAnnuity = "Deferred Life Annuity with ROP";
@@ -25,10 +26,7 @@ inline constexpr AnnuityType types[] = {
 
 // Before any choice, the plain immediate annuity.
 constexpr const AnnuityType& typeOf(std::string_view text) {
-    for (const AnnuityType& type : types) {
-        if (type.text == text) return type;
-    }
-    return types[0];
+    return rowOrFirst(types, text, &AnnuityType::text);
 }
 
 }  // namespace kavozel::glm

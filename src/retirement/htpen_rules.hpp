@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "retirement/families.hpp"
+#include "widgets/option_table.hpp"
 #include "widgets/pay_option.hpp"
 
 namespace kavozel {
@@ -38,10 +39,7 @@ inline constexpr AnnuityType types[] = {{immediateAnnuity, true, false, false},
 
 // Before any choice, the plain immediate annuity.
 constexpr const AnnuityType& typeOf(std::string_view text) {
-    for (const AnnuityType& type : types) {
-        if (type.text == text) return type;
-    }
-    return types[0];
+    return rowOrFirst(types, text, &AnnuityType::text);
 }
 
 // Under annual premiums the deferment ends so many years after the last one.
@@ -56,10 +54,7 @@ inline constexpr PayOption payOptions[] = {
 
 // Null before any choice.
 constexpr const PayOption* payOptionOf(std::string_view text) {
-    for (const PayOption& option : payOptions) {
-        if (option.text == text) return &option;
-    }
-    return nullptr;
+    return rowFor(payOptions, text, &PayOption::text);
 }
 
 }  // namespace kavozel::htpen

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <string_view>
+
+#include "widgets/option_table.hpp"
 
 // The rules of the plan that pays a guaranteed income for decades after its term.
 namespace kavozel::htp {
@@ -38,8 +39,7 @@ inline constexpr PlanOption planOptions[] = {incomeAlone, withIllnessCover};
 
 // The option of this text; one not chosen yet counts as the first.
 constexpr const PlanOption& planOptionOf(std::string_view text) {
-    const auto* found = std::ranges::find(planOptions, text, &PlanOption::text);
-    return found == std::end(planOptions) ? planOptions[0] : *found;
+    return rowOrFirst(planOptions, text, &PlanOption::text);
 }
 
 // With illness cover paid throughout, the paying term is one of two, each with its own income term.

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <string_view>
+
+#include "widgets/option_table.hpp"
 
 // The rules of the guaranteed income plan that comes in three variants.
 namespace kavozel::hts {
@@ -38,8 +39,7 @@ inline constexpr PlanVariant variants[] = {immediateIncome, withReturn, forwardB
 
 // The variant of this text; one not chosen yet counts as the first.
 constexpr const PlanVariant& variantOf(std::string_view text) {
-    const auto* found = std::ranges::find(variants, text, &PlanVariant::text);
-    return found == std::end(variants) ? variants[0] : *found;
+    return rowOrFirst(variants, text, &PlanVariant::text);
 }
 
 // The immediate income needs the shorter of its terms to end by the last age of cover.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <string_view>
 
 #include "savings/term_pair.hpp"
+#include "widgets/option_table.hpp"
 
 // The rules of the plan that pays a sum at maturity, a regular income or an income for life.
 namespace kavozel::stmk {
@@ -31,8 +31,7 @@ inline constexpr PlanOption planOptions[] = {endowment, regularIncome, singleLif
 
 // The option of this text; one not chosen yet counts as the endowment.
 constexpr const PlanOption& planOptionOf(std::string_view text) {
-    const auto* found = std::ranges::find(planOptions, text, &PlanOption::text);
-    return found == std::end(planOptions) ? endowment : *found;
+    return rowOrFirst(planOptions, text, &PlanOption::text);
 }
 
 // The endowment's paying terms for each pay option, on the slider; its policy term is longer by so much.
