@@ -82,29 +82,15 @@ const std::vector<Limit> ages =
 INSTANTIATE_TEST_SUITE_P(CombinationAges, Limits, testing::ValuesIn(ages), named);
 
 // The yearly budget goes down by 10,000 to its floor.
-TEST(CombinationBudgets, StopAtTheirFloors) {
-    struct Case {
-        const char* page;
-        int taps;
-        const char* floor;
-        const char* stated;
-        const char* wording;
-    };
-    for (const Case& each :
-         {Case{"FNW", 15, "50000", "A budget of ₹ 50,000 a year or more", "Key features"},
-          Case{"ELR", 15, "50000", "A budget of ₹ 50,000 a year or more", "Key features"},
-          Case{"JKS", 10, "100000", "A budget of ₹ 1 lakh a year or more", "Key features"},
-          Case{"PXS", 10, "100000", "The budget is ₹ 1 lakh a year or more", "Conditions"},
-          Case{"WVS", 10, "100000", "The budget is ₹ 1 lakh a year or more", "Conditions"}}) {
-        Adviser adviser(each.page);
-        adviser.step("Annual budget", -each.taps);
-        EXPECT_EQ(adviser.text("PremiumBudget_txt"), each.floor) << each.page;
-        adviser.step("Annual budget", -1);
-        EXPECT_EQ(adviser.text("PremiumBudget_txt"), each.floor) << each.page;
-        const std::string wording = popupText(adviser, each.wording);
-        EXPECT_NE(wording.find(each.stated), std::string::npos) << wording;
-    }
-}
+const std::vector<Limit> budgets = limitsOf({
+    {"FNW", "Annual budget", 50000, 40000, "A budget of ₹ 50,000 a year or more"},
+    {"ELR", "Annual budget", 50000, 40000, "A budget of ₹ 50,000 a year or more"},
+    {"JKS", "Annual budget", 100000, 90000, "A budget of ₹ 1 lakh a year or more"},
+    {"PXS", "Annual budget", 100000, 90000, "The budget is ₹ 1 lakh a year or more", {}, "Conditions"},
+    {"WVS", "Annual budget", 100000, 90000, "The budget is ₹ 1 lakh a year or more", {}, "Conditions"},
+});
+
+INSTANTIATE_TEST_SUITE_P(CombinationBudgets, Limits, testing::ValuesIn(budgets), named);
 
 // Each option fixes the terms: what is paid, for how long, and when it comes back.
 TEST(CombinationTerms, FollowTheChosenOption) {

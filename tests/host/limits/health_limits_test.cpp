@@ -46,19 +46,16 @@ TEST(CriticalCareOptions, IncludeTheirCovers) {
 }
 
 // Each cover goes by 1 lakh from 5 lakh to 40 lakh.
-TEST(CriticalCareSums, StayWithinTheirFloorAndCeiling) {
-    Adviser adviser("WQS");
-    adviser.choose("Plan option", "Option C");
-    adviser.step("Cardiac care", 30);
-    EXPECT_EQ(adviser.text("CardiacCare_SA_txt"), "4000000");
-    adviser.step("Cardiac care", 1);
-    EXPECT_EQ(adviser.text("CardiacCare_SA_txt"), "4000000");
-    adviser.step("Critical illness", -5);
-    EXPECT_EQ(adviser.text("CriticalIllCare_SA_txt"), "500000");
-    adviser.step("Critical illness", -1);
-    EXPECT_EQ(adviser.text("CriticalIllCare_SA_txt"), "500000");
-    EXPECT_NE(popupText(adviser).find("₹ 5 lakh to ₹ 40 lakh"), std::string::npos);
+Limit::Setting allCovers() {
+    return [](Adviser& adviser) { adviser.choose("Plan option", "Option C"); };
 }
+
+const std::vector<Limit> criticalCareSums = limitsOf({
+    {"WQS", "Cardiac care", 4000000, 4100000, "₹ 5 lakh to ₹ 40 lakh", allCovers()},
+    {"WQS", "Critical illness", 500000, 400000, "₹ 5 lakh to ₹ 40 lakh", allCovers()},
+});
+
+INSTANTIATE_TEST_SUITE_P(CriticalCareSums, Limits, testing::ValuesIn(criticalCareSums), named);
 
 Limit::Setting onTab(const char* tab, Limit::Setting then = {}) {
     return [=](Adviser& adviser) {
@@ -115,34 +112,30 @@ TEST(FamilyHealthPolicyTerm, FollowsThePayingTerm) {
 
 // Cash for 500 to 20,000 a day, for up to 15, 30, 45 or 60 days; 1 to 10 lakh on surgery; 1 lakh to
 // 2.5 crore on a critical illness.
-TEST(FamilyHealthBenefits, StayWithinTheirFloorsAndCeilings) {
-    Adviser adviser("MV");
-    const std::string features = popupText(adviser);
-    adviser.click("TabProposer_BTN");
-    EXPECT_EQ(adviser.options("Days a year"), (std::vector<std::string>{"15", "30", "45", "60"}));
-    EXPECT_NE(features.find("for up to 15, 30, 45 or 60 days a year"), std::string::npos) << features;
-
-    struct Amount {
-        const char* row;
-        const char* field;
-        int down, floor, up, ceiling;
-    };
-    for (const Amount& each : {Amount{"Hospital cash", "DayCover_txt", 3, 500, 39, 20000},
-                               Amount{"Surgery", "OpCover_SA_txt", 20, 100000, 90, 1000000},
-                               Amount{"Critical illness", "IllCover_SA_txt", 9, 100000, 249, 25000000}}) {
-        adviser.step(each.row, -each.down);
-        EXPECT_EQ(adviser.text(each.field), plainText(each.floor)) << each.row;
-        adviser.step(each.row, -1);
-        EXPECT_EQ(adviser.text(each.field), plainText(each.floor)) << each.row;
-        adviser.step(each.row, each.up);
-        EXPECT_EQ(adviser.text(each.field), plainText(each.ceiling)) << each.row;
-        adviser.step(each.row, 1);
-        EXPECT_EQ(adviser.text(each.field), plainText(each.ceiling)) << each.row;
-    }
-    EXPECT_NE(features.find("₹ 500 to ₹ 20,000"), std::string::npos) << features;
-    EXPECT_NE(features.find("₹ 1 lakh to ₹ 10 lakh on surgery"), std::string::npos) << features;
-    EXPECT_NE(features.find("₹ 1 lakh to ₹ 2.5 crore on a critical illness"), std::string::npos) << features;
+Limit::Setting onProposersTab() {
+    return [](Adviser& adviser) { adviser.click("TabProposer_BTN"); };
 }
+
+const std::vector<Limit> familyBenefits = [] {
+    std::vector<Limit> limits = limitsOf({
+        {"MV", "Hospital cash", 500, 0, "₹ 500 to ₹ 20,000", onProposersTab()},
+        {"MV", "Hospital cash", 20000, 20500, "₹ 500 to ₹ 20,000", onProposersTab()},
+        {"MV", "Surgery", 100000, 90000, "₹ 1 lakh to ₹ 10 lakh on surgery", onProposersTab()},
+        {"MV", "Surgery", 1000000, 1010000, "₹ 1 lakh to ₹ 10 lakh on surgery", onProposersTab()},
+        {"MV", "Critical illness", 100000, 0, "₹ 1 lakh to ₹ 2.5 crore on a critical illness",
+         onProposersTab()},
+        {"MV", "Critical illness", 25000000, 25100000, "₹ 1 lakh to ₹ 2.5 crore on a critical illness",
+         onProposersTab()},
+    });
+    limits.push_back(offersJust({.page = "MV",
+                                 .row = "Days a year",
+                                 .setting = onProposersTab(),
+                                 .wording = "for up to 15, 30, 45 or 60 days a year"},
+                                {"15", "30", "45", "60"}));
+    return limits;
+}();
+
+INSTANTIATE_TEST_SUITE_P(FamilyHealthBenefits, Limits, testing::ValuesIn(familyBenefits), named);
 
 // A child under 12 has no disability cover.
 TEST(FamilyHealthDisabilityCover, IsForChildrenFromTwelve) {
