@@ -135,38 +135,29 @@ TEST(SavingsLimits, StmkHoldsItsAgesTermsAndAmounts) {
     EXPECT_EQ(adviser.options("Premium-paying term"), (std::vector<std::string>{"10", "12"}));
 }
 
-TEST(SavingsLimits, StmkOffersEachPlanOptionAtItsAges) {
+// Each plan option at its ages: the regular income for adults up to 60, the whole-life income from 45.
+const std::vector<Limit> stmkPlanOptions = [] {
     const std::string endowment = "Endowment", regular = "Regular Income";
     const std::string single = "Whole Life Income – Single Life", joint = "Whole Life Income – Joint Life";
-    struct Case {
-        const char* channel;
-        double age;
-        std::vector<std::string> offered;
-    };
-    const Case cases[] = {
-        {"Agency",
-         17,
-         {endowment, "Regular Income (not for a child)", "Whole Life Income (not for a child)"}},
-        {"Agency", 18, {endowment, regular}},
-        {"Agency", 44, {endowment, regular}},
-        {"Agency", 45, {endowment, regular, single, joint}},
-        {"Agency", 60, {endowment, regular, single, joint}},
-        {"Agency", 61, {endowment, single, joint}},
-        {"Brenna SFB", 50, {endowment, joint}},
-    };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(testing::Message() << each.channel << " at " << each.age);
-        Adviser adviser("STMK", each.channel);
-        adviser.slide("Entry age", each.age);
-        EXPECT_EQ(adviser.options("Plan option"), each.offered);
-    }
-    const std::string features = keyFeaturesOf("STMK");
-    EXPECT_NE(
-        features.find(
-            "The regular income, for entry ages 18 to 60, starts a year after that and lasts 20 years."),
-        std::string::npos);
-    EXPECT_NE(features.find("The whole-life income, for entry ages from 45"), std::string::npos);
-}
+    const std::string regularWording =
+        "The regular income, for entry ages 18 to 60, starts a year after that and lasts 20 years.";
+    const std::string wholeLifeWording = "The whole-life income, for entry ages from 45";
+    return offersOf({
+        {"STMK",
+         "Plan option",
+         {endowment, "Regular Income (not for a child)", "Whole Life Income (not for a child)"},
+         "",
+         atAge(17)},
+        {"STMK", "Plan option", {endowment, regular}, regularWording, atAge(18)},
+        {"STMK", "Plan option", {endowment, regular}, wholeLifeWording, atAge(44)},
+        {"STMK", "Plan option", {endowment, regular, single, joint}, wholeLifeWording, atAge(45)},
+        {"STMK", "Plan option", {endowment, regular, single, joint}, regularWording, atAge(60)},
+        {"STMK", "Plan option", {endowment, single, joint}, regularWording, atAge(61)},
+        {"STMK", "Plan option", {endowment, joint}, "", atAge(50), "Brenna SFB"},
+    });
+}();
+
+INSTANTIATE_TEST_SUITE_P(StmkPlanOptions, Limits, testing::ValuesIn(stmkPlanOptions), named);
 
 TEST(SavingsLimits, StmkOffersItsTermPairsByChannelAndAge) {
     struct Case {
@@ -222,59 +213,61 @@ std::vector<std::string> pairTexts(std::initializer_list<std::pair<int, int>> pa
     return texts;
 }
 
-TEST(SavingsLimits, HalvaneOffersItsPairsByChannelAndForAGoalByAge) {
-    struct Case {
-        const char* channel;
-        double age;
-        bool goal;
-        std::vector<std::string> offered;
+// The pairs on offer by channel, and for a goal by age too.
+Limit::Setting halvaneAt(double age, bool goal) {
+    return [age, goal](Adviser& adviser) {
+        adviser.slide("Entry age", age);
+        if (goal) fromGoal(adviser);
     };
-    const Case cases[] = {
-        {"Agency", 30, false,
-         pairTexts({{5, 10},
-                    {5, 11},
-                    {5, 12},
-                    {5, 15},
-                    {7, 12},
-                    {7, 15},
-                    {8, 15},
-                    {8, 16},
-                    {10, 15},
-                    {12, 12},
-                    {12, 13},
-                    {12, 14},
-                    {12, 15}})},
-        {"Calder Bank", 30, false,
-         pairTexts({{5, 10},
-                    {5, 11},
-                    {5, 12},
-                    {5, 15},
-                    {7, 12},
-                    {7, 15},
-                    {8, 15},
-                    {8, 16},
-                    {10, 15},
-                    {12, 13},
-                    {12, 14},
-                    {12, 15}})},
-        {"Broking", 30, false,
-         pairTexts(
-             {{5, 10}, {5, 11}, {5, 12}, {5, 15}, {7, 12}, {7, 15}, {12, 12}, {12, 13}, {12, 14}, {12, 15}})},
-        {"Agency", 17, true, pairTexts({{5, 11}, {5, 15}})},
-        {"Calder Bank", 40, true, pairTexts({{5, 10}, {5, 11}, {5, 12}, {5, 15}, {10, 20}, {10, 21}})},
-        {"Agency", 50, true, pairTexts({{5, 10}, {5, 11}, {5, 12}, {10, 20}, {10, 21}})},
-        {"Agency", 51, true, pairTexts({{5, 15}, {10, 20}})},
-        {"Broking", 60, true, pairTexts({{5, 10}, {5, 11}, {5, 12}, {5, 15}})},
-        {"Broking", 61, true, pairTexts({{5, 10}, {5, 11}, {5, 12}})},
-    };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << each.channel << " at " << each.age << (each.goal ? ", for a goal" : ""));
-        Adviser adviser("HT", each.channel);
-        adviser.slide("Entry age", each.age);
-        if (each.goal) fromGoal(adviser);
-        EXPECT_EQ(adviser.options(pair), each.offered);
-    }
+}
+
+const std::vector<Limit> halvanePairs = offersOf({
+    {"HT", pair,
+     pairTexts({{5, 10},
+                {5, 11},
+                {5, 12},
+                {5, 15},
+                {7, 12},
+                {7, 15},
+                {8, 15},
+                {8, 16},
+                {10, 15},
+                {12, 12},
+                {12, 13},
+                {12, 14},
+                {12, 15}}),
+     "", halvaneAt(30, false), "Agency"},
+    {"HT", pair,
+     pairTexts({{5, 10},
+                {5, 11},
+                {5, 12},
+                {5, 15},
+                {7, 12},
+                {7, 15},
+                {8, 15},
+                {8, 16},
+                {10, 15},
+                {12, 13},
+                {12, 14},
+                {12, 15}}),
+     "", halvaneAt(30, false), "Calder Bank"},
+    {"HT", pair,
+     pairTexts(
+         {{5, 10}, {5, 11}, {5, 12}, {5, 15}, {7, 12}, {7, 15}, {12, 12}, {12, 13}, {12, 14}, {12, 15}}),
+     "", halvaneAt(30, false), "Broking"},
+    {"HT", pair, pairTexts({{5, 11}, {5, 15}}), "", halvaneAt(17, true), "Agency"},
+    {"HT", pair, pairTexts({{5, 10}, {5, 11}, {5, 12}, {5, 15}, {10, 20}, {10, 21}}), "", halvaneAt(40, true),
+     "Calder Bank"},
+    {"HT", pair, pairTexts({{5, 10}, {5, 11}, {5, 12}, {10, 20}, {10, 21}}), "", halvaneAt(50, true),
+     "Agency"},
+    {"HT", pair, pairTexts({{5, 15}, {10, 20}}), "", halvaneAt(51, true), "Agency"},
+    {"HT", pair, pairTexts({{5, 10}, {5, 11}, {5, 12}, {5, 15}}), "", halvaneAt(60, true), "Broking"},
+    {"HT", pair, pairTexts({{5, 10}, {5, 11}, {5, 12}}), "", halvaneAt(61, true), "Broking"},
+});
+
+INSTANTIATE_TEST_SUITE_P(HalvanePairs, Limits, testing::ValuesIn(halvanePairs), named);
+
+TEST(SavingsLimits, HalvaneTakesATwentyYearTermForAGoalUpTo60) {
     // Through an agent, a 20-year term is for ages up to 60.
     for (const auto& [age, refusal] :
          {std::pair{60.0, ""}, {61.0, "Policy Term 20 cannot be selected for<br>age 61 years"}}) {
