@@ -159,39 +159,45 @@ const std::vector<Limit> stmkPlanOptions = [] {
 
 INSTANTIATE_TEST_SUITE_P(StmkPlanOptions, Limits, testing::ValuesIn(stmkPlanOptions), named);
 
-TEST(SavingsLimits, StmkOffersItsTermPairsByChannelAndAge) {
-    struct Case {
-        const char* page;
-        const char* channel;
-        double age;
-        std::vector<std::string> offered;
-    };
-    const Case cases[] = {
-        {"STMK",
-         "Agency",
-         30,
-         {"PPT 6, PT 7 years", "PPT 7, PT 8 years", "PPT 8, PT 9 years", "PPT 9, PT 10 years",
-          "PPT 10, PT 11 years", "PPT 12, PT 13 years"}},
-        {"STMK",
-         "Calder Bank",
-         30,
-         {"PPT 5, PT 6 years", "PPT 6, PT 7 years", "PPT 7, PT 8 years", "PPT 8, PT 9 years",
-          "PPT 9, PT 10 years", "PPT 10, PT 11 years", "PPT 12, PT 13 years"}},
-        {"STMK", "Lomer Bank", 30, {"PPT 10, PT 11 years", "PPT 12, PT 13 years"}},
-        {"STMK_POS", "Agency", 17, {"PPT 5, PT 15 years", "PPT 6, PT 12 years", "PPT 10, PT 20 years"}},
-        {"STMK_POS",
-         "Agency",
-         50,
-         {"PPT 5, PT 10 years", "PPT 5, PT 15 years", "PPT 6, PT 12 years", "PPT 10, PT 20 years"}},
-        {"STMK_POS", "Agency", 51, {"PPT 6, PT 12 years", "PPT 10, PT 20 years"}},
-    };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(testing::Message() << each.page << ", " << each.channel << " at " << each.age);
-        Adviser adviser(each.page, each.channel);
-        adviser.slide("Entry age", each.age);
+// The pairs of the regular income by channel, and of the point-of-sale form by age.
+Limit::Setting stmkPairsAt(double age) {
+    return [age](Adviser& adviser) {
+        adviser.slide("Entry age", age);
         if (adviser.row("Plan option")) adviser.choose("Plan option", "Regular Income");
-        EXPECT_EQ(adviser.options(pair), each.offered);
-    }
+    };
+}
+
+const std::vector<Limit> stmkPairs = offersOf({
+    {"STMK",
+     pair,
+     {"PPT 6, PT 7 years", "PPT 7, PT 8 years", "PPT 8, PT 9 years", "PPT 9, PT 10 years",
+      "PPT 10, PT 11 years", "PPT 12, PT 13 years"},
+     "",
+     stmkPairsAt(30)},
+    {"STMK",
+     pair,
+     {"PPT 5, PT 6 years", "PPT 6, PT 7 years", "PPT 7, PT 8 years", "PPT 8, PT 9 years",
+      "PPT 9, PT 10 years", "PPT 10, PT 11 years", "PPT 12, PT 13 years"},
+     "",
+     stmkPairsAt(30),
+     "Calder Bank"},
+    {"STMK", pair, {"PPT 10, PT 11 years", "PPT 12, PT 13 years"}, "", stmkPairsAt(30), "Lomer Bank"},
+    {"STMK_POS",
+     pair,
+     {"PPT 5, PT 15 years", "PPT 6, PT 12 years", "PPT 10, PT 20 years"},
+     "for 5, 6 or 10 years of a term of 10 to 20",
+     stmkPairsAt(17)},
+    {"STMK_POS",
+     pair,
+     {"PPT 5, PT 10 years", "PPT 5, PT 15 years", "PPT 6, PT 12 years", "PPT 10, PT 20 years"},
+     "",
+     stmkPairsAt(50)},
+    {"STMK_POS", pair, {"PPT 6, PT 12 years", "PPT 10, PT 20 years"}, "", stmkPairsAt(51)},
+});
+
+INSTANTIATE_TEST_SUITE_P(StmkPairs, Limits, testing::ValuesIn(stmkPairs), named);
+
+TEST(SavingsLimits, StmkTakesItsLongestPairAtThePointOfSaleUpTo55) {
     for (const auto& [age, refusal] :
          {std::pair{55.0, ""}, {56.0, "PPT 10, PT 20 years cannot be selected for age 56 years"}}) {
         Adviser adviser("STMK_POS");
@@ -202,8 +208,6 @@ TEST(SavingsLimits, StmkOffersItsTermPairsByChannelAndAge) {
         EXPECT_EQ(adviser.text("STMK_PolicyTerm_txt"),
                   *refusal ? "PPT 6, PT 12 years" : "PPT 10, PT 20 years");
     }
-    EXPECT_NE(keyFeaturesOf("STMK_POS").find("for 5, 6 or 10 years of a term of 10 to 20"),
-              std::string::npos);
 }
 
 std::vector<std::string> pairTexts(std::initializer_list<std::pair<int, int>> pairs) {
@@ -370,31 +374,16 @@ TEST(SavingsLimits, AmbRefusesThePairsThatTheAgeOrTheRiderRules) {
         EXPECT_EQ(adviser.text(each.goal ? "HorizonDisplay_txt" : "PPTDisplay_txt") == each.option,
                   each.refusal.empty());
     }
-}
-
-TEST(SavingsLimits, TermChoicesTurnAtTheirAges) {
-    struct Case {
-        const char* page;
-        double age;
-        const char* row;
-        std::vector<std::string> offered;
-    };
-    const Case cases[] = {
-        {"TDWL", 50, pair, {"5 years", "8 years", "12 years"}},
-        {"TDWL", 51, pair, {"8 years", "12 years"}},
-        {"AMB", 30, "Income period", {"10", "15"}},
-    };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(testing::Message() << each.page << " at " << each.age);
-        Adviser adviser(each.page);
-        adviser.slide("Entry age", each.age);
-        EXPECT_EQ(adviser.options(each.row), each.offered);
-    }
-    EXPECT_NE(keyFeaturesOf("TDWL").find("up to 50 for the 5-year term"), std::string::npos);
-    EXPECT_NE(keyFeaturesOf("TDWL").find("a policy term of 5, 8 or 12 years"), std::string::npos);
-    EXPECT_NE(keyFeaturesOf("AMB").find("For 10 or 15 years"), std::string::npos);
     EXPECT_NE(keyFeaturesOf("AMB").find("with the accidental rider 18 to 53"), std::string::npos);
 }
+
+const std::vector<Limit> termChoices = offersOf({
+    {"TDWL", pair, {"5 years", "8 years", "12 years"}, "up to 50 for the 5-year term", atAge(50)},
+    {"TDWL", pair, {"8 years", "12 years"}, "a policy term of 5, 8 or 12 years", atAge(51)},
+    {"AMB", "Income period", {"10", "15"}, "For 10 or 15 years", atAge(30)},
+});
+
+INSTANTIATE_TEST_SUITE_P(TermChoices, Limits, testing::ValuesIn(termChoices), named);
 
 TEST(SavingsLimits, TdwlPaysItsIncomeForTwiceTheTerm) {
     Adviser adviser("TDWL");
