@@ -77,13 +77,14 @@ Choice STMK_PopUp_PPT_PT_mc_1153() {
 }
 
 Choice STMK_PopUp_PPT_PT_Opt2_mc_1155() {
-    const auto& [shorter, longer] = stmk::laterPairs;
+    const TermPair& shorter = stmk::laterPairs[0];
+    const TermPair& longer = stmk::laterPairs[1];
     Option refusable = resettingProposer("STMK_" + yearStem(longer.paying), longer);
-    refusable.refusal = [longer] {
+    refusable.refusal = [] {
         const Value& age = MyGlobals.CurrentAge;
         return age <= stmk::oldestForLongestPair
                    ? ""
-                   : longer.text() + " cannot be selected for age " + age.text() + " years";
+                   : stmk::laterPairs[1].text() + " cannot be selected for age " + age.text() + " years";
     };
     return {.name = __func__,
             .marks = true,
