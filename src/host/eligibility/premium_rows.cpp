@@ -17,7 +17,7 @@ Phrase amountInWords(const Row& row) {
 }  // namespace
 
 PremiumRow::PremiumRow(Form& form, Phrase label)
-    : Row(form, std::move(label)), entry_(addPremiumEntry(control_, "Premium_txt", {})) {
+    : RowOf(form, std::move(label)), entry_(addPremiumEntry(control_, "Premium_txt", {})) {
     unit_ = amountInWords(*this);
 }
 

@@ -5,7 +5,7 @@
 namespace kavozel {
 
 // The base premium, typed to the rupee.
-class PremiumRow : public Row {
+class PremiumRow : public RowOf<PremiumRow> {
 public:
     PremiumRow(Form& form, Phrase label);
 

@@ -63,7 +63,7 @@ void addPlanTab(Form& form, const FamilyTips& tips) {
 }
 
 void addMemberTab(Form& form, const Member& member, const FamilyTips& tips) {
-    const auto ifInsured = [&member](Row& row) -> Row& {
+    const auto ifInsured = [&member](auto& row) -> auto& {
         return row.coveredBy("", [&member] { return !member.insured(); });
     };
     form.tab(member.label());

@@ -30,8 +30,6 @@ public:
     Row(Form& form, Phrase label);
     virtual ~Row() = default;
 
-    // Its value when the page opens; for a choice, an option's shown text, stored value or button.
-    Row& opens(Value opening);
     // It is offered only while this holds; several conditions must all hold.
     Row& when(Condition offered);
     // While the condition holds the row keeps its place, under a cover of that name if one is given.
@@ -44,8 +42,6 @@ public:
     // A small button beside the label: one that explains the row, or one that does something.
     Row& tip(Popup& popup);
     Row& button(const std::string& name, Phrase caption, std::function<void()> action);
-    // Also stores its value here, for a panel that keeps it only in a text field.
-    Row& into(FieldRef field);
 
     // The settled value; for a slider that awaits its snap, as it will snap.
     virtual double value() const { return notANumber; }
@@ -56,6 +52,10 @@ public:
 
 protected:
     friend class Form;
+
+    // Only the input rows, through RowOf, have a value to open with or to store.
+    Row& opens(Value opening);
+    Row& into(FieldRef field);
 
     // Takes up whatever the last event changed, and returns whether it changed anything.
     virtual bool notice() { return false; }
@@ -120,6 +120,7 @@ class RowOf : public Row {
 public:
     using Row::Row;
 
+    // Its value when the page opens; for a choice, an option's shown text, stored value or button.
     Kind& opens(Value opening) { return self(Row::opens(std::move(opening))); }
     Kind& when(Condition offered) { return self(Row::when(std::move(offered))); }
     Kind& coveredBy(const std::string& name, Condition covered) {
@@ -132,6 +133,7 @@ public:
     Kind& button(const std::string& name, Phrase caption, std::function<void()> action) {
         return self(Row::button(name, std::move(caption), std::move(action)));
     }
+    // Also stores its value here, for a panel that keeps it only in a text field.
     Kind& into(FieldRef field) { return self(Row::into(field)); }
 
 private:
