@@ -65,8 +65,8 @@ void addRiderPackage(Form& form, const RiderPackage& package) {
            warns ? Stepper_KRBRiderSumAssured_UR_MC_432() : Stepper_KRBRiderSumAssured_MC_327(),
            MyGlobals.KRB_SumAssured, basis::hospitalCareWithoutMedical, coversHealth);
     if (!warns) return;
-    // Settling writes the warning, for as long as it applies.
-    form.on(Operation::NML_Message, [] {});
+    // The stepper asks for the warning at once; settling keeps it for as long as it applies.
+    form.on(Operation::NML_Message, [&form] { form.write("errorMsg_txt", medicalNotice(form)); });
     form.warn("errorMsg_txt", coversHealth, [&form] { return medicalNotice(form); });
 }
 
