@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "pricing/annuity.hpp"
 #include "pricing/cover.hpp"
 #include "pricing/needs.hpp"
 #include "pricing/savings.hpp"
@@ -25,6 +26,14 @@ TEST(Pricing, MatchesTheStandardUltimateLifeTable) {
         EXPECT_NEAR(presentValues(Flows(130, {.onDeath = 1}), row.age).benefits, row.assurance, 5e-6);
         EXPECT_NEAR(presentValues(endowment, row.age).benefits, row.endowment, 5e-6);
     }
+}
+
+// Nobody lives beyond 130, so a life income bought at 60 is laid out for 71 years, the last being the one in
+// which everybody has died.
+TEST(Pricing, TheLifeTableEndsAt130) {
+    EXPECT_GT(survival(60, 70), 0);
+    EXPECT_EQ(survival(60, 71), 0);
+    EXPECT_EQ(annuityFromPremium({60}, 1e6).flows.size(), 71u);
 }
 
 TEST(Pricing, CoverAndItsReturnOfPremium) {
