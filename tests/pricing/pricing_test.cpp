@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "pricing/annuity.hpp"
 #include "pricing/cover.hpp"
 #include "pricing/needs.hpp"
 #include "pricing/savings.hpp"
@@ -23,6 +26,14 @@ TEST(Pricing, MatchesTheStandardUltimateLifeTable) {
         EXPECT_NEAR(presentValues(Flows(130, {.onDeath = 1}), row.age).benefits, row.assurance, 5e-6);
         EXPECT_NEAR(presentValues(endowment, row.age).benefits, row.endowment, 5e-6);
     }
+}
+
+// Nobody lives beyond 130, so a life income bought at 60 is laid out for 71 years, the last being the one in
+// which everybody has died.
+TEST(Pricing, TheLifeTableEndsAt130) {
+    EXPECT_GT(survival(60, 70), 0);
+    EXPECT_EQ(survival(60, 71), 0);
+    EXPECT_EQ(annuityFromPremium({60}, 1e6).flows.size(), 71u);
 }
 
 TEST(Pricing, CoverAndItsReturnOfPremium) {
@@ -94,6 +105,29 @@ TEST(Pricing, BonusesAreWhatAHigherRateAdds) {
         {.lives = 20, .payingTerm = 1, .policyTerm = 10, .maturity = 1, .participating = true}, 100000);
     EXPECT_NEAR(bonuses(policy, 0.08, false).front(), 95000 * 0.05, 0.01);
     EXPECT_NEAR(policy.maturitySum() + bonuses(policy, 0.08, true).back(), 95000 * 2.158925, 100);
+}
+
+// The yearly return halves the range from -50% to 50% 24 times and takes the middle of what is left: an odd
+// number of 2^-25ths, within 2^-25 of the exact rate, at which the premiums grow to the payment to the rupee.
+TEST(Pricing, TheYearlyReturnIsFoundByHalving) {
+    const struct {
+        double premium;
+        int payingTerm, policyTerm;
+        double payment, exactRate;  // worked apart, to fifteen places
+    } cases[] = {{60000, 12, 16, 1156570, 0.0450254295310236}, {100000, 5, 10, 200000, -0.109720488058657}};
+    for (const auto& [premium, payingTerm, policyTerm, payment, exactRate] : cases) {
+        Flows flows(policyTerm);
+        addPremium(flows, premium, payingTerm);
+        flows.back().onSurvival = payment;
+        const double rate = survivorsReturn(flows);
+        const double steps = std::ldexp(rate, 25);
+        EXPECT_EQ(steps, std::round(steps)) << exactRate;
+        EXPECT_EQ(std::abs(std::fmod(steps, 2)), 1) << exactRate;
+        EXPECT_LE(std::abs(rate - exactRate), std::ldexp(1, -25)) << exactRate;
+        double grown = 0;
+        for (const Year& year : flows) grown = (grown + year.premium) * (1 + rate);
+        EXPECT_NEAR(grown, payment, 0.5) << exactRate;
+    }
 }
 
 TEST(Pricing, Needs) {
