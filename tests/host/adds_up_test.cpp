@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <regex>
@@ -88,11 +89,16 @@ private:
 
 double sumOf(const std::vector<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
 
-using Faults = std::set<std::string>;
+// What a reading of the card found wrong, and the names of the sums that it worked out and compared.
+struct Faults {
+    std::set<std::string> found;
+    std::set<std::string> checked;
+};
 
 void expectEqual(Faults& faults, const std::string& what, double shown, double workedOut) {
+    faults.checked.insert(what);
     if (shown != workedOut)
-        faults.insert(what + " shows " + lakhGrouped(shown) + ", worked out " + lakhGrouped(workedOut));
+        faults.found.insert(what + " shows " + lakhGrouped(shown) + ", worked out " + lakhGrouped(workedOut));
 }
 
 // Lump sums paid beside an income, by the words that the lines begin with, and further incomes of so much
@@ -238,6 +244,7 @@ const Column* columnOf(const Illustration& illustration, const std::string& titl
 // Each row of a running total adds that year's amounts to the row before.
 void expectRunning(Faults& faults, const std::string& what, const std::vector<double>& totals,
                    const std::vector<double>& yearly) {
+    faults.checked.insert(what);
     double sum = 0;
     for (std::size_t year = 0; year < totals.size(); ++year) {
         sum += year < yearly.size() ? yearly[year] : 0;
@@ -292,9 +299,134 @@ Faults faultsOf(Adviser& adviser) {
     return faults;
 }
 
-void report(Adviser& adviser, const std::string& where) {
-    for (const std::string& fault : faultsOf(adviser))
-        ADD_FAILURE() << adviser.page() << where << ": " << fault;
+// What a page's cards must be checked for, so that a renamed line cannot turn a check off unseen: the least
+// number of cards, at opening and after each input, on which some sum is checked, and the sums that are
+// checked on at least one of them.
+struct Expected {
+    int cards;
+    std::set<std::string> checks;
+};
+
+// A term plan's card totals its premiums, which the illustration pays year by year, and splits them
+// into the base plan's and the riders'.
+const std::set<std::string> coverPlan = {"Base premium and riders", "Illustrated premiums",
+                                         "Last paid so far", "Paid so far", "Total premiums"};
+
+const std::map<std::string, Expected> expected = {
+    {"HLV", {0, {}}},
+    {"ProtectionNeed", {0, {}}},
+    {"IncomeGoal", {12, {"Saved in all"}}},
+    {"QN", {15, coverPlan}},
+    {"QNP", {15, coverPlan}},
+    {"KVT", {13, coverPlan}},
+    {"KVT_Wellness", {13, coverPlan}},
+    {"KVT_WholeLife", {16, coverPlan}},
+    {"KVT_POS", {18, coverPlan}},
+    {"HMW", {12, {"Illustrated premiums", "Last paid so far", "Paid so far", "Total premiums"}}},
+    {"DLV", {13, coverPlan}},
+    {"DLVS", {14, {"Illustrated premiums", "Last paid so far", "Paid so far", "Total premiums"}}},
+    {"eXW", {14, coverPlan}},
+    {"QD", {15, coverPlan}},
+    {"BHQ", {12, {"Illustrated premiums", "Last paid so far", "Paid so far", "Total premiums"}}},
+    {"BHQP", {14, {"Illustrated premiums", "Last paid so far", "Paid so far"}}},
+    {"Rapt", {13, {"Base premium and riders", "Illustrated premiums", "Last paid so far", "Paid so far"}}},
+    {"Recommendation",
+     {14,
+      {"Both premiums together", "Illustrated premiums", "Last paid so far", "Paid so far",
+       "Total premiums"}}},
+    {"KelvaTovraSup04", {0, {}}},
+    {"LQM",
+     {22,
+      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far",
+       "Total premiums"}}},
+    {"HTP",
+     {29,
+      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far"}}},
+    {"AMB",
+     {15,
+      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far",
+       "Total premiums"}}},
+    {"TDWL",
+     {11,
+      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far"}}},
+    {"STMK", {23, {"Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
+    {"Tessel", {9, {"Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
+    {"HT",
+     {24,
+      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far",
+       "Total premiums"}}},
+    {"HTS",
+     {18,
+      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far"}}},
+    {"OSK",
+     {14,
+      {"Guaranteed in all", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%", "Illustrated payouts",
+       "Illustrated premiums", "Life cover", "Total premiums"}}},
+    {"ORS",
+     {9,
+      {"Guaranteed in all", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%", "Illustrated payouts",
+       "Illustrated premiums", "Life cover", "Total premiums"}}},
+    {"PLM",
+     {18, {"Illustrated Bonus at 4%", "Illustrated Bonus at 8%", "Illustrated premiums", "Life cover"}}},
+    {"QLN",
+     {11, {"Illustrated Bonus at 4%", "Illustrated Bonus at 8%", "Illustrated premiums", "Life cover"}}},
+    {"LQM_POS",
+     {9,
+      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far",
+       "Total premiums"}}},
+    {"STMK_POS", {10, {"Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
+    {"GLM01", {15, {"Paid in a year", "Received so far"}}},
+    {"NimPen", {12, {"Paid in a year", "Received so far"}}},
+    {"HTPen", {19, {"Illustrated premiums", "Paid in a year", "Received so far"}}},
+    {"HTRR",
+     {19,
+      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far"}}},
+    {"STMK_WLI", {22, {"Illustrated premiums", "Paid in a year", "Received so far", "Total premiums"}}},
+    {"CV",
+     {17,
+      {"10 times the premium", "2 times the premium", "7 times the premium", "Illustrated premiums",
+       "Life cover"}}},
+    {"BT", {15, {"Illustrated premiums", "Life cover"}}},
+    {"CL", {19, {"Illustrated premiums", "Life cover"}}},
+    {"BD", {18, {"Illustrated premiums", "Life cover"}}},
+    {"FundAllocation", {3, {"10 times the premium", "Illustrated premiums", "Life cover"}}},
+    {"MV",
+     {36, {"Illustrated premiums", "Last paid so far", "Paid so far", "The base and riders", "The members"}}},
+    {"WQS", {14, {"Illustrated premiums", "Last paid so far", "Paid so far", "Total premiums"}}},
+    {"ZYS", {70, {"Illustrated payouts", "Illustrated premiums", "Received so far"}}},
+    {"WVS", {12, {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Received so far"}}},
+    {"TRN", {12, {"Illustrated payouts", "Illustrated premiums", "Received at 4%", "Received at 8%"}}},
+    {"FNW",
+     {8,
+      {"Guaranteed in all", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%", "Illustrated payouts",
+       "Illustrated premiums"}}},
+    {"PXS", {8, {"Illustrated payouts", "Illustrated premiums", "Received at 4%", "Received at 8%"}}},
+    {"JKS", {8, {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Received so far"}}},
+    {"ELR", {6, {"Illustrated payouts", "Illustrated premiums", "Received so far"}}},
+    {"EC00", {0, {}}},
+    {"JWT02", {23, {"The premiums"}}},
+};
+
+// Checks the card, and adds up how many cards were checked and for what.
+void report(Adviser& adviser, const std::string& where, Expected& checked) {
+    const Faults faults = faultsOf(adviser);
+    for (const std::string& fault : faults.found) ADD_FAILURE() << adviser.page() << where << ": " << fault;
+    if (faults.checked.empty()) return;
+    ++checked.cards;
+    checked.checks.insert(faults.checked.begin(), faults.checked.end());
+}
+
+void expectChecked(const std::string& page, const Expected& checked) {
+    const auto stated = expected.find(page);
+    if (stated == expected.end()) {
+        ADD_FAILURE() << page << " states no cards to check; it has " << checked.cards << ", for "
+                      << testing::PrintToString(checked.checks);
+        return;
+    }
+    EXPECT_GE(checked.cards, stated->second.cards) << page << ": fewer cards checked than stated";
+    for (const std::string& check : stated->second.checks) {
+        EXPECT_TRUE(checked.checks.contains(check)) << page << ": no card checked for " << check;
+    }
 }
 
 TEST(AddsUp, EveryCardAndIllustrationAtOpeningAndAfterEachInput) {
@@ -302,7 +434,8 @@ TEST(AddsUp, EveryCardAndIllustrationAtOpeningAndAfterEachInput) {
         if (!route.form || !pageWanted(route.label)) continue;
         Adviser opened(route.label);
         if (opened.quote().caption.empty()) continue;
-        report(opened, ", on opening");
+        Expected checked{};
+        report(opened, ", on opening", checked);
         // Each tab afresh, with its inputs moved one after another.
         for (const std::string& tab : tabsOf(opened)) {
             Adviser adviser(route.label);
@@ -316,10 +449,11 @@ TEST(AddsUp, EveryCardAndIllustrationAtOpeningAndAfterEachInput) {
                 for (const auto& set : settingsOf(adviser, label)) {
                     if (!workable()) break;
                     set();
-                    report(adviser, ", after " + label + " #" + std::to_string(++setting));
+                    report(adviser, ", after " + label + " #" + std::to_string(++setting), checked);
                 }
             }
         }
+        expectChecked(route.label, checked);
     }
 }
 

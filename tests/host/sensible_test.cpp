@@ -1,6 +1,7 @@
 // On every page that computes, each input goes from one end to the other and must make a difference.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "host/routes.hpp"
@@ -29,6 +30,9 @@ void tryRow(Adviser& adviser, const std::string& label) {
     SCOPED_TRACE(label);
     const auto settings = settingsOf(adviser, label);
     const bool isAmount = dynamic_cast<StepperRow*>(adviser.row(label)) != nullptr;
+    // A page that prices a policy has a premium after every setting, so that no comparison of premiums
+    // passes for want of one.
+    const bool prices = adviser.quote().illustration || !std::isnan(MyGlobals.Premium);
     std::set<std::string> outcomes;
     std::vector<double> premiums;
     for (const auto& set : settings) {
@@ -36,12 +40,15 @@ void tryRow(Adviser& adviser, const std::string& label) {
         EXPECT_EQ(brokenPromise(adviser.app()), "");
         outcomes.insert(outcome(adviser));
         premiums.push_back(MyGlobals.Premium);
+        if (prices) {
+            EXPECT_FALSE(std::isnan(premiums.back())) << "setting " << premiums.size() << " has no premium";
+        }
     }
     if (settings.size() > 1) {
         EXPECT_GT(outcomes.size(), 1) << "it changes nothing";
     }
-    if (isAmount) {
-        EXPECT_FALSE(premiums.back() < premiums.front()) << "a larger amount costs less";
+    if (isAmount && prices) {
+        EXPECT_GE(premiums.back(), premiums.front()) << "a larger amount costs less";
     }
 }
 

@@ -68,6 +68,21 @@ std::string Adviser::valueShown(std::string_view label) {
     return boxText;
 }
 
+// The unit stands in the row's group, after its label, in small print.
+std::string Adviser::unitShown(std::string_view label) {
+    Element* labelText = nullptr;
+    stage().page().visit([&](Element& element) {
+        if (!labelText && element.shown() && element.style == &theme::body && element.text == label)
+            labelText = &element;
+    });
+    if (!labelText) throw std::runtime_error("no such row shown: " + std::string(label));
+    const auto& beside = labelText->parent()->children();
+    const auto after = std::ranges::find(beside, labelText, &std::unique_ptr<Element>::get);
+    const auto unit =
+        std::find_if(after, beside.end(), [](const auto& each) { return each->style == &theme::small; });
+    return unit == beside.end() || !(*unit)->shown() ? "" : (*unit)->text;
+}
+
 void Adviser::step(std::string_view label, int count) {
     const std::string button =
         rowOfKind<StepperRow>(label).panel().path() + (count > 0 ? ".Add_MC" : ".Subtract_MC");

@@ -27,6 +27,8 @@ public:
     std::vector<std::string> options(std::string_view label);
     // The value as the row shows it: a slider's or stepper's figure, or a choice's box.
     std::string valueShown(std::string_view label);
+    // The words beside the row's control, such as its unit.
+    std::string unitShown(std::string_view label);
     // Taps a stepper's add button, or with a negative count its subtract button.
     void step(std::string_view label, int count);
 

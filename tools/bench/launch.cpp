@@ -49,13 +49,16 @@ Launch launchOnce(const QString& program) {
 
 }  // namespace
 
-Launch measureLaunch(const QString& program) {
-    Launch best = launchOnce(program);
-    for (int run = 0; run < 4; ++run) {
-        const Launch next = launchOnce(program);
-        best = {std::min(best.secondsToPicture, next.secondsToPicture),
-                std::min(best.peakMegabytes, next.peakMegabytes),
-                std::min(best.idleProcessorShare, next.idleProcessorShare)};
+std::vector<Launch> measureLaunches(const std::vector<QString>& programs) {
+    std::vector<Launch> best;
+    for (const QString& program : programs) best.push_back(launchOnce(program));
+    for (int run = 0; run < 6; ++run) {
+        for (std::size_t each = 0; each < programs.size(); ++each) {
+            const Launch next = launchOnce(programs[each]);
+            best[each] = {std::min(best[each].secondsToPicture, next.secondsToPicture),
+                          std::min(best[each].peakMegabytes, next.peakMegabytes),
+                          std::min(best[each].idleProcessorShare, next.idleProcessorShare)};
+        }
     }
     return best;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 namespace kavozel {
 
@@ -10,7 +11,8 @@ struct Launch {
     double idleProcessorShare;
 };
 
-// Starts a program on an empty screen a few times, and gives the best of each measure.
-Launch measureLaunch(const QString& program);
+// Starts each program on an empty screen a few times, in turn, so that a busy spell of the machine falls on
+// both alike, and gives the best of each measure for each.
+std::vector<Launch> measureLaunches(const std::vector<QString>& programs);
 
 }  // namespace kavozel

@@ -1,4 +1,6 @@
-// Measures the speed that the program promises, as ratios within one run. Needs an empty X screen.
+// Measures the speed that the program promises, in limits that do not move with the machine: the work of a
+// drag move or of opening a page against the time of one frame at 120 Hz, and start-up and memory against a
+// plain Qt form in the same run. Needs an empty X screen.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -118,11 +120,15 @@ public:
     std::map<std::string, double> of;
 };
 
-bool report(const std::string& what, double ratio, double limit) {
-    std::printf("%-58s %6.3f  (at most %.2f)%s\n", what.c_str(), ratio, limit,
-                ratio <= limit ? "" : "  MISSED");
-    return ratio <= limit;
+bool report(const std::string& what, double measured, double limit) {
+    std::printf("%-58s %6.3f  (at most %.2f)%s\n", what.c_str(), measured, limit,
+                measured <= limit ? "" : "  MISSED");
+    return measured <= limit;
 }
+
+// A frame at 120 Hz, in milliseconds. A drag move, priced and repainted, must take at most a sixteenth of
+// it, its pricing alone a fortieth, and the opening of a page a half, whatever a whole repaint costs.
+constexpr double frame = 1000.0 / 120;
 
 bool measurePages() {
     for (const Subject& subject : subjects) {
@@ -135,14 +141,13 @@ bool measurePages() {
     benchmark::RunSpecifiedBenchmarks(&times);
     bool met = true;
     for (const Subject& subject : subjects) {
-        const auto inRepaints = [&](const char* name) {
-            return times.of[subject.page + name] / times.of[subject.page + "/repaint"];
-        };
-        std::printf("%s: a whole repaint takes %.2f ms\n", subject.page.c_str(),
-                    times.of[subject.page + "/repaint"] / 1e6);
-        met &= report(subject.page + ": drag move, in whole repaints", inRepaints("/move"), 1.0 / 5);
-        met &= report(subject.page + ": the same without repainting", inRepaints("/settle"), 1.0 / 25);
-        met &= report(subject.page + ": opening the page", inRepaints("/open"), 2);
+        const auto milliseconds = [&](const char* name) { return times.of[subject.page + name] / 1e6; };
+        std::printf("%s: a whole repaint takes %.2f ms\n", subject.page.c_str(), milliseconds("/repaint"));
+        met &= report(subject.page + ": drag move, priced and repainted, in ms", milliseconds("/move"),
+                      frame / 16);
+        met &= report(subject.page + ": the same without repainting, in ms", milliseconds("/settle"),
+                      frame / 40);
+        met &= report(subject.page + ": opening the page, in ms", milliseconds("/open"), frame / 2);
     }
     return met;
 }
@@ -168,8 +173,9 @@ bool measureMemory() {
 
 bool measureStart() {
     const QString folder = QGuiApplication::applicationDirPath();
-    const Launch plain = measureLaunch(folder + "/plain_form");
-    const Launch ours = measureLaunch(folder + "/kavozel");
+    const std::vector<Launch> launches = measureLaunches({folder + "/plain_form", folder + "/kavozel"});
+    const Launch& plain = launches[0];
+    const Launch& ours = launches[1];
     std::printf("first picture %.3f s and %.1f MB; a plain form %.3f s and %.1f MB\n", ours.secondsToPicture,
                 ours.peakMegabytes, plain.secondsToPicture, plain.peakMegabytes);
     bool met = report("time to the first picture, against a plain form",

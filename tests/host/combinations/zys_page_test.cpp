@@ -60,5 +60,25 @@ TEST(ZysPage, EachPolicyKeepsItsOwnCommutationAgeWithinItsOwnIncome) {
     EXPECT_EQ(adviser.line("Commutation value"), value);
 }
 
+// Each policy pays its income from the year after its policy term, for its income term; the headline is
+// paid in full only in the years that all the incomes share.
+TEST(ZysPage, TheFullIncomeIsPaidOnlyInTheYearsThatEveryPolicyPays) {
+    Adviser adviser("ZYS");
+    adviser.choose("Number of policies", "2 Policies");
+    adviser.click("TabPolicy1_BTN");
+    adviser.choose("Payment option", "Limited Pay");
+    adviser.slide("Premium-paying term", 5);  // a policy term of 6: income in years 7 to 26
+    adviser.slide("Income term", 20);
+    adviser.click("TabPolicy2_BTN");
+    adviser.choose("Payment option", "Regular Pay");
+    adviser.slide("Premium-paying term", 10);  // income in years 11 to 40
+    adviser.slide("Income term", 30);
+    EXPECT_EQ(adviser.quote().figures.at(0).note, "in years 11 to 26, when every policy pays");
+
+    adviser.slide("Premium-paying term", 5);  // income in years 6 to 35, within the first's
+    adviser.slide("Income term", 30);
+    EXPECT_EQ(adviser.quote().figures.at(0).note, "in years 7 to 26, when every policy pays");
+}
+
 }  // namespace
 }  // namespace kavozel

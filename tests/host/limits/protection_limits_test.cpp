@@ -272,6 +272,18 @@ Limit::Setting at(double age, std::vector<std::pair<std::string, std::string>> c
     };
 }
 
+// Works the entry age and then pays until 60.
+Limit::Work payUntil60At() {
+    return [](Adviser& adviser, double age) {
+        adviser.slide("Entry age", age);
+        adviser.choose("Premium-paying term", "Pay til 60");
+    };
+}
+
+Limit::Reading unitOf(std::string label) {
+    return [label](Adviser& adviser) { return adviser.unitShown(label); };
+}
+
 const Limit kvt[] = {
     stopsAt({.page = "KVT",
              .rule = "youngest entry age 18",
@@ -363,6 +375,47 @@ const Limit kvt[] = {
              .setting = kvtIncomeAt(30, "55"),
              .inside = 35,
              .outside = 34}),
+    stopsAt({.page = "KVT",
+             .rule = "the income rises by at most 15% a year",
+             .row = "Yearly rise in income",
+             .setting = kvtIncomeAt(30, "60"),
+             .inside = 15,
+             .outside = 16,
+             .atInside = "0.15",
+             .wording = "Each year it grows by 1% to 15% of the first payment"}),
+    stopsAt({.page = "KVT",
+             .rule = "the income rises by at least 1% a year",
+             .row = "Yearly rise in income",
+             .setting = kvtIncomeAt(30, "60"),
+             .inside = 1,
+             .outside = 0,
+             .atInside = "0.01",
+             .wording = "Each year it grows by 1% to 15% of the first payment"}),
+    // Paying until 60 means 60 less the entry age in years, but never fewer than 16 nor more than 40.
+    {.page = "KVT",
+     .rule = "paying until 60 takes at most 40 years",
+     .setting = kvtIncomeAt(18, "65"),
+     .work = payUntil60At(),
+     .inside = 20,
+     .outside = 19,
+     .read = unitOf("Premium-paying term"),
+     .atInside = "40 years",
+     .atOutside = "40 years"},
+    {.page = "KVT",
+     .rule = "paying until 60 takes at least 16 years",
+     .setting = kvtIncomeAt(18, "65"),
+     .work = payUntil60At(),
+     .inside = 44,
+     .outside = 45,
+     .read = unitOf("Premium-paying term"),
+     .atInside = "16 years",
+     .atOutside = "16 years"},
+    {.page = "KVT",
+     .rule = "no other paying term shows its years beside it",
+     .setting = kvtIncomeAt(30, "65"),
+     .work = [](Adviser& adviser, double) { adviser.choose("Premium-paying term", "10 Pay"); },
+     .read = unitOf("Premium-paying term"),
+     .atInside = ""},
     stopsAt({.page = "KVT_Wellness",
              .rule = "limited pay up to 50 years",
              .row = "Policy term",

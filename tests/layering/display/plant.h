@@ -1,0 +1,3 @@
+#pragma once
+
+#include "record/field.hpp"

@@ -1,0 +1,5 @@
+#pragma once
+
+#include <host/app.hpp>
+#include <pricing/basis.hpp>
+#include <vector>
