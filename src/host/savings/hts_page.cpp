@@ -7,6 +7,7 @@
 #include "host/savings/special_date_rows.hpp"
 #include "savings/htp.hpp"
 #include "savings/hts.hpp"
+#include "widgets/channels.hpp"
 
 namespace kavozel {
 namespace {
@@ -33,12 +34,13 @@ Article keyFeatures() {
                                      fromTo(youngest, oldest) + ", premiums are paid for " +
                                      fromTo(shortestPayingTerm, longestPayingTerm) +
                                      " years, and the policy ends by " + ageText(lastCoverAge) + "."},
-         {"Immediate Income",
-          "For entry ages up to " + plainText(oldestForImmediateIncome) + ". It starts after " +
-              fromTo(youngestImmediateStart, latestImmediateStart) +
-              " years, while you may still be paying. The policy term is " + plainText(shorterImmediateTerm) +
-              " or " + years(longerImmediateTerm) + ", but only " + plainText(shorterImmediateTerm) +
-              " if you pay for " + years(shortestPayingTerm) + " through NRVK Bank."},
+         {"Immediate Income", "For entry ages up to " + plainText(oldestForImmediateIncome) +
+                                  ". It starts after " +
+                                  fromTo(youngestImmediateStart, latestImmediateStart) +
+                                  " years, while you may still be paying. The policy term is " +
+                                  plainText(shorterImmediateTerm) + " or " + years(longerImmediateTerm) +
+                                  ", but only " + plainText(shorterImmediateTerm) + " if you pay for " +
+                                  years(shortestPayingTerm) + " through " + std::string(nrvkBank.name) + "."},
          {"Deferred Income with ROP (return of premiums)",
           "Pay for " + listOf(returnedPremiumTermTexts()) +
               " years. The income starts 1 to 6 years later, and all the premiums are returned at the end "
@@ -67,7 +69,7 @@ void fitPolicyTerm(double shortest, double longest) {
 
 // The immediate income has two terms only, and not always the longer.
 void fitImmediateTerm() {
-    const bool shorterOnly = MyGlobals.ChannelName == "NRVK Bank" && MyGlobals.PPT == shortestPayingTerm;
+    const bool shorterOnly = MyGlobals.ChannelName == nrvkBank.stored && MyGlobals.PPT == shortestPayingTerm;
     fitPolicyTerm(shorterImmediateTerm, shorterOnly ? shorterImmediateTerm : longerImmediateTerm);
     if (MyGlobals.PT < longerImmediateTerm) MyGlobals.PT = shorterImmediateTerm;
 }
