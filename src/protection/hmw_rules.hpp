@@ -14,6 +14,8 @@ inline constexpr int oldest = 60;
 inline constexpr int coverEndAge = 70;
 inline constexpr int shortestTerm = 5;
 inline constexpr int longestTerm = 40;
+// Under limited pay.
+inline constexpr int limitedPayTerms[] = {5, 10};
 // Through these channels the cover lasts no longer than this.
 inline constexpr int longestCappedTerm = 20;
 inline constexpr std::array<std::string_view, 3> cappedChannels{grandmoorBank.stored, nrvkBank.stored,

@@ -2,6 +2,7 @@
 
 #include "protection/kvt_rules.hpp"
 #include "protection/term_option_set.hpp"
+#include "protection/term_plan_panels.hpp"
 #include "record/my_globals.hpp"
 #include "widgets/pay_option.hpp"
 
@@ -26,6 +27,10 @@ TermOption payFor(int years, std::optional<Quantity> shortest, std::optional<Qua
     const std::string digits = plainText(years);
     return {"KVTPPT_" + digits + "Pay_MC", "Pay" + digits + "Click", digits + " Pay", years,
             std::move(shortest),           std::move(longest),       limitedPay};
+}
+
+TermOption payFor(const LevelTerm& term, std::optional<Quantity> longest) {
+    return payFor(term.term, term.policyTerm, std::move(longest));
 }
 
 TermOption regular(Quantity longest) {
@@ -67,7 +72,7 @@ Choice PopUpKVTAge65PPT_mc_428() {
     const Quantity longest = yearsTo(wholeLifeAge, longestLimitedPayTerm);
     const Quantity longestRegular = yearsTo(wholeLifeAge, longestRegularPayTerm);
     return kvtSet(__func__, true)
-        .offering({payFor(5, 10, longest), payFor(10, 15, longest), payFor(12, 15, longest),
+        .offering({payFor(fiveYearPay, longest), payFor(tenYearPay, longest), payFor(twelveYearPay, longest),
                    regular(longestRegular), single(longestRegular)});
 }
 
@@ -75,23 +80,25 @@ Choice PopUpKVTAge70PPT_mc_429() {
     TermOptionSet set = kvtSet(__func__, true);
     set.clearsMessage = false;
     const Quantity longest = yearsTo(laterCoverEnd, longestRegularPayTerm);
-    return set.offering({{"PPT_5Pay_MC", "Pay5Click", "5 Pay", 5, 10, longest},
-                         {"PPT_Reg_MC", "RegularClick", "Regular", 10, 10, longest}});
+    return set.offering(
+        {{"PPT_5Pay_MC", "Pay5Click", fiveYearPay.text, fiveYearPay.term, fiveYearPay.policyTerm, longest},
+         {"PPT_Reg_MC", "RegularClick", "Regular", 10, 10, longest}});
 }
 
 Choice PopUpKVTPPT_mc_427() {
     const Quantity longest = yearsTo(wholeLifeAge, longestTerm);
     return kvtSet(__func__, false)
-        .offering({payFor(5, 10, longest), payFor(7, 10, longest), payFor(10, 15, longest),
-                   payFor(12, 15, longest), payFor(15, 16, longest), regular(longest), single(longest)});
+        .offering({payFor(fiveYearPay, longest), payFor(7, 10, longest), payFor(tenYearPay, longest),
+                   payFor(twelveYearPay, longest), payFor(15, 16, longest), regular(longest),
+                   single(longest)});
 }
 
 Choice PopUpKVT_POS_mc_430() {
     const Quantity atLeast15 =
         longestBySalesVariant([] { return larger(longestKvtPosTerm(), shortestPosTermPaying10); });
     return kvtSet(__func__, false)
-        .offering({payFor(5, 10, longestBySalesVariant(longestKvtPosTerm)), payFor(10, 15, atLeast15),
-                   payFor(12, 15, atLeast15)});
+        .offering({payFor(fiveYearPay, longestBySalesVariant(longestKvtPosTerm)),
+                   payFor(tenYearPay, atLeast15), payFor(twelveYearPay, atLeast15)});
 }
 
 Choice PopUpKVT_PPT_mc_410() {
@@ -105,8 +112,8 @@ Choice PopUpKVT_PPT_mc_410() {
                             .term = yearsTo(payUntilAge),
                             .extra = coverWholeLife};
     const Quantity longestLimited = yearsTo(laterCoverEnd, longestTenOrTwelvePayTerm);
-    return set.offering({payFor(5, 10, yearsTo(laterCoverEnd, longestFivePayTerm)),
-                         payFor(10, 15, longestLimited), payFor(12, 15, longestLimited), till60,
+    return set.offering({payFor(fiveYearPay, yearsTo(laterCoverEnd, longestFivePayTerm)),
+                         payFor(tenYearPay, longestLimited), payFor(twelveYearPay, longestLimited), till60,
                          regular(yearsTo(laterCoverEnd, longestLimitedPayTerm)),
                          resettingRider(single(yearsTo(laterCoverEnd, longestLimitedPayTerm)))});
 }

@@ -7,6 +7,7 @@
 #include "protection/kvt.hpp"
 #include "protection/kvt_rules.hpp"
 #include "protection/kvt_terms.hpp"
+#include "protection/term_plan_panels.hpp"
 #include "riders/rider_block.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/pay_option.hpp"
@@ -41,8 +42,8 @@ Article keyFeatures() {
              {"Ages and terms",
               "Entry ages are " + fromTo(youngest, oldest) + ". Up to " + plainText(lastUsualAge) +
                   ", pay once, for 5 to 15 years or throughout, for cover that can last to " +
-                  ageText(wholeLifeAge) + ". After " + plainText(lastUsualAge) +
-                  ", pay for 5 years or throughout, for cover to " + ageText(laterCoverEnd) + "."},
+                  ageText(wholeLifeAge) + ". After " + plainText(lastUsualAge) + ", pay for " +
+                  years(fiveYearPay.term) + " or throughout, for cover to " + ageText(laterCoverEnd) + "."},
              ridersFeature()}};
 }
 
@@ -51,12 +52,12 @@ Article wellnessFeatures() {
         "Key features",
         {kvtLifeOptionsFeature(),
          incomeFeature(),
-         {"Ages and terms", "Entry ages are " + fromTo(youngest, oldest) + ". Up to " +
-                                plainText(lastUsualAge) + ", pay for 5, 10 or 12 years for a term of up to " +
-                                years(longestLimitedPayTerm) + ", or once or throughout for up to " +
-                                plainText(longestRegularPayTerm) + ". After " + plainText(lastUsualAge) +
-                                ", pay for 5 years or throughout, for cover to " + ageText(laterCoverEnd) +
-                                "."},
+         {"Ages and terms",
+          "Entry ages are " + fromTo(youngest, oldest) + ". Up to " + plainText(lastUsualAge) + ", pay for " +
+              listOf(limitedPayingTerms) + " years for a term of up to " + years(longestLimitedPayTerm) +
+              ", or once or throughout for up to " + plainText(longestRegularPayTerm) + ". After " +
+              plainText(lastUsualAge) + ", pay for 5 years or throughout, for cover to " +
+              ageText(laterCoverEnd) + "."},
          ridersFeature(),
          {"Wellness", "The riders are the wellness ones. The sample basis prices them like the others."}}};
 }
