@@ -69,7 +69,7 @@ void qnPage(Form& form) {
                 {{SliderInsuredAgeQN_QN_mc_297(), usualAge}, {hostAgeSlider(lastUsualAge + 1, oldest)}})
         .opens(MyGlobals.CurrentAge)
         .button(
-            "AgeBand_BTN", [usualAge] { return usualAge() ? "Over 50" : "Up to 50"; },
+            "AgeBand_BTN", [usualAge] { return (usualAge() ? "Over " : "Up to ") + plainText(lastUsualAge); },
             [usualAge] { MyGlobals.CurrentAge = usualAge() ? lastUsualAge + 1 : lastUsualAge; });
     form.choice("Plan option",
                 {{QN_PopUpOptions_mc_303(), ageUpTo(lastLimitedPayAge)}, {QN_PopUpOptions2_mc_305()}});
