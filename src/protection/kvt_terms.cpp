@@ -82,15 +82,17 @@ Choice PopUpKVTAge70PPT_mc_429() {
     const Quantity longest = yearsTo(laterCoverEnd, longestRegularPayTerm);
     return set.offering(
         {{"PPT_5Pay_MC", "Pay5Click", fiveYearPay.text, fiveYearPay.term, fiveYearPay.policyTerm, longest},
-         {"PPT_Reg_MC", "RegularClick", "Regular", 10, 10, longest}});
+         {"PPT_Reg_MC", "RegularClick", std::string(laterRegularPay), 10, 10, longest}});
 }
 
 Choice PopUpKVTPPT_mc_427() {
     const Quantity longest = yearsTo(wholeLifeAge, longestTerm);
-    return kvtSet(__func__, false)
-        .offering({payFor(fiveYearPay, longest), payFor(7, 10, longest), payFor(tenYearPay, longest),
-                   payFor(twelveYearPay, longest), payFor(15, 16, longest), regular(longest),
-                   single(longest)});
+    std::vector<TermOption> options;
+    for (const LimitedTerm term : everyLimitedTerm)
+        options.push_back(payFor(term.paying, term.shortestPolicy, longest));
+    options.push_back(regular(longest));
+    options.push_back(single(longest));
+    return kvtSet(__func__, false).offering(options);
 }
 
 Choice PopUpKVT_POS_mc_430() {
@@ -120,8 +122,12 @@ Choice PopUpKVT_PPT_mc_410() {
 
 Choice PopUpKVTIncomePPT_mc_422() {
     const TermOptionSet set{.name = __func__, .marks = false, .term = MyGlobals.PPT2};
-    return set.offering(
-        {{"KVTPPT_5Pay_MC", "Pay5Click", "5", 5}, {"KVTPPT_10Pay_MC", "Pay10Click", "10", 10}});
+    std::vector<TermOption> options;
+    for (const int years : shortIncomePayingTerms) {
+        const std::string digits = plainText(years);
+        options.push_back({"KVTPPT_" + digits + "Pay_MC", "Pay" + digits + "Click", digits, years});
+    }
+    return set.offering(options);
 }
 
 Choice PopUpKVTIncome2PPT_mc_423() {
@@ -132,11 +138,15 @@ Choice PopUpKVTIncome2PPT_mc_423() {
                             .policyTerm = MyGlobals.PolicyTerm,
                             .policyTermText = "PolicyTerm_txt"};
     std::vector<TermOption> options;
-    for (int years = 5; years <= 15; ++years)
+    for (int years = shortestIncomePayingTerm; years <= longestIncomePayingTerm; ++years)
         options.push_back(payFor(years, shortestKvtIncomeTerm, longestKvtIncomeTerm));
     options.push_back({"KVTPPT_Til60Pay_MC", "PayTil60Click", "Pay til 60",
-                       [] { return larger(16, yearsTo(payUntilAge, 40)()); }, yearsTo(incomeStartAges.back()),
-                       [] { return larger(21, longestKvtIncomeTerm()); }});
+                       [] {
+                           return larger(fewestIncomePremiumsUntilAge,
+                                         yearsTo(payUntilAge, mostIncomePremiumsUntilAge)());
+                       },
+                       yearsTo(incomeStartAges.back()),
+                       [] { return larger(shortestIncomeTermUntilAge, longestKvtIncomeTerm()); }});
     return set.offering(options);
 }
 

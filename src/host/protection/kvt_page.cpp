@@ -19,6 +19,12 @@ using namespace kvt;
 
 constexpr int latestIncomeStart = incomeStartAges.back();
 
+std::vector<std::string> limitedTerms() {
+    std::vector<std::string> terms;
+    for (const LimitedTerm term : everyLimitedTerm) terms.push_back(plainText(term.paying));
+    return terms;
+}
+
 Section incomeFeature() {
     std::vector<std::string> starts;
     for (const int age : incomeStartAges) starts.push_back(plainText(age));
@@ -39,11 +45,12 @@ Article keyFeatures() {
                   ". The cover falls with a home loan of up to " + years(homeLoan.longestTerm) + " at " +
                   percent(basis::homeLoanInterest) + ", or an auto loan of up to " +
                   years(autoLoan.longestTerm) + " at " + percent(basis::carLoanInterest) + "."},
-             {"Ages and terms",
-              "Entry ages are " + fromTo(youngest, oldest) + ". Up to " + plainText(lastUsualAge) +
-                  ", pay once, for 5 to 15 years or throughout, for cover that can last to " +
-                  ageText(wholeLifeAge) + ". After " + plainText(lastUsualAge) + ", pay for " +
-                  years(fiveYearPay.term) + " or throughout, for cover to " + ageText(laterCoverEnd) + "."},
+             {"Ages and terms", "Entry ages are " + fromTo(youngest, oldest) + ". Up to " +
+                                    plainText(lastUsualAge) + ", pay once, for " + listOf(limitedTerms()) +
+                                    " years or throughout, for cover that can last to " +
+                                    ageText(wholeLifeAge) + ". After " + plainText(lastUsualAge) +
+                                    ", pay for " + years(fiveYearPay.term) + " or throughout, for cover to " +
+                                    ageText(laterCoverEnd) + "."},
              ridersFeature()}};
 }
 
