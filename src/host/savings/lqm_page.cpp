@@ -12,6 +12,21 @@ using namespace lqm;
 
 bool paysDuringTerm() { return MyGlobals.Option2 == duringTerm; }
 
+// A goal's paying terms, and the first incomes during the term that the horizon slider reaches.
+std::vector<std::string> goalPayingTerms() {
+    std::vector<std::string> terms;
+    for (const TermPair pair : horizonPairs) terms.push_back(plainText(pair.paying));
+    return terms;
+}
+
+std::vector<std::string> earlyHorizons() {
+    std::vector<std::string> horizons;
+    for (const TermPair pair : horizonPairs) {
+        if (lqmEarlyHorizon(pair) >= shortestHorizon) horizons.push_back(plainText(lqmEarlyHorizon(pair)));
+    }
+    return horizons;
+}
+
 Choice planOptions() {
     Choice choice =
         choiceOf("LQM_Option_txt", MyGlobals.Option2, {"Income during the term", "Income from maturity"});
@@ -79,23 +94,23 @@ Article beforeYouBegin() {
           "The age of the life assured, and either what can be saved each year or the yearly income that is "
           "wanted, and from when. The waiver rider also needs the age of the proposer, who pays the "
           "premiums."},
-         {"Using a goal",
-          "A goal is reached by paying for 7, 10 or 12 years. Start from a premium to choose other terms."}}};
+         {"Using a goal", "A goal is reached by paying for " + listOf(goalPayingTerms()) +
+                              " years. Start from a premium to choose other terms."}}};
 }
 
 Article beforeYouBeginAtTheCounter() {
-    return {
-        "Before you begin",
-        {{"The point-of-sale form", "For entry ages " + fromTo(youngestAtCounter, oldestAtCounter) +
-                                        ", with fixed terms and no riders."},
-         {"From a premium", "A budget of " + rupees(leastBudget) +
-                                " a year or more buys a guaranteed income for " + years(laterIncomeYears) +
-                                ", from the end of the policy term."},
-         {"From a goal",
-          "An income that starts after 12 or 14 years runs to the end of the policy term. One that starts "
-          "after 21 years, or after " +
-              fromTo(25, longestHorizon) + ", lasts " + years(laterIncomeYears) + "."},
-         lifeCoverFeature()}};
+    return {"Before you begin",
+            {{"The point-of-sale form", "For entry ages " + fromTo(youngestAtCounter, oldestAtCounter) +
+                                            ", with fixed terms and no riders."},
+             {"From a premium", "A budget of " + rupees(leastBudget) +
+                                    " a year or more buys a guaranteed income for " +
+                                    years(laterIncomeYears) + ", from the end of the policy term."},
+             {"From a goal", "An income that starts after " + listOf(earlyHorizons()) +
+                                 " years runs to the end of the policy term. One that starts after " +
+                                 years(horizonPairs[1].policy) + ", or after " +
+                                 fromTo(horizonPairs[2].policy, longestHorizon) + ", lasts " +
+                                 years(laterIncomeYears) + "."},
+             lifeCoverFeature()}};
 }
 
 void addTermsFromPremium(Form& form) {
