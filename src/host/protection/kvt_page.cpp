@@ -63,8 +63,8 @@ Article wellnessFeatures() {
           "Entry ages are " + fromTo(youngest, oldest) + ". Up to " + plainText(lastUsualAge) + ", pay for " +
               listOf(limitedPayingTerms) + " years for a term of up to " + years(longestLimitedPayTerm) +
               ", or once or throughout for up to " + plainText(longestRegularPayTerm) + ". After " +
-              plainText(lastUsualAge) + ", pay for 5 years or throughout, for cover to " +
-              ageText(laterCoverEnd) + "."},
+              plainText(lastUsualAge) + ", pay for " + years(fiveYearPay.term) +
+              " or throughout, for cover to " + ageText(laterCoverEnd) + "."},
          ridersFeature(),
          {"Wellness", "The riders are the wellness ones. The sample basis prices them like the others."}}};
 }
