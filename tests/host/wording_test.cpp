@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/kit/wording.hpp"
 #include "support/adviser.hpp"
 
 namespace kavozel {
@@ -23,6 +24,17 @@ TEST(Wording, TheHostWritesWhatTheAdviserPicked) {
         adviser.click("GoTo_Master02_BTN");
         EXPECT_EQ(adviser.text(said.element), said.text) << said.channel;
     }
+}
+
+// A text that states a table's terms lists whatever the table holds.
+TEST(Wording, ListsATableOfTerms) {
+    constexpr int usual[] = {5, 10, 12};
+    constexpr int changed[] = {5, 11};
+    constexpr int one[] = {12};
+    EXPECT_EQ(listOf(usual), "5, 10 or 12");
+    EXPECT_EQ(listOf(changed), "5 or 11");
+    EXPECT_EQ(listOf(one), "12");
+    EXPECT_EQ(listOf(usual, "and"), "5, 10 and 12");
 }
 
 }  // namespace
