@@ -26,6 +26,9 @@ std::vector<std::string> returnedPremiumTermTexts() {
     return texts;
 }
 
+// A deferred income starts in one of the years after the paying term that the start options offer.
+std::string deferredStarts() { return fromTo(1, static_cast<double>(htsIncomeStarts().size())); }
+
 Article keyFeatures() {
     return {
         "Key features",
@@ -42,12 +45,13 @@ Article keyFeatures() {
                                   ", but only " + plainText(shorterImmediateTerm) + " if you pay for " +
                                   years(shortestPayingTerm) + " through " + std::string(nrvkBank.name) + "."},
          {"Deferred Income with ROP (return of premiums)",
-          "Pay for " + listOf(returnedPremiumTermTexts()) +
-              " years. The income starts 1 to 6 years later, and all the premiums are returned at the end "
+          "Pay for " + listOf(returnedPremiumTermTexts()) + " years. The income starts " + deferredStarts() +
+              " years later, and all the premiums are returned at the end "
               "of a term of up to " +
               years(withReturn.longestTerm) + "."},
          {"Forward Bound (Deferred Income)",
-          "Starts 1 to 6 years after the paying term and runs to the end of a term of up to " +
+          "Starts " + deferredStarts() +
+              " years after the paying term and runs to the end of a term of up to " +
               years(forwardBound.longestTerm) + ". It is higher, because no premiums are returned."},
          lifeCoverFeature()}};
 }

@@ -42,7 +42,10 @@ void setTermBounds() {
         smaller(longestPayingTerm, MyGlobals.PTMax - (paysDuringTerm() ? yearsAfterPremiums : 0));
 }
 
-// The income can start in any of the five years after the premiums end, or from maturity on.
+// How many years the income can start in, one after another.
+int incomeStarts() { return static_cast<int>(lqmIncomeStarts().size()); }
+
+// The income can start in any of those years after the premiums end, or from maturity on.
 void offerIncomeStarts() {
     double year = paysDuringTerm() ? MyGlobals.PPT + 1 : MyGlobals.PolicyTerm;
     for (const FieldRef start : lqmIncomeStarts()) start.set(year++);
@@ -71,20 +74,20 @@ void takeTermsFor(double horizon) {
 Savings terms() { return paying({whole(MyGlobals.LQM_IncomeStartYr), whole(MyGlobals.IncomePeriod)}); }
 
 Article keyFeatures() {
-    return {"Key features",
-            {{"Two kinds of guaranteed income",
-              "During the term, it starts 1 to 5 years after the paying term and runs to the end of the "
-              "policy. " +
-                  incomeDuringTermOnDeath() +
-                  " From maturity, it starts when the policy term ends, or up to 4 years later, and lasts " +
-                  years(laterIncomeYears) + ". " + incomeAfterTermOnDeath()},
-             {"Ages and terms",
-              "Entry ages are " + fromTo(youngest, oldest) + ". Pay " + rupees(leastPremium) +
-                  " a year or more, for " + fromTo(shortestPayingTerm, longestPayingTerm) +
-                  " years. The policy runs for " + fromTo(shortestPolicyTerm, longestPolicyTerm) +
-                  " years, and ends by " + ageText(lastMaturityAge) + "."},
-             lifeCoverFeature(),
-             pickedRiderFeature()}};
+    return {
+        "Key features",
+        {{"Two kinds of guaranteed income",
+          "During the term, it starts " + fromTo(1, incomeStarts()) +
+              " years after the paying term and runs to the end of the policy. " + incomeDuringTermOnDeath() +
+              " From maturity, it starts when the policy term ends, or up to " + years(incomeStarts() - 1) +
+              " later, and lasts " + years(laterIncomeYears) + ". " + incomeAfterTermOnDeath()},
+         {"Ages and terms", "Entry ages are " + fromTo(youngest, oldest) + ". Pay " + rupees(leastPremium) +
+                                " a year or more, for " + fromTo(shortestPayingTerm, longestPayingTerm) +
+                                " years. The policy runs for " +
+                                fromTo(shortestPolicyTerm, longestPolicyTerm) + " years, and ends by " +
+                                ageText(lastMaturityAge) + "."},
+         lifeCoverFeature(),
+         pickedRiderFeature()}};
 }
 
 Article beforeYouBegin() {
