@@ -9,6 +9,8 @@ namespace kavozel {
 // Term multipliers, in percent: so much for each year of premiums, up to the full multiplier.
 inline constexpr int multiplierPerYear = 3;
 inline constexpr int singlePayMultiplier = 2;
+// Steadmark's endowment counts a single premium for more.
+inline constexpr int endowmentSinglePayMultiplier = 3;
 inline constexpr int fullMultiplier = 36;
 
 struct Rating {
@@ -19,6 +21,8 @@ struct Rating {
 inline constexpr Rating lowRating{"Low", 25};
 inline constexpr Rating mediumRating{"Medium", 100};
 inline constexpr Rating highRating{"High", 200};
+// HTP, and Steadmark's endowment from the longer paying terms, rate medium at a higher factor.
+inline constexpr Rating raisedMediumRating{"Medium", 125};
 
 // The pickers that rate by the term rate it higher from this many years of premiums.
 inline constexpr int higherRatingFrom = 8;

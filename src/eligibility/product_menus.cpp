@@ -88,7 +88,7 @@ Catalogue PopUpECProducts_Menu2_mc_1371() {
             leaveProduct,
             {{"NonPAR", "Non-participating",
               ecEntries({{"LQM", highRating},
-                         withCondition("HTP", {"Medium", 125}),
+                         withCondition("HTP", raisedMediumRating),
                          withCondition("STMK", lowRating),
                          {"TDWL", lowRating},
                          withCondition("HT", {"Low", 75}),

@@ -58,11 +58,11 @@ Choice EC_STMK_PPT_mc_1342() {
 }
 
 Choice EC_STMK_End_PPT_mc_1352() {
-    // Unlike every other single premium, this one counts 3%, shows no hint and clears nothing.
-    const Option single = termOption("PPT_Single_MC", "SingPayClick", "Single Pay", 1, 3);
-    return termPicker(__func__, {payFor(5), payFor(6), payFor(10), payFor(12), single}, [](HostScreen& host) {
-        rateByTerm(host, {"Medium", 125});
-    });
+    // Unlike every other single premium, this one counts for more, shows no hint and clears nothing.
+    const Option single =
+        termOption("PPT_Single_MC", "SingPayClick", "Single Pay", 1, endowmentSinglePayMultiplier);
+    return termPicker(__func__, {payFor(5), payFor(6), payFor(10), payFor(12), single},
+                      [](HostScreen& host) { rateByTerm(host, raisedMediumRating); });
 }
 
 Choice EC_STMK_Inc_PPT_mc_1354() {
@@ -96,7 +96,8 @@ Choice EC_iLQM_PPT_mc_1380() {
 }
 
 Slider EC_HTP_PPT_mc_1357() {
-    return termSlider(__func__, between(5, 12), [](HostScreen&) { MyGlobals.EC_Factor = 125; });
+    return termSlider(__func__, between(5, 12),
+                      [](HostScreen&) { MyGlobals.EC_Factor = raisedMediumRating.factor; });
 }
 
 Slider EC_HTS_PPT_mc_1370() { return termSlider(__func__, between(5, 12)); }

@@ -13,13 +13,13 @@ using namespace dlv;
 
 Quantity longest(int cap) { return yearsTo(coverEndAge, cap); }
 
-TermOption pay5() { return {"DLVPPT_5Pay_MC", "Pay5Click", "5 Pay", 5, 10, longest(longestFivePayTerm)}; }
-TermOption pay10() {
-    return {"DLVPPT_10Pay_MC", "Pay10Click", "10 Pay", 10, 15, longest(longestTenOrTwelvePayTerm)};
+TermOption pay(const char* button, const char* handler, const LevelTerm& term, int cap) {
+    return {button, handler, term.text, term.term, term.policyTerm, longest(cap)};
 }
-TermOption pay12() {
-    return {"DLVPPT_12Pay_MC", "Pay12Click", "12 Pay", 12, 15, longest(longestTenOrTwelvePayTerm)};
-}
+
+TermOption pay5() { return pay("DLVPPT_5Pay_MC", "Pay5Click", fiveYearPay, longestFivePayTerm); }
+TermOption pay10() { return pay("DLVPPT_10Pay_MC", "Pay10Click", tenYearPay, longestTenOrTwelvePayTerm); }
+TermOption pay12() { return pay("DLVPPT_12Pay_MC", "Pay12Click", twelveYearPay, longestTenOrTwelvePayTerm); }
 TermOption regular() {
     return {"DLVPPT_Reg_MC", "RegPayClick", "Regular Pay", 10, 10, longest(longestRegularOrSingleTerm)};
 }

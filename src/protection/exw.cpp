@@ -11,8 +11,10 @@ Choice PopUpeXW_PPT_mc_390() {
     const Quantity longest = yearsTo(exw::coverEndAge, exw::longestTerm);
     return boundingSet(__func__, "eXW", MyGlobals.eXW_PPT)
         .offering({
-            {"eXWPPT_5Pay_MC", "Pay5Click", "5 Pay", 5, 10, longest},
-            {"eXWPPT_10Pay_MC", "Pay10Click", "10 Pay", 10, exw::shortestTermPaying10, longest},
+            {"eXWPPT_5Pay_MC", "Pay5Click", fiveYearPay.text, fiveYearPay.term, fiveYearPay.policyTerm,
+             longest},
+            {"eXWPPT_10Pay_MC", "Pay10Click", tenYearPay.text, tenYearPay.term, exw::shortestTermPaying10,
+             longest},
             {"eXWPPT_Reg_MC", "RegPayClick", "Regular Pay", 10, 10, longest},
             resettingRider({"eXWPPT_Single_MC", "SingPayClick", "Single Pay", 1, 10, longest}),
         });

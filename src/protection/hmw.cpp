@@ -49,11 +49,13 @@ Choice PopUpPremPayOpt_HMW_MC_597() {
 }
 
 Choice PopUpHMW_PPT_mc_596() {
+    std::vector<Option> options;
+    for (const int years : hmw::limitedPayTerms) options.push_back(payFor(years));
     return {.name = __func__,
             .marks = true,
             .text = "PPT_txt",
             .value = MyGlobals.HMW_PPT,
-            .options = {payFor(5), payFor(10)}};
+            .options = std::move(options)};
 }
 
 Slider HMWSlider_RP_PPT_MC_598() {

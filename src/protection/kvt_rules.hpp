@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "widgets/option_table.hpp"
+#include "widgets/pay_option.hpp"
 
 // The rules of the term plan with the life, income and loan options.
 namespace kavozel::kvt {
@@ -20,6 +21,18 @@ inline constexpr int shortestTerm = 10;
 inline constexpr int longestTerm = 60;
 inline constexpr int longestLimitedPayTerm = 50;
 inline constexpr int longestRegularPayTerm = 40;
+// The set for the later ages names regular pay so; the other sets name it as the pay options do.
+inline constexpr std::string_view laterRegularPay = "Regular";
+constexpr bool paysThroughout(std::string_view payingTerm) {
+    return payingTerm == regularPay || payingTerm == laterRegularPay;
+}
+
+// The limited paying terms of the set with every paying term, each with the shortest policy term it buys.
+struct LimitedTerm {
+    int paying;
+    int shortestPolicy;
+};
+inline constexpr LimitedTerm everyLimitedTerm[] = {{5, 10}, {7, 10}, {10, 15}, {12, 15}, {15, 16}};
 
 // The set with whole life cover caps its other terms by how long the premiums run.
 inline constexpr int longestFivePayTerm = 70;
@@ -36,6 +49,14 @@ inline constexpr std::array<int, 3> incomeStartAges{55, 60, 65};
 inline constexpr int shortestIncome = 5;
 inline constexpr int leastIncomeRise = 1;  // percent a year
 inline constexpr int mostIncomeRise = 15;
+// The paying terms under the income option: a short set, or any from one term to another, or until
+// payUntilAge, with at least and at most so many premiums and a policy term of at least so many years.
+inline constexpr int shortIncomePayingTerms[] = {5, 10};
+inline constexpr int shortestIncomePayingTerm = 5;
+inline constexpr int longestIncomePayingTerm = 15;
+inline constexpr int fewestIncomePremiumsUntilAge = 16;
+inline constexpr int mostIncomePremiumsUntilAge = 40;
+inline constexpr int shortestIncomeTermUntilAge = 21;
 
 inline constexpr int shortestLoanTerm = 5;
 

@@ -2,6 +2,7 @@
 
 #include "protection/kvt_rules.hpp"
 #include "protection/term_option_set.hpp"
+#include "protection/term_plan_panels.hpp"
 #include "record/my_globals.hpp"
 #include "widgets/pay_option.hpp"
 
@@ -26,6 +27,10 @@ TermOption payFor(int years, std::optional<Quantity> shortest, std::optional<Qua
     const std::string digits = plainText(years);
     return {"KVTPPT_" + digits + "Pay_MC", "Pay" + digits + "Click", digits + " Pay", years,
             std::move(shortest),           std::move(longest),       limitedPay};
+}
+
+TermOption payFor(const LevelTerm& term, std::optional<Quantity> longest) {
+    return payFor(term.term, term.policyTerm, std::move(longest));
 }
 
 TermOption regular(Quantity longest) {
@@ -67,7 +72,7 @@ Choice PopUpKVTAge65PPT_mc_428() {
     const Quantity longest = yearsTo(wholeLifeAge, longestLimitedPayTerm);
     const Quantity longestRegular = yearsTo(wholeLifeAge, longestRegularPayTerm);
     return kvtSet(__func__, true)
-        .offering({payFor(5, 10, longest), payFor(10, 15, longest), payFor(12, 15, longest),
+        .offering({payFor(fiveYearPay, longest), payFor(tenYearPay, longest), payFor(twelveYearPay, longest),
                    regular(longestRegular), single(longestRegular)});
 }
 
@@ -75,23 +80,27 @@ Choice PopUpKVTAge70PPT_mc_429() {
     TermOptionSet set = kvtSet(__func__, true);
     set.clearsMessage = false;
     const Quantity longest = yearsTo(laterCoverEnd, longestRegularPayTerm);
-    return set.offering({{"PPT_5Pay_MC", "Pay5Click", "5 Pay", 5, 10, longest},
-                         {"PPT_Reg_MC", "RegularClick", "Regular", 10, 10, longest}});
+    return set.offering(
+        {{"PPT_5Pay_MC", "Pay5Click", fiveYearPay.text, fiveYearPay.term, fiveYearPay.policyTerm, longest},
+         {"PPT_Reg_MC", "RegularClick", std::string(laterRegularPay), 10, 10, longest}});
 }
 
 Choice PopUpKVTPPT_mc_427() {
     const Quantity longest = yearsTo(wholeLifeAge, longestTerm);
-    return kvtSet(__func__, false)
-        .offering({payFor(5, 10, longest), payFor(7, 10, longest), payFor(10, 15, longest),
-                   payFor(12, 15, longest), payFor(15, 16, longest), regular(longest), single(longest)});
+    std::vector<TermOption> options;
+    for (const LimitedTerm term : everyLimitedTerm)
+        options.push_back(payFor(term.paying, term.shortestPolicy, longest));
+    options.push_back(regular(longest));
+    options.push_back(single(longest));
+    return kvtSet(__func__, false).offering(options);
 }
 
 Choice PopUpKVT_POS_mc_430() {
     const Quantity atLeast15 =
         longestBySalesVariant([] { return larger(longestKvtPosTerm(), shortestPosTermPaying10); });
     return kvtSet(__func__, false)
-        .offering({payFor(5, 10, longestBySalesVariant(longestKvtPosTerm)), payFor(10, 15, atLeast15),
-                   payFor(12, 15, atLeast15)});
+        .offering({payFor(fiveYearPay, longestBySalesVariant(longestKvtPosTerm)),
+                   payFor(tenYearPay, atLeast15), payFor(twelveYearPay, atLeast15)});
 }
 
 Choice PopUpKVT_PPT_mc_410() {
@@ -105,16 +114,20 @@ Choice PopUpKVT_PPT_mc_410() {
                             .term = yearsTo(payUntilAge),
                             .extra = coverWholeLife};
     const Quantity longestLimited = yearsTo(laterCoverEnd, longestTenOrTwelvePayTerm);
-    return set.offering({payFor(5, 10, yearsTo(laterCoverEnd, longestFivePayTerm)),
-                         payFor(10, 15, longestLimited), payFor(12, 15, longestLimited), till60,
+    return set.offering({payFor(fiveYearPay, yearsTo(laterCoverEnd, longestFivePayTerm)),
+                         payFor(tenYearPay, longestLimited), payFor(twelveYearPay, longestLimited), till60,
                          regular(yearsTo(laterCoverEnd, longestLimitedPayTerm)),
                          resettingRider(single(yearsTo(laterCoverEnd, longestLimitedPayTerm)))});
 }
 
 Choice PopUpKVTIncomePPT_mc_422() {
     const TermOptionSet set{.name = __func__, .marks = false, .term = MyGlobals.PPT2};
-    return set.offering(
-        {{"KVTPPT_5Pay_MC", "Pay5Click", "5", 5}, {"KVTPPT_10Pay_MC", "Pay10Click", "10", 10}});
+    std::vector<TermOption> options;
+    for (const int years : shortIncomePayingTerms) {
+        const std::string digits = plainText(years);
+        options.push_back({"KVTPPT_" + digits + "Pay_MC", "Pay" + digits + "Click", digits, years});
+    }
+    return set.offering(options);
 }
 
 Choice PopUpKVTIncome2PPT_mc_423() {
@@ -125,11 +138,15 @@ Choice PopUpKVTIncome2PPT_mc_423() {
                             .policyTerm = MyGlobals.PolicyTerm,
                             .policyTermText = "PolicyTerm_txt"};
     std::vector<TermOption> options;
-    for (int years = 5; years <= 15; ++years)
+    for (int years = shortestIncomePayingTerm; years <= longestIncomePayingTerm; ++years)
         options.push_back(payFor(years, shortestKvtIncomeTerm, longestKvtIncomeTerm));
     options.push_back({"KVTPPT_Til60Pay_MC", "PayTil60Click", "Pay til 60",
-                       [] { return larger(16, yearsTo(payUntilAge, 40)()); }, yearsTo(incomeStartAges.back()),
-                       [] { return larger(21, longestKvtIncomeTerm()); }});
+                       [] {
+                           return larger(fewestIncomePremiumsUntilAge,
+                                         yearsTo(payUntilAge, mostIncomePremiumsUntilAge)());
+                       },
+                       yearsTo(incomeStartAges.back()),
+                       [] { return larger(shortestIncomeTermUntilAge, longestKvtIncomeTerm()); }});
     return set.offering(options);
 }
 

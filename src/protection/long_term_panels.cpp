@@ -1,5 +1,6 @@
 #include "protection/long_term_panels.hpp"
 
+#include "protection/term_plan_panels.hpp"
 #include "record/my_globals.hpp"
 #include "widgets/pay_option.hpp"
 
@@ -28,9 +29,9 @@ Choice longPlanPayingTerms(std::string name, FieldRef planOption, const Action& 
                             .term = MyGlobals.PPT2,
                             .planOption = planOption};
     return set.offering({
-        {"PPT_5Pay_MC", "Pay5Click", "5 Pay", 5, {}, {}, limitedPay, then},
-        {"PPT_10Pay_MC", "Pay10Click", "10 Pay", 10, {}, {}, limitedPay, then},
-        {"PPT_12Pay_MC", "SingPayClick", "12 Pay", 12, {}, {}, limitedPay, then},
+        {"PPT_5Pay_MC", "Pay5Click", fiveYearPay.text, fiveYearPay.term, {}, {}, limitedPay, then},
+        {"PPT_10Pay_MC", "Pay10Click", tenYearPay.text, tenYearPay.term, {}, {}, limitedPay, then},
+        {"PPT_12Pay_MC", "SingPayClick", twelveYearPay.text, twelveYearPay.term, {}, {}, limitedPay, then},
         {"PPT_Reg_MC", "RegPayClick", regularPay, MyGlobals.PolicyTerm, {}, {}, regularPay, then},
     });
 }

@@ -2,6 +2,7 @@
 
 #include "protection/rapid_protect_rules.hpp"
 #include "protection/term_option_set.hpp"
+#include "protection/term_plan_panels.hpp"
 #include "record/my_globals.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/pay_option.hpp"
@@ -56,7 +57,9 @@ Choice PopUpRapt_LP_PPT_mc_455() {
                             .term = MyGlobals.PPT2,
                             .policyTerm = MyGlobals.PolicyTerm,
                             .policyTermText = "PolicyTerm_txt"};
-    Choice choice = set.offering({payFor(5), payFor(10), payFor(12)});
+    std::vector<TermOption> options;
+    for (const int years : limitedPayingTerms) options.push_back(payFor(years));
+    Choice choice = set.offering(options);
     for (Option& option : choice.options) option.label = option.labelText() + " years";
     return choice;
 }

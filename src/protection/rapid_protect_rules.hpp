@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/channels.hpp"
+
 // The rules of the plan that splits a package sum between five covers.
 namespace kavozel::rapid_protect {
 
@@ -20,6 +22,6 @@ inline constexpr Package lakh25{"Rs25L", "25,00,000", 2500000, 700000, 500000, 3
 inline constexpr Package lakh50{"Rs50L", "50,00,000", 5000000, 1500000, 1000000, 500000, 1000000};
 inline constexpr Package lakh70{"Rs70L", "70,00,000", 7000000, 2000000, 1500000, 1000000, 1000000};
 // This channel offers only the larger two.
-inline constexpr const char* largerPackagesChannel = "Calder Bank";
+inline constexpr const Channel& largerPackagesChannel = calderBank;
 
 }  // namespace kavozel::rapid_protect

@@ -2,6 +2,7 @@
 
 #include "protection/recommendation_rules.hpp"
 #include "protection/term_option_set.hpp"
+#include "protection/term_plan_panels.hpp"
 #include "record/my_globals.hpp"
 #include "widgets/pay_option.hpp"
 #include "widgets/term_slider.hpp"
@@ -18,9 +19,27 @@ Choice PopUpRecoPPT_mc_584() {
                             .clearsMessage = true,
                             .planOption = MyGlobals.PlanOption};
     return set.offering({
-        {"KVTPPT_5Pay_MC", "Pay5Click", "5 Pay", 5, 10, {}, limitedPay},
-        {"KVTPPT_10Pay_MC", "Pay10Click", "10 Pay", 10, 15, {}, limitedPay},
-        {"KVTPPT_12Pay_MC", "Pay12Click", "12 Pay", 12, 15, {}, limitedPay},
+        {"KVTPPT_5Pay_MC",
+         "Pay5Click",
+         fiveYearPay.text,
+         fiveYearPay.term,
+         fiveYearPay.policyTerm,
+         {},
+         limitedPay},
+        {"KVTPPT_10Pay_MC",
+         "Pay10Click",
+         tenYearPay.text,
+         tenYearPay.term,
+         tenYearPay.policyTerm,
+         {},
+         limitedPay},
+        {"KVTPPT_12Pay_MC",
+         "Pay12Click",
+         twelveYearPay.text,
+         twelveYearPay.term,
+         twelveYearPay.policyTerm,
+         {},
+         limitedPay},
         {"KVTPPT_Reg_MC", "RegPayClick", regularPay, 10, 10, {}, regularPay},
         {"KVTPPT_Single_MC", "SingPayClick", singlePay, 1, 10, {}, singlePay},
     });

@@ -25,6 +25,9 @@ inline constexpr LevelTerm fiveYearPay{"5Pay", "AnnualClick", "5 Pay", 5, 10};
 inline constexpr LevelTerm tenYearPay{"10Pay", "SemiClick", "10 Pay", 10, 15};
 inline constexpr LevelTerm twelveYearPay{"12Pay", "Pay12Click", "12 Pay", 12, 15};
 inline constexpr LevelTerm payingThroughout{"Reg", "QtyClick", "Regular", 10, 10};
+// The limited paying terms of the term plans, and those of them that buy the longer cover.
+inline constexpr int limitedPayingTerms[] = {fiveYearPay.term, tenYearPay.term, twelveYearPay.term};
+inline constexpr int longerCoverPayingTerms[] = {tenYearPay.term, twelveYearPay.term};
 
 // The option on the set of a plan whose buttons are named "<prefix>PPT_<button>_MC".
 TermOption levelTermOption(const std::string& prefix, const LevelTerm& term,

@@ -4,6 +4,8 @@
 #include "record/my_globals.hpp"
 #include "riders/rider_block.hpp"
 #include "widgets/artwork.hpp"
+#include "widgets/htp_plan_options.hpp"
+#include "widgets/pay_option.hpp"
 
 namespace kavozel {
 namespace {
@@ -54,8 +56,8 @@ void setUp(Element& panel, HostScreen& host) {
 }  // namespace
 
 bool illnessWaiverLocked() {
-    return MyGlobals.PlanOption == "Single Pay" ||
-           (MyGlobals.WhichProduct == "HTP" && MyGlobals.HTP_PlanOpt == "Regular Income + Critical Illness");
+    return MyGlobals.PlanOption == singlePay ||
+           (MyGlobals.WhichProduct == "HTP" && htp::planOptionOf(MyGlobals.HTP_PlanOpt.text()).coversIllness);
 }
 
 Dialog WOP_YN_PopUp_mc_415() {

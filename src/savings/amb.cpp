@@ -3,6 +3,7 @@
 #include "record/my_globals.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/rider_pick.hpp"
+#include "widgets/term_rider_rules.hpp"
 
 namespace kavozel {
 namespace {
@@ -14,27 +15,30 @@ bool tooYoungForShortPair() { return MyGlobals.CurrentAge < amb::youngestForShor
 bool withAddl() { return MyGlobals.RiderWhich == accidentalRider; }
 
 std::string shortPairRefusal() {
-    return tooYoungForShortPair() ? "For Age " + age() + " years, you can select only<br>PPT 12, PT 15 years"
-                                  : "";
+    return tooYoungForShortPair()
+               ? "For Age " + age() + " years, you can select only<br>" + amb::longPair.text()
+               : "";
 }
 
 std::string longPairRefusal() {
     const bool refused = MyGlobals.CurrentAge > amb::oldestForLongPair && MyGlobals.CurrentAge <= amb::oldest;
-    return refused ? "For Age " + age() + " you can select only<br>PPT 5, PT 12 years" : "";
+    return refused ? "For Age " + age() + " you can select only<br>" + amb::shortPair.text() : "";
 }
 
 std::string shortHorizonRefusal() {
     if (withAddl() && MyGlobals.CurrentAge > amb::oldestWithAccidentRiderOnShortPair)
-        return "ADDL Rider is not allowed for Age " + age() + " years and<br>5 Pay 12 Years Term";
-    return tooYoungForShortPair() ? "PPT 5, PT 12 years, Term option not allowed for Age " + age() + " years"
-                                  : "";
+        return "ADDL Rider is not allowed for Age " + age() + " years and<br>" +
+               plainText(amb::shortPair.paying) + " Pay " + plainText(amb::shortPair.policy) + " Years Term";
+    return tooYoungForShortPair()
+               ? amb::shortPair.text() + ", Term option not allowed for Age " + age() + " years"
+               : "";
 }
 
 std::string longHorizonRefusal() {
     if (std::string refusal = longPairRefusal(); !refusal.empty()) return refusal;
     const bool refused = withAddl() && (MyGlobals.CurrentAge < amb::youngestWithAccidentRider ||
                                         MyGlobals.CurrentAge > amb::oldestWithAccidentRiderOnLongPair);
-    return refused ? "ADDL Rider is not allowed for Age " + age() + " and<br>PPT 12, PT 15 years" : "";
+    return refused ? "ADDL Rider is not allowed for Age " + age() + " and<br>" + amb::longPair.text() : "";
 }
 
 // A pair whose button is named after one of its terms, which also goes into a text field and `stored`.
@@ -101,8 +105,8 @@ Choice GoalLove_PopUpHorizonOpt2_mc_659() { return incomePeriods(__func__, "IP_t
 Stepper Stepper_TermRiderSumAssured2_MC_631() {
     return {.name = __func__,
             .text = "Rider_SumAssured_txt",
-            .step = 10000,
-            .floor = 500000,
+            .step = term_rider::sumStep,
+            .floor = term_rider::leastSum,
             .ceiling = MyGlobals.TermRider_SAMax};
 }
 

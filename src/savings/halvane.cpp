@@ -6,6 +6,7 @@
 #include "savings/halvane_rules.hpp"
 #include "savings/term_pair.hpp"
 #include "widgets/age_slider.hpp"
+#include "widgets/channels.hpp"
 #include "widgets/rider_pick.hpp"
 
 namespace kavozel {
@@ -38,7 +39,7 @@ Choice optionSet(std::string name, std::span<const TermPair> pairs, Action befor
 
 std::string agencyAgeRefusal() {
     const bool refused =
-        MyGlobals.ChannelName == "Agency" && MyGlobals.CurrentAge > halvane::oldestForTwentyYearTerm;
+        MyGlobals.ChannelName == agency.stored && MyGlobals.CurrentAge > halvane::oldestForTwentyYearTerm;
     return refused ? "Policy Term 20 cannot be selected for<br>age " + MyGlobals.CurrentAge.text() + " years"
                    : "";
 }

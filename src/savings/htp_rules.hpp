@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string_view>
-
-#include "widgets/option_table.hpp"
+#include "widgets/htp_plan_options.hpp"
 
 // The rules of the plan that pays a guaranteed income for decades after its term.
 namespace kavozel::htp {
@@ -26,21 +24,6 @@ inline constexpr int incomeStep = 5;
 inline constexpr int lastIncomeAge = 100;
 
 inline constexpr int leastPremium = 5000;
-
-struct PlanOption {
-    std::string_view text;
-    bool coversIllness;
-    int longestPolicyTerm;
-};
-
-inline constexpr PlanOption incomeAlone{"Regular Income", false, 12};
-inline constexpr PlanOption withIllnessCover{"Regular Income + Critical Illness", true, 5};
-inline constexpr PlanOption planOptions[] = {incomeAlone, withIllnessCover};
-
-// The option of this text; one not chosen yet counts as the first.
-constexpr const PlanOption& planOptionOf(std::string_view text) {
-    return rowOrFirst(planOptions, text, &PlanOption::text);
-}
 
 // With illness cover paid throughout, the paying term is one of two, each with its own income term.
 struct FixedTerms {

@@ -5,11 +5,12 @@
 #include "record/my_globals.hpp"
 #include "savings/special_date.hpp"
 #include "widgets/age_slider.hpp"
+#include "widgets/channels.hpp"
 
 namespace kavozel {
 namespace {
 
-bool throughNrvk() { return MyGlobals.ChannelName == "NRVK Bank"; }
+bool throughNrvk() { return MyGlobals.ChannelName == nrvkBank.stored; }
 
 void redoPolicyTerm(HostScreen& host, Operation operation) {
     host.call(operation);

@@ -4,6 +4,7 @@
 #include "savings/plm_rules.hpp"
 #include "savings/term_pair.hpp"
 #include "widgets/age_slider.hpp"
+#include "widgets/channels.hpp"
 #include "widgets/rider_pick.hpp"
 #include "widgets/term_slider.hpp"
 
@@ -11,7 +12,7 @@ namespace kavozel {
 namespace {
 
 double shortestPolicyTerm() {
-    return MyGlobals.ChannelName == "Agency" && MyGlobals.PPT <= plm::agencyShortPayingTerm
+    return MyGlobals.ChannelName == agency.stored && MyGlobals.PPT <= plm::agencyShortPayingTerm
                ? plm::agencyShortestPolicyTerm
                : MyGlobals.PPT + plm::yearsAfterPremiums;
 }

@@ -5,6 +5,7 @@
 #include "widgets/age_slider.hpp"
 #include "widgets/pay_option.hpp"
 #include "widgets/rider_pick.hpp"
+#include "widgets/term_rider_rules.hpp"
 #include "widgets/term_slider.hpp"
 
 namespace kavozel {
@@ -87,8 +88,8 @@ Stepper STMK_Stepper_MthInc_MC_1150() {
 Stepper STMK_TermRiderSumAssured2_MC_1156() {
     return {.name = __func__,
             .text = "RiderSumAssured_txt",
-            .step = 10000,
-            .floor = 500000,
+            .step = term_rider::sumStep,
+            .floor = term_rider::leastSum,
             .ceiling = MyGlobals.TermRider_SAMax};
 }
 

@@ -1,6 +1,8 @@
 #include "host/routes.hpp"
 
+#include "combinations/elr.hpp"
 #include "host/combinations/pages.hpp"
+#include "host/kit/wording.hpp"
 
 namespace kavozel {
 
@@ -17,8 +19,8 @@ Routes combinationRoutes() {
          "Five premiums, shared between a guarantee and a fund.", pxsPage},
         {"JKS", "ComboMain", "Income and cover combo", "A long guaranteed income, with term cover beside it.",
          jksPage},
-        {"ELR", "ComboMain", "Ellery Combo", "Two policies that take turns to pay one income up to age 100.",
-         elrPage},
+        {"ELR", "ComboMain", "Ellery Combo",
+         "Two policies that take turns to pay one income " + upToAge(elr::lastIncomeAge) + ".", elrPage},
     };
 }
 

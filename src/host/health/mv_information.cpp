@@ -1,9 +1,12 @@
 #include "host/health/mv_information.hpp"
 
+#include <algorithm>
+
 #include "health/mv.hpp"
 #include "health/mv_member_covers.hpp"
 #include "host/kit/articles.hpp"
 #include "host/kit/wording.hpp"
+#include "pricing/basis.hpp"
 
 namespace kavozel {
 namespace {
@@ -35,8 +38,9 @@ Article keyFeatures() {
               " times that premium, or " + inWords(mv::leastRelativesAtpdSum) +
               " if that is more. No cover is above " + inWords(mv::largestAtpdSum) + "."},
          {"Out-patient care (OPD)",
-          "A yearly allowance of ₹ 2,500 to ₹ 20,000, by the option, for the proposer and each other "
-          "member who takes it."},
+          "A yearly allowance of " + rupees(std::ranges::min(basis::outPatientAllowances)) + " to " +
+              rupees(std::ranges::max(basis::outPatientAllowances)) +
+              ", by the option, for the proposer and each other member who takes it."},
          {"Paying", "For " + years(mv::payOptions[0].shortestTerm) + " or more, or throughout the term."}}};
 }
 

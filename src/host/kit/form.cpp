@@ -270,6 +270,6 @@ Condition ageUpTo(int age) {
     return [age] { return MyGlobals.CurrentAge <= age; };
 }
 
-Condition channelIs(std::string channel) { return is(MyGlobals.ChannelName, std::move(channel)); }
+Condition channelIs(const Channel& channel) { return is(MyGlobals.ChannelName, std::string(channel.stored)); }
 
 }  // namespace kavozel

@@ -8,6 +8,7 @@
 #include "host/kit/slider_row.hpp"
 #include "host/kit/stepper_row.hpp"
 #include "record/my_globals.hpp"
+#include "widgets/channels.hpp"
 
 namespace kavozel {
 
@@ -114,6 +115,6 @@ double customerAge(double otherwise = 35);
 Condition is(const Value& field, std::string text);
 Condition isNot(const Value& field, std::string text);
 Condition ageUpTo(int age);
-Condition channelIs(std::string channel);
+Condition channelIs(const Channel& channel);
 
 }  // namespace kavozel

@@ -6,6 +6,7 @@
 
 #include "record/my_globals.hpp"
 #include "widgets/artwork.hpp"
+#include "widgets/channels.hpp"
 
 namespace kavozel {
 namespace {
@@ -16,6 +17,12 @@ std::ptrdiff_t rankOf(const Element& button) {
     if (button.name.starts_with("GoTo_")) return -2;
     const auto* found = std::ranges::find(usual, button.text);
     return found == std::end(usual) ? -1 : found - usual;
+}
+
+// The channel by the name that the adviser picked, not by the value that the record stores.
+std::string channelChip() {
+    const Channel* channel = channelStoring(MyGlobals.ChannelName.text());
+    return "Channel: " + (channel ? std::string(channel->name) : MyGlobals.ChannelName.text());
 }
 
 }  // namespace
@@ -39,7 +46,7 @@ void Page::addBar() {
     body_->add({0, 0, canvas.width, 64}, theme::bar);
     body_->add({route_.menu ? 64.0 : 24.0, 0, 400, 64}, theme::brand, "Kavo Zel Life Insurance");
     if (!route_.menu) return;
-    channel_ = &body_->add({0, 16, 0, 32}, theme::chip);
+    channel_ = &body_->add({0, 16, 0, 32}, theme::chip).named("Channel_chip");
     Popup& menu =
         place([this] { return create(plan().route().menu(), *this); }, {.list = true, .anew = true});
     menu.recreate();
@@ -80,7 +87,7 @@ void Page::call(Operation operation) {
 
 void Page::settle() {
     if (channel_) {
-        channel_->text = "Channel: " + MyGlobals.ChannelName.text();
+        channel_->text = channelChip();
         channel_->visible = !MyGlobals.ChannelName.text().empty();
         channel_->rect.width = std::round(roughWidth(channel_->text, theme::chip.size)) + 38;
         channel_->rect.x = bodyRect.right() - channel_->rect.width;

@@ -4,13 +4,13 @@
 #include "widgets/accidental_rider_rules.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/rider_pick.hpp"
+#include "widgets/term_rider_rules.hpp"
 
 namespace kavozel {
 namespace {
 
 constexpr int lastAccidentAge = addl::lastAgeOnSavingsPlans;
 constexpr int openingProposerAge = 35;
-constexpr double largestTermRiderSum = 10000000;
 constexpr double openingSum = 500000;
 
 bool accidentTaken() { return MyGlobals.RiderWhich == accidentalRider; }
@@ -103,7 +103,7 @@ void addPickedRider(Form& form, const PickedRider& rider) {
         .opens(openingProposerAge)
         .when(waiverTaken);
     addSum(form, rider, rider.accidentSum, MyGlobals.ADDL_RSA, accidentTaken, addl::largestSum);
-    addSum(form, rider, rider.termSum, MyGlobals.TermRiderSumAssured, termRiderTaken, largestTermRiderSum);
+    addSum(form, rider, rider.termSum, MyGlobals.TermRiderSumAssured, termRiderTaken, term_rider::largestSum);
     form.rule([&form, policyTerm = rider.policyTerm] {
         warnOfTermRider(form, policyTerm());
         if (accidentTaken() && MyGlobals.CurrentAge + policyTerm() > lastAccidentAge)
@@ -144,8 +144,8 @@ Section termRiderFeature() {
     return {"Or the term rider",
             "For adults. It pays a further sum on death up to " + ageText(lastTermRiderAge) +
                 ", at once or in " + plainText(basis::termRiderInstalments) +
-                " yearly instalments: at least " + inWords(openingSum) +
-                ", and no more than the life cover or " + inWords(largestTermRiderSum) + "."};
+                " yearly instalments: at least " + inWords(term_rider::leastSum) +
+                ", and no more than the life cover or " + inWords(term_rider::largestSum) + "."};
 }
 
 }  // namespace kavozel

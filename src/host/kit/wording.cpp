@@ -42,6 +42,12 @@ std::string listOf(const std::vector<std::string>& items, const std::string& las
     return list;
 }
 
+std::string listOf(std::span<const int> numbers, const std::string& lastJoint) {
+    std::vector<std::string> items;
+    for (const int number : numbers) items.push_back(plainText(number));
+    return listOf(items, lastJoint);
+}
+
 std::string premiumCaption(int payingTerm) { return payingTerm == 1 ? "Single premium" : "Annual premium"; }
 
 std::string paidFor(int payingTerm) { return payingTerm == 1 ? "paid once" : "for " + years(payingTerm); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ std::string upToAge(double age);                // "up to age 65"
 
 // "a, b or c"
 std::string listOf(const std::vector<std::string>& items, const std::string& lastJoint = "or");
+// "5, 10 or 12", from a table of terms
+std::string listOf(std::span<const int> numbers, const std::string& lastJoint = "or");
 
 // "Single premium" or "Annual premium", and "paid once" or "for 10 years".
 std::string premiumCaption(int payingTerm);

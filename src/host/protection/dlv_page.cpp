@@ -5,6 +5,7 @@
 #include "host/protection/term_plan.hpp"
 #include "protection/dlv.hpp"
 #include "protection/dlv_rules.hpp"
+#include "protection/term_plan_panels.hpp"
 #include "widgets/age_slider.hpp"
 
 namespace kavozel {
@@ -18,7 +19,8 @@ Article keyFeatures() {
     return {
         "Key features",
         {levelCoverFeature(fromTo(youngest, oldest), upToAge(coverEndAge)),
-         {"Standard terms", "Pay once, or for 5, 10 or 12 years. For entry ages up to " +
+         {"Standard terms", "Pay once, or for " + listOf(limitedPayingTerms) +
+                                " years. For entry ages up to " +
                                 plainText(payUntilAge - shortestLimitedPay) + " you can also pay until " +
                                 ageText(payUntilAge) + ", and for those up to " +
                                 plainText(lastRegularPayAge) + " throughout the term."},

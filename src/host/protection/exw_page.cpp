@@ -5,10 +5,14 @@
 #include "host/protection/term_plan.hpp"
 #include "protection/exw.hpp"
 #include "protection/exw_rules.hpp"
+#include "protection/term_plan_panels.hpp"
 #include "widgets/age_slider.hpp"
 
 namespace kavozel {
 namespace {
+
+// As the pop-up offers them under limited pay.
+constexpr int limitedPayTerms[] = {fiveYearPay.term, tenYearPay.term};
 
 using namespace exw;
 
@@ -16,19 +20,20 @@ Article keyFeatures() {
     return {"Key features",
             {levelCoverFeature(fromTo(youngest, oldest), "for up to " + years(longestTerm) +
                                                              ", but not beyond " + ageText(coverEndAge)),
-             {"Paying", "Once, for 5 or 10 years, or throughout the term. Nothing is paid back at the end."},
+             {"Paying", "Once, for " + listOf(limitedPayTerms) +
+                            " years, or throughout the term. Nothing is paid back at the end."},
              addlRiderFeature()}};
 }
 
 Article faq() {
-    return questions(
-        {whatTermCoverPays(),
-         {"How long can cover last?",
-          "From " + fromTo(shortestTerm, longestTerm) + " years, but not beyond " + ageText(coverEndAge) +
-              ". It lasts at least " + years(shortestTermPaying10) + " when premiums are paid for 10."},
-         {"When can the rider be added?",
-          "With any paying term but single pay. After a change of the sum assured it has to be "
-          "chosen again."}});
+    return questions({whatTermCoverPays(),
+                      {"How long can cover last?",
+                       "From " + fromTo(shortestTerm, longestTerm) + " years, but not beyond " +
+                           ageText(coverEndAge) + ". It lasts at least " + years(shortestTermPaying10) +
+                           " when premiums are paid for " + plainText(tenYearPay.term) + "."},
+                      {"When can the rider be added?",
+                       "With any paying term but single pay. After a change of the sum assured it has to be "
+                       "chosen again."}});
 }
 
 Quote result() {

@@ -17,8 +17,9 @@ Article keyFeatures() {
     return {"Key features",
             {levelCoverFeature(fromTo(youngest, oldest), upToAge(coverEndAge)),
              {"Paying",
-              "Once, for 5 or 10 years, or throughout the term. With limited pay, cover lasts at least a "
-              "year longer than the premiums."},
+              "Once, for " + listOf(limitedPayTerms) +
+                  " years, or throughout the term. With limited pay, cover lasts at least a year longer than "
+                  "the premiums."},
              {"Policy term", "From " + years(shortestTerm) +
                                  ". The longest depends on the entry age and the channel, and here it is " +
                                  years(longestHmwTerm()) + "."}}};

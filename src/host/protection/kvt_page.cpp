@@ -7,6 +7,7 @@
 #include "protection/kvt.hpp"
 #include "protection/kvt_rules.hpp"
 #include "protection/kvt_terms.hpp"
+#include "protection/term_plan_panels.hpp"
 #include "riders/rider_block.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/pay_option.hpp"
@@ -17,6 +18,12 @@ namespace {
 using namespace kvt;
 
 constexpr int latestIncomeStart = incomeStartAges.back();
+
+std::vector<std::string> limitedTerms() {
+    std::vector<std::string> terms;
+    for (const LimitedTerm term : everyLimitedTerm) terms.push_back(plainText(term.paying));
+    return terms;
+}
 
 Section incomeFeature() {
     std::vector<std::string> starts;
@@ -38,11 +45,12 @@ Article keyFeatures() {
                   ". The cover falls with a home loan of up to " + years(homeLoan.longestTerm) + " at " +
                   percent(basis::homeLoanInterest) + ", or an auto loan of up to " +
                   years(autoLoan.longestTerm) + " at " + percent(basis::carLoanInterest) + "."},
-             {"Ages and terms",
-              "Entry ages are " + fromTo(youngest, oldest) + ". Up to " + plainText(lastUsualAge) +
-                  ", pay once, for 5 to 15 years or throughout, for cover that can last to " +
-                  ageText(wholeLifeAge) + ". After " + plainText(lastUsualAge) +
-                  ", pay for 5 years or throughout, for cover to " + ageText(laterCoverEnd) + "."},
+             {"Ages and terms", "Entry ages are " + fromTo(youngest, oldest) + ". Up to " +
+                                    plainText(lastUsualAge) + ", pay once, for " + listOf(limitedTerms()) +
+                                    " years or throughout, for cover that can last to " +
+                                    ageText(wholeLifeAge) + ". After " + plainText(lastUsualAge) +
+                                    ", pay for " + years(fiveYearPay.term) + " or throughout, for cover to " +
+                                    ageText(laterCoverEnd) + "."},
              ridersFeature()}};
 }
 
@@ -51,12 +59,12 @@ Article wellnessFeatures() {
         "Key features",
         {kvtLifeOptionsFeature(),
          incomeFeature(),
-         {"Ages and terms", "Entry ages are " + fromTo(youngest, oldest) + ". Up to " +
-                                plainText(lastUsualAge) + ", pay for 5, 10 or 12 years for a term of up to " +
-                                years(longestLimitedPayTerm) + ", or once or throughout for up to " +
-                                plainText(longestRegularPayTerm) + ". After " + plainText(lastUsualAge) +
-                                ", pay for 5 years or throughout, for cover to " + ageText(laterCoverEnd) +
-                                "."},
+         {"Ages and terms",
+          "Entry ages are " + fromTo(youngest, oldest) + ". Up to " + plainText(lastUsualAge) + ", pay for " +
+              listOf(limitedPayingTerms) + " years for a term of up to " + years(longestLimitedPayTerm) +
+              ", or once or throughout for up to " + plainText(longestRegularPayTerm) + ". After " +
+              plainText(lastUsualAge) + ", pay for " + years(fiveYearPay.term) +
+              " or throughout, for cover to " + ageText(laterCoverEnd) + "."},
          ridersFeature(),
          {"Wellness", "The riders are the wellness ones. The sample basis prices them like the others."}}};
 }

@@ -25,7 +25,7 @@ bool kvtCoversLoan() { return kvt::planOption(MyGlobals.KVT_PlanOption.text()).c
 
 Row& addKvtPayOptionRule(Form& form) {
     return form.rule([&form] {
-        const bool regular = form.element("PPT_txt").text.starts_with("Regular");
+        const bool regular = kvt::paysThroughout(form.element("PPT_txt").text);
         MyGlobals.PlanOption = MyGlobals.PPT2 == 1 ? singlePay : regular ? regularPay : limitedPay;
     });
 }

@@ -6,6 +6,7 @@
 #include "protection/kvt.hpp"
 #include "protection/kvt_rules.hpp"
 #include "protection/kvt_terms.hpp"
+#include "protection/term_plan_panels.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/pay_option.hpp"
 
@@ -15,14 +16,15 @@ namespace {
 using namespace kvt;
 
 Article keyFeatures() {
-    return {"Key features",
-            {kvtLifeOptionsFeature(),
-             {"Ages and terms", "Entry ages are " + fromTo(youngest, oldestAtPointOfSale) +
-                                    ". Pay once, for 5, 10 or 12 years or throughout. Cover lasts " +
-                                    fromTo(shortestTerm, longestPosTerm) + " years and ends by " +
-                                    ageText(posCoverEnd) + ", but 10 or 12 premiums always buy at least " +
-                                    years(shortestPosTermPaying10) + "."},
-             riderPackageFeature()}};
+    return {
+        "Key features",
+        {kvtLifeOptionsFeature(),
+         {"Ages and terms", "Entry ages are " + fromTo(youngest, oldestAtPointOfSale) + ". Pay once, for " +
+                                listOf(limitedPayingTerms) + " years or throughout. Cover lasts " +
+                                fromTo(shortestTerm, longestPosTerm) + " years and ends by " +
+                                ageText(posCoverEnd) + ", but " + listOf(longerCoverPayingTerms) +
+                                " premiums always buy at least " + years(shortestPosTermPaying10) + "."},
+         riderPackageFeature()}};
 }
 
 // Under limited pay, the choice of the paying term narrows these.

@@ -6,6 +6,7 @@
 #include "protection/kvt.hpp"
 #include "protection/kvt_rules.hpp"
 #include "protection/kvt_terms.hpp"
+#include "protection/term_plan_panels.hpp"
 #include "widgets/age_slider.hpp"
 #include "widgets/pay_option.hpp"
 
@@ -20,8 +21,8 @@ Article keyFeatures() {
              {"Whole life", "At entry ages up to " + plainText(payUntilAge - fewestPremiumsUntilAge) +
                                 ", paying until " + ageText(payUntilAge) + " buys cover " +
                                 upToAge(wholeLifeAge) + "."},
-             {"Other terms", "At entry ages " + fromTo(youngest, oldest) +
-                                 ", pay once, for 5, 10 or 12 years or throughout, for cover " +
+             {"Other terms", "At entry ages " + fromTo(youngest, oldest) + ", pay once, for " +
+                                 listOf(limitedPayingTerms) + " years or throughout, for cover " +
                                  upToAge(laterCoverEnd) + ". A single premium carries no riders."},
              riderPackageFeature()}};
 }

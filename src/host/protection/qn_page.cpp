@@ -5,6 +5,7 @@
 #include "host/protection/term_plan.hpp"
 #include "protection/qn.hpp"
 #include "protection/qn_rules.hpp"
+#include "protection/term_plan_panels.hpp"
 #include "widgets/age_slider.hpp"
 
 namespace kavozel {
@@ -24,7 +25,7 @@ Article keyFeatures() {
                   upToAge(coverEndAge) +
                   ", and Option 4 the same with the premiums returned. Options 3 and 4 are for entry ages " +
                   "up to " + plainText(lastLimitedPayAge) + "."},
-             {"Paying", "For 5, 10 or 12 years, until " + ageText(payUntilAge) +
+             {"Paying", "For " + listOf(limitedPayingTerms) + " years, until " + ageText(payUntilAge) +
                             ", or throughout the term. The choice narrows after ages " +
                             plainText(lastUsualAge) + " and " + plainText(lastLimitedPayAge) + "."},
              addlRiderFeature()}};
@@ -38,8 +39,8 @@ Article faq() {
           "1 and 3 nothing is."},
          {"How long can cover last?",
           "From " + fromTo(shortestTerm, longestTerm) + " years, but not beyond " + ageText(coverEndAge) +
-              ". It lasts at least " + years(shortestTermPayingUntilAge) +
-              " when premiums are paid for 10 or 12 years or until " + ageText(payUntilAge) + "."},
+              ". It lasts at least " + years(shortestTermPayingUntilAge) + " when premiums are paid for " +
+              listOf(longerCoverPayingTerms) + " years or until " + ageText(payUntilAge) + "."},
          {"Why was the rider removed?",
           "A new option, paying term or sum assured changes the policy on which the rider rests, so it has "
           "to be chosen again."}});
@@ -68,7 +69,7 @@ void qnPage(Form& form) {
                 {{SliderInsuredAgeQN_QN_mc_297(), usualAge}, {hostAgeSlider(lastUsualAge + 1, oldest)}})
         .opens(MyGlobals.CurrentAge)
         .button(
-            "AgeBand_BTN", [usualAge] { return usualAge() ? "Over 50" : "Up to 50"; },
+            "AgeBand_BTN", [usualAge] { return (usualAge() ? "Over " : "Up to ") + plainText(lastUsualAge); },
             [usualAge] { MyGlobals.CurrentAge = usualAge() ? lastUsualAge + 1 : lastUsualAge; });
     form.choice("Plan option",
                 {{QN_PopUpOptions_mc_303(), ageUpTo(lastLimitedPayAge)}, {QN_PopUpOptions2_mc_305()}});

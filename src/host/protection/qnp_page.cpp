@@ -14,14 +14,15 @@ namespace {
 using namespace qnp;
 
 Article keyFeatures() {
-    return {"Key features",
-            {levelCoverFeature(fromTo(youngest, oldest), "for up to " + years(longestTerm) +
-                                                             ", but not beyond " + ageText(coverEndAge)),
-             {"Two options",
-              "Option 1 is plain cover. Option 2 also returns the base premiums at the end of the term."},
-             {"Paying", "For 5, 10 or 12 years, or throughout the term. After " + ageText(lastLimitedPayAge) +
-                            ", for 5 years or throughout."},
-             addlRiderFeature()}};
+    return {
+        "Key features",
+        {levelCoverFeature(fromTo(youngest, oldest),
+                           "for up to " + years(longestTerm) + ", but not beyond " + ageText(coverEndAge)),
+         {"Two options",
+          "Option 1 is plain cover. Option 2 also returns the base premiums at the end of the term."},
+         {"Paying", "For " + listOf(limitedPayingTerms) + " years, or throughout the term. After " +
+                        ageText(lastLimitedPayAge) + ", for " + years(fiveYearPay.term) + " or throughout."},
+         addlRiderFeature()}};
 }
 
 Article faq() {
@@ -30,10 +31,10 @@ Article faq() {
          {"Is anything paid on survival?",
           "Under Option 2, all the base premiums are paid back at the end of the term. Under Option 1 "
           "nothing is."},
-         {"How long can cover last?", "From " + fromTo(shortestTerm, longestTerm) +
-                                          " years, but not beyond " + ageText(coverEndAge) +
-                                          ". It lasts at least " + years(tenYearPay.policyTerm) +
-                                          " when premiums are paid for 10 or 12 years."},
+         {"How long can cover last?",
+          "From " + fromTo(shortestTerm, longestTerm) + " years, but not beyond " + ageText(coverEndAge) +
+              ". It lasts at least " + years(tenYearPay.policyTerm) + " when premiums are paid for " +
+              listOf(longerCoverPayingTerms) + " years."},
          {"Why was the rider removed?",
           "A new sum assured changes the policy on which the rider rests, so it has to be chosen again."}});
 }

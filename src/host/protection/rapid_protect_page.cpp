@@ -6,29 +6,36 @@
 #include "host/riders/rider_pricing.hpp"
 #include "protection/rapid_protect.hpp"
 #include "protection/rapid_protect_rules.hpp"
+#include "protection/term_plan_panels.hpp"
 #include "widgets/term_slider.hpp"
 
 namespace kavozel {
 namespace {
 
+// The policy term that each limited paying term buys.
+std::vector<std::string> coverTerms() {
+    std::vector<std::string> terms;
+    for (const int payingTerm : limitedPayingTerms) terms.push_back(plainText(rapidProtectTerm(payingTerm)));
+    return terms;
+}
+
 using namespace rapid_protect;
 
 Article keyFeatures() {
-    return {"Key features",
-            {{"Five covers in one package",
-              "The package sum is split between life cover, accidental death, accidental total and permanent "
-              "disability, critical illness and hospital care. Entry ages are " +
-                  fromTo(youngest, oldest) + "."},
-             {"Three packages", listOf({inWords(lakh25.sum), inWords(lakh50.sum), inWords(lakh70.sum)}) +
-                                    ". " + largerPackagesChannel + " offers the larger two."},
-             {"The term follows the way of paying",
-              "A single premium buys " + years(rapidProtectTerm(1)) +
-                  " of cover. Paying for 5, 10 or 12 years buys " +
-                  listOf({plainText(rapidProtectTerm(5)), plainText(rapidProtectTerm(10)),
-                          plainText(rapidProtectTerm(12))}) +
-                  ". With regular pay, premiums and cover both last from " +
-                  fromTo(shortestTerm, longestRegularTerm) + " years, but not beyond " +
-                  ageText(lastRiderAge) + "."}}};
+    return {
+        "Key features",
+        {{"Five covers in one package",
+          "The package sum is split between life cover, accidental death, accidental total and permanent "
+          "disability, critical illness and hospital care. Entry ages are " +
+              fromTo(youngest, oldest) + "."},
+         {"Three packages", listOf({inWords(lakh25.sum), inWords(lakh50.sum), inWords(lakh70.sum)}) + ". " +
+                                std::string(largerPackagesChannel.name) + " offers the larger two."},
+         {"The term follows the way of paying",
+          "A single premium buys " + years(rapidProtectTerm(1)) + " of cover. Paying for " +
+              listOf(limitedPayingTerms) + " years buys " + listOf(coverTerms()) +
+              ". With regular pay, premiums and cover both last from " +
+              fromTo(shortestTerm, longestRegularTerm) + " years, but not beyond " + ageText(lastRiderAge) +
+              "."}}};
 }
 
 }  // namespace

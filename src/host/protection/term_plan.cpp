@@ -89,7 +89,8 @@ Section levelCoverFeature(const std::string& entryAges, const std::string& lasts
 }
 
 Section longPlanPayingFeature() {
-    return {"Paying", "For 5, 10 or 12 years, or throughout the term. Nothing is paid back at the end."};
+    return {"Paying", "For " + listOf(limitedPayingTerms) +
+                          " years, or throughout the term. Nothing is paid back at the end."};
 }
 
 std::string longPolicyTermsText() {

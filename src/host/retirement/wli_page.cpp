@@ -11,7 +11,7 @@ namespace kavozel {
 namespace {
 
 bool joint() { return MyGlobals.STMK_Option == stmkJointLifeIncome; }
-bool atPartnerBank() { return MyGlobals.ChannelName == "Lomer Bank"; }
+bool atPartnerBank() { return MyGlobals.ChannelName == lomerBank.stored; }
 
 Instalments instalments() {
     const Frequency& mode = MyGlobals.STMK_WLI_Frequency == monthly.word ? monthly : annually;
@@ -80,7 +80,7 @@ void wholeLifeIncomePage(Form& form) {
     form.choice("Premium-paying term",
                 {{PopUpSTMK_WLI_PPT_Pemba_JL_MC_1193(), [] { return atPartnerBank() && joint(); }},
                  {PopUpSTMK_WLI_PPT_Pemba_SL_MC_1198(), atPartnerBank},
-                 {PopUpSTMK_WLI_PPT_1_12_MC_1192(), channelIs("Agency")},
+                 {PopUpSTMK_WLI_PPT_1_12_MC_1192(), channelIs(agency)},
                  {PopUpSTMK_WLI_PPT_1_5_6_10_MC_1190(), joint},
                  {PopUpSTMK_WLI_PPT_5_6_10_MC_1191()}})
         .opens("5 Pay");

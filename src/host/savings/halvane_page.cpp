@@ -49,18 +49,18 @@ void halvanePage(Form& form) {
 
     MyGlobals.Min_Age = youngest;
     MyGlobals.Max_Age = oldest;
-    const Condition agency = channelIs("Agency");
-    const Condition calder = channelIs("Calder Bank");
+    const Condition throughAgency = channelIs(agency);
+    const Condition throughCalder = channelIs(calderBank);
     form.slider("Entry age", SliderInsuredAgeHalcyonGur_mc_875()).opens(customerAge());
-    form.choice(pairLabel, {{Halcyon_PopUpHorizon_Agency_mc_898(), agency},
-                            {Halcyon_PopUpHorizon_KDL_mc_900(), calder},
+    form.choice(pairLabel, {{Halcyon_PopUpHorizon_Agency_mc_898(), throughAgency},
+                            {Halcyon_PopUpHorizon_KDL_mc_900(), throughCalder},
                             {Halcyon_PopUpHorizon_mc_901()}})
         .opens("PPT 7, PT 15")
         .when(fromPremium);
     form.choice(pairLabel, {{Halcyon_PopUpHorizonOpt2_mc_882(), isChild},
-                            {Halcyon_PopUpHorizonOptKDL_mc_878(), calder},
+                            {Halcyon_PopUpHorizonOptKDL_mc_878(), throughCalder},
                             {Halcyon_PopUpHorizonOpt5_mc_880(), ageUpTo(oldestForFiveYearPairs)},
-                            {Halcyon_PopUpHorizonOpt4_mc_883(), agency},
+                            {Halcyon_PopUpHorizonOpt4_mc_883(), throughAgency},
                             {Halcyon_PopUpHorizonOpt1_mc_881(), ageUpTo(oldestForFifteenYearTerm)},
                             {Halcyon_Goal_PopUpHorizonOpt2_mc_899()}})
         .opens("PPT 10, PT 20")

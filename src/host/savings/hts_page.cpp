@@ -7,6 +7,7 @@
 #include "host/savings/special_date_rows.hpp"
 #include "savings/htp.hpp"
 #include "savings/hts.hpp"
+#include "widgets/channels.hpp"
 
 namespace kavozel {
 namespace {
@@ -25,6 +26,9 @@ std::vector<std::string> returnedPremiumTermTexts() {
     return texts;
 }
 
+// A deferred income starts in one of the years after the paying term that the start options offer.
+std::string deferredStarts() { return fromTo(1, static_cast<double>(htsIncomeStarts().size())); }
+
 Article keyFeatures() {
     return {
         "Key features",
@@ -33,19 +37,21 @@ Article keyFeatures() {
                                      fromTo(youngest, oldest) + ", premiums are paid for " +
                                      fromTo(shortestPayingTerm, longestPayingTerm) +
                                      " years, and the policy ends by " + ageText(lastCoverAge) + "."},
-         {"Immediate Income",
-          "For entry ages up to " + plainText(oldestForImmediateIncome) + ". It starts after " +
-              fromTo(youngestImmediateStart, latestImmediateStart) +
-              " years, while you may still be paying. The policy term is " + plainText(shorterImmediateTerm) +
-              " or " + years(longerImmediateTerm) + ", but only " + plainText(shorterImmediateTerm) +
-              " if you pay for " + years(shortestPayingTerm) + " through NRVK Bank."},
+         {"Immediate Income", "For entry ages up to " + plainText(oldestForImmediateIncome) +
+                                  ". It starts after " +
+                                  fromTo(youngestImmediateStart, latestImmediateStart) +
+                                  " years, while you may still be paying. The policy term is " +
+                                  plainText(shorterImmediateTerm) + " or " + years(longerImmediateTerm) +
+                                  ", but only " + plainText(shorterImmediateTerm) + " if you pay for " +
+                                  years(shortestPayingTerm) + " through " + std::string(nrvkBank.name) + "."},
          {"Deferred Income with ROP (return of premiums)",
-          "Pay for " + listOf(returnedPremiumTermTexts()) +
-              " years. The income starts 1 to 6 years later, and all the premiums are returned at the end "
+          "Pay for " + listOf(returnedPremiumTermTexts()) + " years. The income starts " + deferredStarts() +
+              " years later, and all the premiums are returned at the end "
               "of a term of up to " +
               years(withReturn.longestTerm) + "."},
          {"Forward Bound (Deferred Income)",
-          "Starts 1 to 6 years after the paying term and runs to the end of a term of up to " +
+          "Starts " + deferredStarts() +
+              " years after the paying term and runs to the end of a term of up to " +
               years(forwardBound.longestTerm) + ". It is higher, because no premiums are returned."},
          lifeCoverFeature()}};
 }
@@ -67,7 +73,7 @@ void fitPolicyTerm(double shortest, double longest) {
 
 // The immediate income has two terms only, and not always the longer.
 void fitImmediateTerm() {
-    const bool shorterOnly = MyGlobals.ChannelName == "NRVK Bank" && MyGlobals.PPT == shortestPayingTerm;
+    const bool shorterOnly = MyGlobals.ChannelName == nrvkBank.stored && MyGlobals.PPT == shortestPayingTerm;
     fitPolicyTerm(shorterImmediateTerm, shorterOnly ? shorterImmediateTerm : longerImmediateTerm);
     if (MyGlobals.PT < longerImmediateTerm) MyGlobals.PT = shorterImmediateTerm;
 }

@@ -12,6 +12,21 @@ using namespace lqm;
 
 bool paysDuringTerm() { return MyGlobals.Option2 == duringTerm; }
 
+// A goal's paying terms, and the first incomes during the term that the horizon slider reaches.
+std::vector<std::string> goalPayingTerms() {
+    std::vector<std::string> terms;
+    for (const TermPair pair : horizonPairs) terms.push_back(plainText(pair.paying));
+    return terms;
+}
+
+std::vector<std::string> earlyHorizons() {
+    std::vector<std::string> horizons;
+    for (const TermPair pair : horizonPairs) {
+        if (lqmEarlyHorizon(pair) >= shortestHorizon) horizons.push_back(plainText(lqmEarlyHorizon(pair)));
+    }
+    return horizons;
+}
+
 Choice planOptions() {
     Choice choice =
         choiceOf("LQM_Option_txt", MyGlobals.Option2, {"Income during the term", "Income from maturity"});
@@ -27,7 +42,10 @@ void setTermBounds() {
         smaller(longestPayingTerm, MyGlobals.PTMax - (paysDuringTerm() ? yearsAfterPremiums : 0));
 }
 
-// The income can start in any of the five years after the premiums end, or from maturity on.
+// How many years the income can start in, one after another.
+int incomeStarts() { return static_cast<int>(lqmIncomeStarts().size()); }
+
+// The income can start in any of those years after the premiums end, or from maturity on.
 void offerIncomeStarts() {
     double year = paysDuringTerm() ? MyGlobals.PPT + 1 : MyGlobals.PolicyTerm;
     for (const FieldRef start : lqmIncomeStarts()) start.set(year++);
@@ -56,20 +74,20 @@ void takeTermsFor(double horizon) {
 Savings terms() { return paying({whole(MyGlobals.LQM_IncomeStartYr), whole(MyGlobals.IncomePeriod)}); }
 
 Article keyFeatures() {
-    return {"Key features",
-            {{"Two kinds of guaranteed income",
-              "During the term, it starts 1 to 5 years after the paying term and runs to the end of the "
-              "policy. " +
-                  incomeDuringTermOnDeath() +
-                  " From maturity, it starts when the policy term ends, or up to 4 years later, and lasts " +
-                  years(laterIncomeYears) + ". " + incomeAfterTermOnDeath()},
-             {"Ages and terms",
-              "Entry ages are " + fromTo(youngest, oldest) + ". Pay " + rupees(leastPremium) +
-                  " a year or more, for " + fromTo(shortestPayingTerm, longestPayingTerm) +
-                  " years. The policy runs for " + fromTo(shortestPolicyTerm, longestPolicyTerm) +
-                  " years, and ends by " + ageText(lastMaturityAge) + "."},
-             lifeCoverFeature(),
-             pickedRiderFeature()}};
+    return {
+        "Key features",
+        {{"Two kinds of guaranteed income",
+          "During the term, it starts " + fromTo(1, incomeStarts()) +
+              " years after the paying term and runs to the end of the policy. " + incomeDuringTermOnDeath() +
+              " From maturity, it starts when the policy term ends, or up to " + years(incomeStarts() - 1) +
+              " later, and lasts " + years(laterIncomeYears) + ". " + incomeAfterTermOnDeath()},
+         {"Ages and terms", "Entry ages are " + fromTo(youngest, oldest) + ". Pay " + rupees(leastPremium) +
+                                " a year or more, for " + fromTo(shortestPayingTerm, longestPayingTerm) +
+                                " years. The policy runs for " +
+                                fromTo(shortestPolicyTerm, longestPolicyTerm) + " years, and ends by " +
+                                ageText(lastMaturityAge) + "."},
+         lifeCoverFeature(),
+         pickedRiderFeature()}};
 }
 
 Article beforeYouBegin() {
@@ -79,23 +97,23 @@ Article beforeYouBegin() {
           "The age of the life assured, and either what can be saved each year or the yearly income that is "
           "wanted, and from when. The waiver rider also needs the age of the proposer, who pays the "
           "premiums."},
-         {"Using a goal",
-          "A goal is reached by paying for 7, 10 or 12 years. Start from a premium to choose other terms."}}};
+         {"Using a goal", "A goal is reached by paying for " + listOf(goalPayingTerms()) +
+                              " years. Start from a premium to choose other terms."}}};
 }
 
 Article beforeYouBeginAtTheCounter() {
-    return {
-        "Before you begin",
-        {{"The point-of-sale form", "For entry ages " + fromTo(youngestAtCounter, oldestAtCounter) +
-                                        ", with fixed terms and no riders."},
-         {"From a premium", "A budget of " + rupees(leastBudget) +
-                                " a year or more buys a guaranteed income for " + years(laterIncomeYears) +
-                                ", from the end of the policy term."},
-         {"From a goal",
-          "An income that starts after 12 or 14 years runs to the end of the policy term. One that starts "
-          "after 21 years, or after " +
-              fromTo(25, longestHorizon) + ", lasts " + years(laterIncomeYears) + "."},
-         lifeCoverFeature()}};
+    return {"Before you begin",
+            {{"The point-of-sale form", "For entry ages " + fromTo(youngestAtCounter, oldestAtCounter) +
+                                            ", with fixed terms and no riders."},
+             {"From a premium", "A budget of " + rupees(leastBudget) +
+                                    " a year or more buys a guaranteed income for " +
+                                    years(laterIncomeYears) + ", from the end of the policy term."},
+             {"From a goal", "An income that starts after " + listOf(earlyHorizons()) +
+                                 " years runs to the end of the policy term. One that starts after " +
+                                 years(horizonPairs[1].policy) + ", or after " +
+                                 fromTo(horizonPairs[2].policy, longestHorizon) + ", lasts " +
+                                 years(laterIncomeYears) + "."},
+             lifeCoverFeature()}};
 }
 
 void addTermsFromPremium(Form& form) {

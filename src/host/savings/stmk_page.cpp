@@ -20,7 +20,7 @@ const PlanOption& chosenOption() { return planOptionOf(MyGlobals.STMK_Option.tex
 bool paysIncome() { return chosenOption().regularIncome; }
 bool isEndowment() { return !paysIncome(); }
 bool paysForLife() { return chosenOption().forLife; }
-bool atPartnerBank() { return MyGlobals.ChannelName == "Lomer Bank"; }
+bool atPartnerBank() { return MyGlobals.ChannelName == lomerBank.stored; }
 
 bool paysRegularly() { return MyGlobals.STMK_PlanOption == regularPay; }
 bool hasFixedPairs() {
@@ -93,7 +93,7 @@ void addEndowmentTerms(Form& form) {
 }
 
 void addIncomeTerms(Form& form) {
-    form.choice(pairLabel, {{STMK_PopUp_PPT_PT_RegInc_Agency_mc_1167(), channelIs("Agency")},
+    form.choice(pairLabel, {{STMK_PopUp_PPT_PT_RegInc_Agency_mc_1167(), channelIs(agency)},
                             {STMK_PopUp_PPT_PT_RegIncPemba_mc_1169(), atPartnerBank},
                             {STMK_PopUp_PPT_PT_RegIncome_mc_1166()}})
         .opens("PPT 10, PT 11 years")
@@ -137,7 +137,7 @@ void stmkPage(Form& form) {
     form.tab("Plan");
     form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
     form.choice("Plan option", {{PopUpSTMK_Option_MC_1151(), isChild},
-                                {PopUpSTMK_Option2b_MC_1164(), channelIs("Brenna SFB")},
+                                {PopUpSTMK_Option2b_MC_1164(), channelIs(brennaSfb)},
                                 {PopUpSTMK_OptionWithRI_MC_1162(), ageUpTo(oldestForIncome)},
                                 {PopUpSTMK_Option2A_MC_1163()}})
         .provided([] { return !paysForLife() || MyGlobals.CurrentAge >= youngestForLifeIncome; });

@@ -33,14 +33,14 @@ void fixedTermPage(Form& form, Info keyFeatures, std::string terms, Choice picke
 void clPage(Form& form) {
     fixedTermPage(form, CL_KeyFeaturesPop_MC_978(),
                   "The policy lasts " + upToAge(ulip::lastMaturityAge) + ". Premiums are paid once, or for " +
-                      listOfTerms(ulip::corvalisTerms) + " years.",
+                      listOf(ulip::corvalisTerms) + " years.",
                   PopUp_CL_PPT_SP_LP_mc_980(), [] { return ulip::lastMaturityAge - MyGlobals.CurrentAge; });
 }
 
 void bdPage(Form& form) {
     fixedTermPage(form, BD_KeyFeaturesPop_MC_984(),
                   "The policy lasts " + years(ulip::brisoldeTerm) + ". Premiums are paid once, or for " +
-                      listOfTerms(ulip::brisoldeTerms) + " years.",
+                      listOf(ulip::brisoldeTerms) + " years.",
                   PopUp_BD_PPT_SP_LP_mc_985(), ulip::brisoldeTerm);
 }
 

@@ -34,8 +34,8 @@ Section terms(int youngest) {
     return {"Terms", "Entry ages are " + fromTo(youngest, ulip::oldest) + ". The policy lasts " +
                          fromTo(ulip::shortestTerm, ulip::longestTerm) + " years, but not beyond " +
                          ageText(ulip::lastMaturityAge) + ". Premiums are paid once, for " +
-                         listOfTerms(ulip::corvexLimitedTerms) + " years, or throughout a term of " +
-                         listOfTerms(ulip::corvexRegularTerms) + " years."};
+                         listOf(ulip::corvexLimitedTerms) + " years, or throughout a term of " +
+                         listOf(ulip::corvexRegularTerms) + " years."};
 }
 
 }  // namespace
@@ -46,7 +46,8 @@ void cvPage(Form& form) {
         {terms(ulip::youngestChild),
          {"A sum assured of your own",
           "The life cover is a multiple of the premium, or your sum assured if that is more. "
-          "The sum assured is at least ₹ 1 lakh, and can be raised up to the highest multiple."}},
+          "The sum assured is at least " +
+              inWords(ulip::leastSumAssured) + ", and can be raised up to the highest multiple."}},
         SliderInsuredAgeCV_mc_968());
     addTerms(form);
     addPremiumAndMultiple(form);

@@ -60,12 +60,6 @@ Slider adultAgeSlider() { return hostAgeSlider(ulip::youngestAdult, MyGlobals.Ma
 
 bool paysOnce() { return MyGlobals.PlanOption == singlePay; }
 
-std::string listOfTerms(std::span<const int> terms) {
-    std::vector<std::string> texts;
-    for (const int term : terms) texts.push_back(plainText(term));
-    return listOf(texts);
-}
-
 void storeSinglePay(Value& termText) {
     termText = singlePay;
     MyGlobals.PPT2 = 1;

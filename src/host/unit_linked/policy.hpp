@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "host/kit/form.hpp"
 
 // What the four unit-linked plans have in common, apart from their funds.
@@ -12,8 +10,6 @@ void beginUnitLinkedPlan(Form& form, Info keyFeatures, std::vector<Section> ownF
 Slider adultAgeSlider();
 
 bool paysOnce();
-// "5, 7 or 10"
-std::string listOfTerms(std::span<const int> terms);
 // A single premium is a paying term of 1, whatever the picker last held.
 void storeSinglePay(Value& termText);
 

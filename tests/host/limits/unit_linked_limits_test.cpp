@@ -129,6 +129,7 @@ TEST(UnitLinkedAmounts, StayWithinTheirFloorsAndCeiling) {
     EXPECT_EQ(adviser.text("SumAssured_txt"), "100000");
     adviser.step("Sum assured", -1);
     EXPECT_EQ(adviser.text("SumAssured_txt"), "100000");
+    EXPECT_NE(keyFeaturesOf("CV").find("The sum assured is at least ₹ 1 lakh,"), std::string::npos);
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ TEST(QnPage, ANewAgeRedoesTheTermsAndTheirBounds) {
     EXPECT_EQ(MyGlobals.QN_PPT2, 12);
     EXPECT_EQ(adviser.text("QN_PolicyTerm_txt"), "37");
 
+    EXPECT_EQ(adviser.text("AgeBand_BTN"), "Over 50");
     adviser.click("AgeBand_BTN");
+    EXPECT_EQ(adviser.text("AgeBand_BTN"), "Up to 50");
     adviser.slide("Entry age", 70);
     EXPECT_EQ(adviser.options("Premium-paying term"), (std::vector<std::string>{"5 Pay", "Regular"}));
     adviser.choose("Premium-paying term", "Regular");
