@@ -81,10 +81,13 @@ void ResultCard::show(const Quote& quote) {
         // The two share the line in proportion to their lengths, in steps so that it seldom shifts.
         const double share = static_cast<double>(label->text.size()) /
                              static_cast<double>(label->text.size() + text->text.size());
-        const double split = std::clamp(34 * std::round(10 * share), 102.0, width - 102);
+        const bool twoLines = label->text.size() > longestOneLineLabel;
+        // A label on two lines keeps the type of the others, so it takes all the room that its text spares.
+        const double spare =
+            width - std::max(68.0, std::ceil(roughWidth(text->text, theme::amount.size)) + 12);
+        const double split = twoLines ? spare : std::clamp(34 * std::round(10 * share), 102.0, width - 102);
         const double top = y + std::floor(pitch / 2) - 11;
         rule->rect = {margin, y, width, 1};
-        const bool twoLines = label->text.size() > longestOneLineLabel;
         label->style = twoLines ? &theme::mutedWrapped : &theme::muted;
         label->rect = twoLines ? Rect{margin, y + 2, split - 6, pitch - 4} : Rect{margin, top, split - 6, 22};
         text->rect = {margin + split, top, width - split, 22};
