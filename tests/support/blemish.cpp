@@ -20,6 +20,18 @@ bool unfitToRead(const std::string& text) {
     return false;
 }
 
+// A notice is never smaller than the body type, and a slider's value and the labels of a result's lines
+// stand in their own type, so that none is smaller than its neighbours.
+std::string smallType(const Shape& shape, double size) {
+    const Style& style = *shape.style;
+    if (style.fill == theme::colour::noticeGround && size < theme::body.size) return "a notice in small type";
+    if (&style == &theme::sliderValue && size < style.size) return "a slider's value in small type";
+    const bool resultLabel = (&style == &theme::muted || &style == &theme::mutedWrapped) &&
+                             dynamic_cast<const ResultCard*>(shape.element->parent());
+    if (resultLabel && size < theme::muted.size) return "a result's label in small type";
+    return "";
+}
+
 // Nothing stands in the margin around the canvas but the bar across its top.
 constexpr Rect bar{0, 0, canvas.width, 64};
 constexpr Rect inner = canvas.grown(-24);
@@ -40,6 +52,8 @@ std::string blemishOfLayer(const Scene& scene, const Element& layer) {
         const Rect extent = setting.extent.moved(shape.rect.x, shape.rect.y).grown(-1);
         if (!setting.fits || !canvas.contains(extent)) return "cut off: " + element.text;
         if (inMargin(extent)) return "in the margin: " + element.text;
+        if (const std::string small = smallType(shape, setting.size); !small.empty())
+            return small + ": " + element.text;
         for (const auto& [other, place] : inked) {
             if (place.overlaps(extent)) return "\"" + element.text + "\" overlaps \"" + other->text + "\"";
         }
@@ -80,6 +94,20 @@ std::string blemishOfSliders(const Form& form) {
     return "";
 }
 
+// An open list marks the option that its row shows, and no other.
+std::string blemishOfList(const Form& form, ChoicePopup& list) {
+    for (const auto& row : form.rows()) {
+        const auto* choice = dynamic_cast<const ChoiceRow*>(row.get());
+        if (!choice || &choice->choice() != &list.description()) continue;
+        for (const Option& option : list.description().options) {
+            const bool marked = &list.button(option).look() == &theme::chosenOption;
+            if (marked != (&option == choice->chosen()))
+                return row->label() + (marked ? " marks " : " does not mark ") + option.shown().text();
+        }
+    }
+    return "";
+}
+
 std::string sharedPath(Element& root) {
     std::set<std::string> paths;
     std::string found;
@@ -101,6 +129,8 @@ std::string blemish(App& app) {
     if (auto* form = dynamic_cast<Form*>(&page); form && found.empty()) {
         found = blemishOfControls(form->rowLayer(), &form->card());
         if (found.empty()) found = blemishOfSliders(*form);
+        auto* list = popup ? dynamic_cast<ChoicePopup*>(popup->panel()) : nullptr;
+        if (found.empty() && list) found = blemishOfList(*form, *list);
     }
     return found.empty() ? sharedPath(page.root()) : found;
 }

@@ -81,11 +81,14 @@ void ResultCard::show(const Quote& quote) {
         // The two share the line in proportion to their lengths, in steps so that it seldom shifts.
         const double share = static_cast<double>(label->text.size()) /
                              static_cast<double>(label->text.size() + text->text.size());
-        const bool twoLines = label->text.size() > longestOneLineLabel;
-        // A label on two lines keeps the type of the others, so it takes all the room that its text spares.
+        const double stepped = std::clamp(34 * std::round(10 * share), 102.0, width - 102);
+        // Every label keeps the type of the others: one that the usual split leaves short of room takes all
+        // the room that the text spares.
         const double spare =
             width - std::max(68.0, std::ceil(roughWidth(text->text, theme::amount.size)) + 12);
-        const double split = twoLines ? spare : std::clamp(34 * std::round(10 * share), 102.0, width - 102);
+        const bool cramped = roughWidth(label->text, theme::muted.size) > stepped - 6;
+        const double split = cramped ? std::max(stepped, spare) : stepped;
+        const bool twoLines = label->text.size() > longestOneLineLabel;
         const double top = y + std::floor(pitch / 2) - 11;
         rule->rect = {margin, y, width, 1};
         label->style = twoLines ? &theme::mutedWrapped : &theme::muted;
