@@ -50,6 +50,8 @@ const Case cases[] = {
      "10 Pay"},
 };
 
+void PrintTo(const Case& each, std::ostream* out) { *out << each.page << ", " << each.name; }
+
 class Look : public testing::TestWithParam<Case> {};
 
 TEST_P(Look, IsClean) {

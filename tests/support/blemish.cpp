@@ -39,7 +39,9 @@ constexpr Rect inner = canvas.grown(-24);
 bool inMargin(const Rect& rect) { return !bar.contains(rect) && !inner.contains(rect); }
 
 // Texts and controls on one layer, the page or its open pop-up, must keep clear of each other.
-std::string blemishOfLayer(const Scene& scene, const Element& layer) {
+std::string blemishOfLayer(const Scene& scene, const Element& layer, const Element* card) {
+    // A slider's value keeps clear of the padding of its card, as every row's parts do.
+    const Rect padded = card ? card->canvasRect().grown(-24) : canvas;
     std::vector<std::pair<const Element*, Rect>> inked;
     for (const Shape& shape : scene) {
         const Element& element = *shape.element;
@@ -54,6 +56,8 @@ std::string blemishOfLayer(const Scene& scene, const Element& layer) {
         if (inMargin(extent)) return "in the margin: " + element.text;
         if (const std::string small = smallType(shape, setting.size); !small.empty())
             return small + ": " + element.text;
+        if (shape.style == &theme::sliderValue && padded.overlaps(shape.rect) && !padded.contains(extent))
+            return "a slider's value in the padding: " + element.text;
         for (const auto& [other, place] : inked) {
             if (place.overlaps(extent)) return "\"" + element.text + "\" overlaps \"" + other->text + "\"";
         }
@@ -124,9 +128,10 @@ std::string blemish(App& app) {
     Page& page = app.page();
     const Popup* popup = page.openPopup();
     Element& layer = popup ? *popup->panel() : page.body();
-    std::string found = blemishOfLayer(sceneOf(page.root()), layer);
+    auto* form = dynamic_cast<Form*>(&page);
+    std::string found = blemishOfLayer(sceneOf(page.root()), layer, form && !popup ? &form->card() : nullptr);
     if (found.empty()) found = blemishOfControls(layer, popup ? &layer : nullptr);
-    if (auto* form = dynamic_cast<Form*>(&page); form && found.empty()) {
+    if (form && found.empty()) {
         found = blemishOfControls(form->rowLayer(), &form->card());
         if (found.empty()) found = blemishOfSliders(*form);
         auto* list = popup ? dynamic_cast<ChoicePopup*>(popup->panel()) : nullptr;

@@ -101,9 +101,11 @@ Rect SliderRow::arrangeControl(const Slot& slot) {
             shown = &figure_;
         }
     }
+    // Alone, the figure ends where the card's padding begins.
     constexpr double figureWidth = 50;
+    constexpr double padding = 16;
     Rect figure = slot.aside;
-    figure.width = unitWords().empty() ? slot.aside.width - 12 : figureWidth;
+    figure.width = unitWords().empty() ? slot.aside.width - padding : figureWidth;
     claim(*shown, figure, theme::sliderValue);
     return {figure.right() + 6, figure.y + 3, slot.aside.width - figure.width - 6, figure.height};
 }
