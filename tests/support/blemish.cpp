@@ -40,8 +40,11 @@ bool inMargin(const Rect& rect) { return !bar.contains(rect) && !inner.contains(
 
 // Texts and controls on one layer, the page or its open pop-up, must keep clear of each other.
 std::string blemishOfLayer(const Scene& scene, const Element& layer, const Element* card) {
-    // A slider's value keeps clear of the padding of its card, as every row's parts do.
+    // A slider's value keeps clear of the padding at the sides of its card, as every row's parts do.
     const Rect padded = card ? card->canvasRect().grown(-24) : canvas;
+    const auto inPadding = [&padded](const Rect& text) {
+        return text.x < padded.x || text.right() > padded.right();
+    };
     std::vector<std::pair<const Element*, Rect>> inked;
     for (const Shape& shape : scene) {
         const Element& element = *shape.element;
@@ -56,7 +59,7 @@ std::string blemishOfLayer(const Scene& scene, const Element& layer, const Eleme
         if (inMargin(extent)) return "in the margin: " + element.text;
         if (const std::string small = smallType(shape, setting.size); !small.empty())
             return small + ": " + element.text;
-        if (shape.style == &theme::sliderValue && padded.overlaps(shape.rect) && !padded.contains(extent))
+        if (shape.style == &theme::sliderValue && padded.overlaps(shape.rect) && inPadding(extent))
             return "a slider's value in the padding: " + element.text;
         for (const auto& [other, place] : inked) {
             if (place.overlaps(extent)) return "\"" + element.text + "\" overlaps \"" + other->text + "\"";

@@ -13,8 +13,6 @@ constexpr double width = 340;
 constexpr double linesTop = 150;
 constexpr double linesHeight = 350;
 constexpr std::size_t mostLines = 10;
-// Longer labels, such as a rider's full title, go on two lines rather than into very small type.
-constexpr std::size_t longestOneLineLabel = 36;
 
 }  // namespace
 
@@ -82,17 +80,17 @@ void ResultCard::show(const Quote& quote) {
         const double share = static_cast<double>(label->text.size()) /
                              static_cast<double>(label->text.size() + text->text.size());
         const double stepped = std::clamp(34 * std::round(10 * share), 102.0, width - 102);
-        // Every label keeps the type of the others: one that the usual split leaves short of room takes all
-        // the room that the text spares.
-        const double spare =
-            width - std::max(68.0, std::ceil(roughWidth(text->text, theme::amount.size)) + 12);
-        const bool cramped = roughWidth(label->text, theme::muted.size) > stepped - 6;
-        const double split = cramped ? std::max(stepped, spare) : stepped;
-        const bool twoLines = label->text.size() > longestOneLineLabel;
+        // Every label keeps the type of the others. Where two lines fit, one may take them, and one that
+        // fits on one is centred as it would be; a label that the usual split leaves short of room takes
+        // what it needs from the text, which is a figure and can shrink.
+        const bool mayWrap = pitch - 2 >= 2 * theme::mutedWrapped.size * lineSpacing;
+        const double labelWidth = roughWidth(label->text, theme::muted.size);
+        const double needed = mayWrap ? std::min(labelWidth, labelWidth / 2 + 24) : labelWidth;
+        const double split = needed > stepped - 6 ? std::clamp(needed + 6, stepped, width - 68) : stepped;
         const double top = y + std::floor(pitch / 2) - 11;
         rule->rect = {margin, y, width, 1};
-        label->style = twoLines ? &theme::mutedWrapped : &theme::muted;
-        label->rect = twoLines ? Rect{margin, y + 2, split - 6, pitch - 4} : Rect{margin, top, split - 6, 22};
+        label->style = mayWrap ? &theme::mutedWrapped : &theme::muted;
+        label->rect = mayWrap ? Rect{margin, y + 1, split - 6, pitch - 2} : Rect{margin, top, split - 6, 22};
         text->rect = {margin + split, top, width - split, 22};
     }
 }
