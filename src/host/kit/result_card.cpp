@@ -84,8 +84,9 @@ void ResultCard::show(const Quote& quote) {
         // fits on one is centred as it would be; a label that the usual split leaves short of room takes
         // what it needs from the text, which is a figure and can shrink.
         const bool mayWrap = pitch - 2 >= 2 * theme::mutedWrapped.size * lineSpacing;
-        const double labelWidth = roughWidth(label->text, theme::muted.size);
-        const double needed = mayWrap ? std::min(labelWidth, labelWidth / 2 + 24) : labelWidth;
+        const double labelWidth = 0.9 * roughWidth(label->text, theme::muted.size);
+        const bool oneLine = !mayWrap || labelWidth <= width - 74;
+        const double needed = oneLine ? labelWidth : labelWidth / 2 + 24;
         const double split = needed > stepped - 6 ? std::clamp(needed + 6, stepped, width - 68) : stepped;
         const double top = y + std::floor(pitch / 2) - 11;
         rule->rect = {margin, y, width, 1};
