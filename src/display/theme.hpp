@@ -45,18 +45,19 @@ inline constexpr Style cover{.fill = colour::stripe, .radius = 8, .ink = colour:
 inline constexpr Style display{.ink = colour::ink, .size = 34, .weight = Weight::bold, .flow = Flow::wrapped};
 inline constexpr Style title{.ink = colour::ink, .size = 24, .weight = Weight::bold, .flow = Flow::shrinking};
 inline constexpr Style heading{.ink = colour::ink, .size = 18, .weight = Weight::semibold, .flow = Flow::shrinking};
+inline constexpr Style wrappedHeading{.ink = colour::ink, .size = 18, .weight = Weight::semibold, .flow = Flow::wrapped};
 inline constexpr Style body{.ink = colour::ink, .flow = Flow::wrapped};
 inline constexpr Style prose{.ink = colour::ink, .flow = Flow::paragraph};
 inline constexpr Style muted{.ink = colour::muted, .flow = Flow::shrinking};
-inline constexpr Style mutedWrapped{.ink = colour::muted, .size = 14, .flow = Flow::wrapped};
+inline constexpr Style mutedWrapped{.ink = colour::muted, .flow = Flow::wrapped};
 inline constexpr Style blurb{.ink = colour::muted, .size = 14, .flow = Flow::paragraph};
 inline constexpr Style small{.ink = colour::muted, .size = 13, .flow = Flow::wrapped};
 inline constexpr Style smallCentred{.ink = colour::muted, .size = 13, .align = Align::centre};
 inline constexpr Style smallRight{.ink = colour::muted, .size = 13, .align = Align::right, .flow = Flow::shrinking};
 inline constexpr Style brand{.ink = colour::paper, .size = 19, .weight = Weight::semibold};
 inline constexpr Style chip{.fill = colour::barLight, .radius = 16, .ink = colour::paper, .size = 14, .align = Align::centre};
-inline constexpr Style notice{.fill = colour::noticeGround, .radius = 8, .ink = colour::notice, .size = 15, .flow = Flow::wrapped, .padding = 16};
-inline constexpr Style smallNotice{.fill = colour::noticeGround, .radius = 8, .ink = colour::notice, .size = 12, .flow = Flow::wrapped, .padding = 16};
+// A notice is never smaller than the body type.
+inline constexpr Style notice{.fill = colour::noticeGround, .radius = 8, .ink = colour::notice, .flow = Flow::wrapped, .padding = 16};
 
 // Figures
 inline constexpr Style headline{.ink = colour::accent, .size = 42, .weight = Weight::bold, .flow = Flow::shrinking};

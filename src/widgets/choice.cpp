@@ -49,16 +49,18 @@ bool ChoicePopup::choose(const Option& option) {
     if (!refusal.empty()) {
         host_.write(choice_.messageField, refusal);
     } else {
-        if (choice_.marks) {
-            for (const auto& each : children())
-                each->showPage(each->name == option.button ? selectedPage : normalPage);
-        }
+        if (choice_.marks) mark(&option);
         if (!choice_.text.empty()) host_.write(choice_.text, option.shown());
         choice_.value.set(option.storedValue());
         if (option.action) option.action(host_);
     }
     if (option.always) option.always(host_);
     return refusal.empty();
+}
+
+void ChoicePopup::mark(const Option* chosen) {
+    for (const auto& each : children())
+        each->showPage(chosen && each->name == chosen->button ? selectedPage : normalPage);
 }
 
 void ChoicePopup::arrange() {

@@ -53,6 +53,8 @@ public:
 
     // Runs an option's steps as its click does. False if its guard refused it.
     bool choose(const Option& option);
+    // Marks the button of this option as the one chosen, and no other; with none, no button.
+    void mark(const Option* chosen);
     // Labels the visible buttons and closes them up, in more columns if they are many.
     void arrange();
 

@@ -20,6 +20,18 @@ bool unfitToRead(const std::string& text) {
     return false;
 }
 
+// A notice is never smaller than the body type, and a slider's value and the labels of a result's lines
+// stand in their own type, so that none is smaller than its neighbours.
+std::string smallType(const Shape& shape, double size) {
+    const Style& style = *shape.style;
+    if (style.fill == theme::colour::noticeGround && size < theme::body.size) return "a notice in small type";
+    if (&style == &theme::sliderValue && size < style.size) return "a slider's value in small type";
+    const bool resultLabel = (&style == &theme::muted || &style == &theme::mutedWrapped) &&
+                             dynamic_cast<const ResultCard*>(shape.element->parent());
+    if (resultLabel && size < theme::muted.size) return "a result's label in small type";
+    return "";
+}
+
 // Nothing stands in the margin around the canvas but the bar across its top.
 constexpr Rect bar{0, 0, canvas.width, 64};
 constexpr Rect inner = canvas.grown(-24);
@@ -27,7 +39,12 @@ constexpr Rect inner = canvas.grown(-24);
 bool inMargin(const Rect& rect) { return !bar.contains(rect) && !inner.contains(rect); }
 
 // Texts and controls on one layer, the page or its open pop-up, must keep clear of each other.
-std::string blemishOfLayer(const Scene& scene, const Element& layer) {
+std::string blemishOfLayer(const Scene& scene, const Element& layer, const Element* card) {
+    // A slider's value keeps clear of the padding at the sides of its card, as every row's parts do.
+    const Rect padded = card ? card->canvasRect().grown(-24) : canvas;
+    const auto inPadding = [&padded](const Rect& text) {
+        return text.x < padded.x || text.right() > padded.right();
+    };
     std::vector<std::pair<const Element*, Rect>> inked;
     for (const Shape& shape : scene) {
         const Element& element = *shape.element;
@@ -40,6 +57,10 @@ std::string blemishOfLayer(const Scene& scene, const Element& layer) {
         const Rect extent = setting.extent.moved(shape.rect.x, shape.rect.y).grown(-1);
         if (!setting.fits || !canvas.contains(extent)) return "cut off: " + element.text;
         if (inMargin(extent)) return "in the margin: " + element.text;
+        if (const std::string small = smallType(shape, setting.size); !small.empty())
+            return small + ": " + element.text;
+        if (shape.style == &theme::sliderValue && padded.overlaps(shape.rect) && inPadding(extent))
+            return "a slider's value in the padding: " + element.text;
         for (const auto& [other, place] : inked) {
             if (place.overlaps(extent)) return "\"" + element.text + "\" overlaps \"" + other->text + "\"";
         }
@@ -80,6 +101,20 @@ std::string blemishOfSliders(const Form& form) {
     return "";
 }
 
+// An open list marks the option that its row shows, and no other.
+std::string blemishOfList(const Form& form, ChoicePopup& list) {
+    for (const auto& row : form.rows()) {
+        const auto* choice = dynamic_cast<const ChoiceRow*>(row.get());
+        if (!choice || &choice->choice() != &list.description()) continue;
+        for (const Option& option : list.description().options) {
+            const bool marked = &list.button(option).look() == &theme::chosenOption;
+            if (marked != (&option == choice->chosen()))
+                return row->label() + (marked ? " marks " : " does not mark ") + option.shown().text();
+        }
+    }
+    return "";
+}
+
 std::string sharedPath(Element& root) {
     std::set<std::string> paths;
     std::string found;
@@ -96,11 +131,14 @@ std::string blemish(App& app) {
     Page& page = app.page();
     const Popup* popup = page.openPopup();
     Element& layer = popup ? *popup->panel() : page.body();
-    std::string found = blemishOfLayer(sceneOf(page.root()), layer);
+    auto* form = dynamic_cast<Form*>(&page);
+    std::string found = blemishOfLayer(sceneOf(page.root()), layer, form && !popup ? &form->card() : nullptr);
     if (found.empty()) found = blemishOfControls(layer, popup ? &layer : nullptr);
-    if (auto* form = dynamic_cast<Form*>(&page); form && found.empty()) {
+    if (form && found.empty()) {
         found = blemishOfControls(form->rowLayer(), &form->card());
         if (found.empty()) found = blemishOfSliders(*form);
+        auto* list = popup ? dynamic_cast<ChoicePopup*>(popup->panel()) : nullptr;
+        if (found.empty() && list) found = blemishOfList(*form, *list);
     }
     return found.empty() ? sharedPath(page.root()) : found;
 }

@@ -1,5 +1,6 @@
 #include "host/kit/chart.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "widgets/artwork.hpp"
@@ -17,8 +18,8 @@ double roundStep(double top, int steps) {
     return 10 * power;
 }
 
+// Every mark of an axis is in the one unit, its foot included.
 std::string axisLabel(double amount, double step) {
-    if (amount == 0) return "0";
     if (step >= 5e6) return plainText(amount / 1e7) + " Cr";
     return step >= 5e4 ? plainText(amount / 1e5) + " L" : lakhGrouped(amount);
 }
@@ -70,7 +71,12 @@ void drawChart(Element& chart, const std::vector<Curve>& curves) {
     }
     chart.add({plot.x, plot.bottom() + 26, plot.width, 18}, theme::smallCentred, "Policy year");
 
-    for (auto curve = curves.rbegin(); curve != curves.rend(); ++curve) {
+    // The first curve lies on top, but a dashed one goes over them all: where it meets a solid curve,
+    // both still show, through its gaps.
+    std::vector<const Curve*> order;
+    for (auto curve = curves.rbegin(); curve != curves.rend(); ++curve) order.push_back(&*curve);
+    std::ranges::stable_partition(order, [](const Curve* curve) { return curve->tone != Tone::dashed; });
+    for (const Curve* curve : order) {
         const auto height = [&](double value) { return plot.height * (1 - value / (steps * step)); };
         Stroke stroke{{0, height(curve->fromZero ? 0 : curve->values.front())}};
         for (const double value : curve->values) {

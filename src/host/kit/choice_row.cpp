@@ -133,6 +133,8 @@ void ChoiceRow::replay() {
             if (tryOut(*candidate)) break;
         }
     }
+    // Every list marks the option on show, whether or not its panel marks a click.
+    list_->mark(chosen_);
     if (!chosen_) return form_.write(choice().text, "");
     wish_ = chosen_->shown();
     wishedButton_ = chosen_->button;

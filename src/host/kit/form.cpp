@@ -18,6 +18,19 @@ double footnoteHeight(const std::string& text, const Rect& card) {
     return 18 * lines + 2;
 }
 
+// One or two lines fit the usual height; a longer message grows upwards.
+double noticeHeight(const std::string& text, double width) {
+    const Style& notice = theme::notice;
+    double lines = 0;
+    for (std::size_t start = 0; start != std::string::npos;) {
+        const std::size_t lineBreak = text.find("<br>", start);
+        const std::string_view line = std::string_view(text).substr(start, lineBreak - start);
+        lines += std::max(1.0, std::ceil(roughWidth(line, notice.size) / (width - 2 * notice.padding)));
+        start = lineBreak == std::string::npos ? lineBreak : lineBreak + 4;
+    }
+    return std::max(48.0, std::ceil(lines * notice.size * lineSpacing) + 12);
+}
+
 bool onShow(const Element& footnote) { return footnote.visible && !footnote.text.empty(); }
 
 }  // namespace
@@ -241,18 +254,13 @@ void Form::arrangeMessages() {
         line->rect = {card.x + cardMargin, bottom - height, card.width - 2 * cardMargin, height};
         if (onShow(*line)) bottom -= height + 6;
     }
-    const auto count =
-        std::ranges::count_if(messageLines_, [](const Element* line) { return !line->text.empty(); });
-    const bool alone = count < 2;
-    // Two messages at once are smaller, and go lower where no footnote is in the way.
-    if (!alone && bottom == card.bottom() - footGap) bottom = card.bottom() - 8;
-    Rect place{card.x + cardMargin, 0, card.width - 2 * cardMargin, alone ? 48.0 : 34.0};
-    place.y = bottom - place.height;
+    // Each message keeps the notice's type, however many there are, and they stack up from there.
     for (Element* line : messageLines_) {
         line->visible = !line->text.empty();
-        line->style = alone ? &theme::notice : &theme::smallNotice;
-        line->rect = place;
-        if (line->visible) place.y -= place.height + 3;
+        line->style = &theme::notice;
+        const double height = noticeHeight(line->text, card.width - 2 * cardMargin);
+        line->rect = {card.x + cardMargin, bottom - height, card.width - 2 * cardMargin, height};
+        if (line->visible) bottom -= height + 6;
     }
 }
 

@@ -13,8 +13,6 @@ constexpr double width = 340;
 constexpr double linesTop = 150;
 constexpr double linesHeight = 350;
 constexpr std::size_t mostLines = 10;
-// Longer labels, such as a rider's full title, go on two lines rather than into very small type.
-constexpr std::size_t longestOneLineLabel = 36;
 
 }  // namespace
 
@@ -81,12 +79,19 @@ void ResultCard::show(const Quote& quote) {
         // The two share the line in proportion to their lengths, in steps so that it seldom shifts.
         const double share = static_cast<double>(label->text.size()) /
                              static_cast<double>(label->text.size() + text->text.size());
-        const double split = std::clamp(34 * std::round(10 * share), 102.0, width - 102);
+        const double stepped = std::clamp(34 * std::round(10 * share), 102.0, width - 102);
+        // Every label keeps the type of the others. Where two lines fit, one may take them, and one that
+        // fits on one is centred as it would be; a label that the usual split leaves short of room takes
+        // what it needs from the text, which is a figure and can shrink.
+        const bool mayWrap = pitch - 2 >= 2 * theme::mutedWrapped.size * lineSpacing;
+        const double labelWidth = 0.9 * roughWidth(label->text, theme::muted.size);
+        const bool oneLine = !mayWrap || labelWidth <= width - 74;
+        const double needed = oneLine ? labelWidth : labelWidth / 2 + 24;
+        const double split = needed > stepped - 6 ? std::clamp(needed + 6, stepped, width - 68) : stepped;
         const double top = y + std::floor(pitch / 2) - 11;
         rule->rect = {margin, y, width, 1};
-        const bool twoLines = label->text.size() > longestOneLineLabel;
-        label->style = twoLines ? &theme::mutedWrapped : &theme::muted;
-        label->rect = twoLines ? Rect{margin, y + 2, split - 6, pitch - 4} : Rect{margin, top, split - 6, 22};
+        label->style = mayWrap ? &theme::mutedWrapped : &theme::muted;
+        label->rect = mayWrap ? Rect{margin, y + 1, split - 6, pitch - 2} : Rect{margin, top, split - 6, 22};
         text->rect = {margin + split, top, width - split, 22};
     }
 }

@@ -96,7 +96,7 @@ void Row::arrange(const Slot& slot) {
     control_.visible = unitText_.visible = live_;
     if (cover_) cover_->rect = slot.control;
     const Rect words = arrangeControl(slot);
-    unitText_.text = aside_ ? "" : unit_().text();
+    unitText_.text = aside_ ? "" : unitWords();
     unitText_.rect = words;
     if (aside_) claim(*aside_, words, theme::small);
 }

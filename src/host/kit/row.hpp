@@ -69,6 +69,8 @@ protected:
     virtual Rect arrangeControl(const Slot& slot) = 0;
     virtual void remember() {}
     virtual int slotsNeeded() const { return 1; }
+    // What stands beside the control, after arrangeControl.
+    virtual std::string unitWords() const { return unit_().text(); }
 
     // Whether a change of this text field is meant for this row, and not for another that shows it.
     bool owns(const Element& field) const { return displayed() || !field.visible; }

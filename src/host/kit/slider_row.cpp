@@ -7,9 +7,21 @@
 #include "widgets/artwork.hpp"
 
 namespace kavozel {
+namespace {
+
+// "PT 25 years" gives "25" and "years"; a text without a number is all figure.
+std::pair<std::string, std::string> figureAndWords(const std::string& text) {
+    const std::size_t start = text.find_first_of("0123456789");
+    if (start == std::string::npos) return {text, ""};
+    const std::size_t end = std::min(text.find_first_not_of("0123456789,.+", start), text.size());
+    const std::size_t words = text.find_first_not_of(' ', end);
+    return {text.substr(start, end - start), words == std::string::npos ? "" : text.substr(words)};
+}
+
+}  // namespace
 
 SliderRow::SliderRow(Form& form, Phrase label, const std::vector<Variant<Slider>>& variants)
-    : RowOf(form, std::move(label)) {
+    : RowOf(form, std::move(label)), figure_(group_.add()) {
     for (const auto& [slider, when] : variants) {
         if (!slider.text.empty()) form.field(slider.text);
         variants_.push_back({&control_.adopt(create(slider, form)), when});
@@ -57,6 +69,8 @@ int SliderRow::slotsNeeded() const { return slider_->description().track > contr
 
 Rect SliderRow::arrangeControl(const Slot& slot) {
     const Slider& slider = slider_->description();
+    figure_.visible = false;
+    words_.clear();
     // A range of one value leaves nothing to slide, so the value stands alone, as the plan fixes it.
     const bool fixed = !slider_->enabled && !slider.text.empty();
     for (const auto& variant : variants_) variant.panel->visible = variant.panel == slider_ && !fixed;
@@ -74,13 +88,28 @@ Rect SliderRow::arrangeControl(const Slot& slot) {
     slider_->rect.y = slot.control.y + (ownLine ? 52 : 0);
 
     if (slider.text.empty()) return slot.aside;
-    constexpr double figureWidth = 50;
-    Rect figure = slot.aside;
-    figure.width = unit_().text().empty() ? slot.aside.width - 12 : figureWidth;
     Element& field = form_.element(slider.text);
-    claim(field, figure, theme::sliderValue);
     if (live()) field.text = slider.format(wish_);
+    // A value that its panel writes with words, such as "PT 25 years", shows as every other value does:
+    // its number as the figure, and the words after it as the unit. The field keeps the whole text.
+    Element* shown = &field;
+    if (unit_().text().empty()) {
+        const auto [number, words] = figureAndWords(field.text);
+        if (!words.empty()) {
+            figure_.text = number;
+            words_ = words;
+            shown = &figure_;
+        }
+    }
+    // Alone, the figure ends where the card's padding begins.
+    constexpr double figureWidth = 50;
+    constexpr double padding = 16;
+    Rect figure = slot.aside;
+    figure.width = unitWords().empty() ? slot.aside.width - padding : figureWidth;
+    claim(*shown, figure, theme::sliderValue);
     return {figure.right() + 6, figure.y + 3, slot.aside.width - figure.width - 6, figure.height};
 }
+
+std::string SliderRow::unitWords() const { return words_.empty() ? Row::unitWords() : words_; }
 
 }  // namespace kavozel

@@ -23,6 +23,7 @@ private:
     Rect arrangeControl(const Slot& slot) override;
     void remember() override { seen_ = stored(); }
     int slotsNeeded() const override;
+    std::string unitWords() const override;
 
     std::optional<Quantity> reads_;
     std::vector<Variant<DragSlider*>> variants_;
@@ -30,6 +31,8 @@ private:
     double wish_ = notANumber;
     double thumb_ = 0;
     Value seen_;
+    Element& figure_;    // the number of a value written with words
+    std::string words_;  // and those words
 };
 
 }  // namespace kavozel

@@ -8,10 +8,18 @@ namespace kavozel {
 
 Element& addTile(Element& parent, const Rect& rect, const std::string& title, const std::string& blurb) {
     constexpr double margin = 20;
+    constexpr double arrow = 20;
+    constexpr double arrowGap = 14;
     Element& tile = parent.add(rect, theme::tile);
-    tile.add({margin, 16, rect.width - 2 * margin - 24, 28}, theme::heading, title);
-    drawIcon(tile.add({rect.width - margin - 20, 20, 20, 20}, theme::accentInk), Icon::forward);
-    tile.add({margin, 48, rect.width - 2 * margin, rect.height - 52}, theme::blurb, blurb);
+    const double titleWidth = rect.width - 2 * margin - arrow - arrowGap;
+    // A title too long for its line goes on two in its own size, rather than into smaller type than the
+    // others, or up against the arrow.
+    const bool twoLines = roughWidth(title, theme::heading.size) > titleWidth;
+    const double titleHeight = twoLines ? 48 : 28;
+    tile.add({margin, 16, titleWidth, titleHeight}, twoLines ? theme::wrappedHeading : theme::heading, title);
+    drawIcon(tile.add({rect.width - margin - arrow, 20, arrow, arrow}, theme::accentInk), Icon::forward);
+    tile.add({margin, 20 + titleHeight, rect.width - 2 * margin, rect.height - 24 - titleHeight},
+             theme::blurb, blurb);
     return tile;
 }
 

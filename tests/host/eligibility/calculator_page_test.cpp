@@ -15,6 +15,12 @@ protected:
         adviser.click(menu + entry + "_MC");
     }
 
+    // In its field, or where a slider shows it in words, as the slider's figure and unit.
+    bool termShown() {
+        const auto* slider = dynamic_cast<const SliderRow*>(adviser.row("Premium-paying term"));
+        return adviser.shown("PPT_txt") || (slider && slider->live());
+    }
+
     void enterRider(const std::string& premium, const std::string& button) {
         if (!adviser.shown("TotalRiderPrem_MC")) adviser.click("RiderPremiums_BTN");
         adviser.type("TotalRiderPrem_MC.ADB_txt", premium);
@@ -32,7 +38,7 @@ TEST_F(Calculator, EveryProductOfBothMenusHasOneTermAndEarnsPoints) {
             for (const Product& product : page.products) {
                 SCOPED_TRACE(product.shown);
                 pick(page.label, product.buttonStem());
-                EXPECT_TRUE(adviser.shown("PPT_txt"));
+                EXPECT_TRUE(termShown());
                 EXPECT_TRUE(!adviser.row("Premium-paying term") != !adviser.row("Annuity type"));
                 EXPECT_GT(adviser.headline(), 0);
             }
