@@ -31,6 +31,8 @@ double smaller(double a, double b) { return std::isnan(b) ? b : std::min(a, b); 
 
 double larger(double a, double b) { return std::isnan(b) ? b : std::max(a, b); }
 
+double atLeast(double value, double floor) { return value >= floor ? value : floor; }
+
 double toNumber(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return 0;

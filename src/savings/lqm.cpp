@@ -10,7 +10,7 @@ namespace {
 void resetPolicyTerm(HostScreen& host, Drag drag) {
     const double shortest = MyGlobals.Option2 == lqm::duringTerm
                                 ? drag.value + lqm::yearsAfterPremiums
-                                : larger(drag.value, lqm::shortestPolicyTerm);
+                                : atLeast(drag.value, lqm::shortestPolicyTerm);
     MyGlobals.PTMin = MyGlobals.PT = MyGlobals.PolicyTerm = shortest;
     host.write("PT_txt", shortest);
     host.call(Operation::genIncomeStart_LQM);
