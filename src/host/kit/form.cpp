@@ -33,6 +33,8 @@ Form::Form(Navigator& navigator, const Route& route, Page* beneath)
     card_ = &body().add({bodyRect.x, bodyRect.y, 824, bodyRect.height}, theme::card);
     rowLayer_ = &body().add();
     fieldLayer_ = &body().add();
+    // Lowest of the messages, where it stays clear of the rows.
+    messageLines_.push_back(&faultLine());
     messageLine("errorMsg_txt");
 }
 
@@ -169,6 +171,7 @@ void Form::settle() {
     for (const auto& [name, text] : left_) {
         if (Element& line = element(name); line.text.empty()) line.text = text;
     }
+    faultLine().text = fault_;
     if (pricing_) {
         quote_ = pricing_();
         storePremium();
@@ -179,6 +182,11 @@ void Form::settle() {
     for (const auto& row : rows_) row->remember();
     settling_ = false;
     Page::settle();
+}
+
+void Form::tellFault(std::string text) {
+    Page::tellFault(std::move(text));
+    arrangeMessages();
 }
 
 void Form::storePremium() const {

@@ -72,6 +72,7 @@ public:
     void price(std::function<Quote()> pricing, std::function<void(const Quote&)> show);
 
     void settle() override;
+    void tellFault(std::string text) override;
 
     Element& rowLayer() { return *rowLayer_; }
     const Element& card() const { return *card_; }
