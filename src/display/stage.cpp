@@ -56,7 +56,8 @@ void Stage::release(Point at) {
         const bool clicked = target && target->pressed;
         page_->visit([](Element& element) { element.pressed = false; });
         broadcast(Event::release, {at, target});
-        if (clicked) target->notify(Event::click, {at, target});
+        // A listener may have replaced what was pressed, as a pop-up that is made anew does.
+        if (clicked && onPage(target)) target->notify(Event::click, {at, target});
         finish(true);
         hover(hit(at));
     });
@@ -121,8 +122,16 @@ bool Stage::broadcast(Event event, const Pointer& pointer) {
     page_->visit([&](Element& element) {
         if (element.hears(event)) listeners.push_back(&element);
     });
-    for (Element* listener : listeners) listener->notify(event, pointer);
+    for (Element* listener : listeners) {
+        if (onPage(listener)) listener->notify(event, pointer);
+    }
     return !listeners.empty();
+}
+
+bool Stage::onPage(const Element* element) const {
+    bool found = false;
+    page_->visit([&](const Element& each) { found |= &each == element; });
+    return found;
 }
 
 void Stage::hover(const Element* target) {

@@ -40,6 +40,8 @@ public:
 
 private:
     bool broadcast(Event event, const Pointer& pointer);
+    // Whether an element that was found before a listener ran is still there.
+    bool onPage(const Element* element) const;
     void hover(const Element* target);
     void focusOn(const Element* field);
     void focusNext(int step);

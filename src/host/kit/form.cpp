@@ -268,11 +268,11 @@ double customerAge(double otherwise) {
     return MyGlobals.CurrentAge.isNumber() ? static_cast<double>(MyGlobals.CurrentAge) : otherwise;
 }
 
-Condition is(const Value& field, std::string text) {
-    return [&field, text = std::move(text)] { return field == text; };
+Condition is(FieldRef field, std::string text) {
+    return [field, text = std::move(text)] { return field.get() == text; };
 }
 
-Condition isNot(const Value& field, std::string text) { return std::not_fn(is(field, std::move(text))); }
+Condition isNot(FieldRef field, std::string text) { return std::not_fn(is(field, std::move(text))); }
 
 Condition ageUpTo(int age) {
     return [age] { return MyGlobals.CurrentAge <= age; };
