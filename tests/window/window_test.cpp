@@ -37,7 +37,9 @@ void click(Window& window, Adviser& adviser, std::string_view path) {
 
 // All that the adviser sees of the page, and the record behind it; the notice of a fault aside.
 std::vector<std::string> seen(Adviser& adviser) {
-    std::vector<std::string> lines = fieldsChangedSince(Record());
+    std::vector<std::string> lines;
+    for (const std::string& field : fieldsChangedSince(Record()))
+        lines.push_back(field + " " + fieldNamed(field).get().text());
     adviser.stage().page().visit([&](const Element& element) {
         if (!element.shown() || element.name == "Fault_txt") return;
         const Rect rect = element.canvasRect();
