@@ -23,74 +23,90 @@ void Stage::show(Element& page) {
 Element* Stage::hit(Point at) const { return topmost(*page_, at); }
 
 void Stage::press(Point at) {
-    letGo();
-    pointer_ = at;
-    held_ = true;
-    Element* target = hit(at);
-    hover(target);
-    focusOn(target && target->takes == Takes::type ? target : nullptr);
-    if (!target) return;
-    target->pressed = true;
-    const bool heard = target->hears(Event::press);
-    target->notify(Event::press, {at, target});
-    finish(heard);
+    take([this, at] {
+        ++acts_;
+        letGo();
+        pointer_ = at;
+        held_ = true;
+        Element* target = hit(at);
+        hover(target);
+        focusOn(target && target->takes == Takes::type ? target : nullptr);
+        if (!target) return;
+        target->pressed = true;
+        const bool heard = target->hears(Event::press);
+        target->notify(Event::press, {at, target});
+        finish(heard);
+    });
 }
 
 void Stage::move(Point at) {
-    pointer_ = at;
-    const Element* target = hit(at);
-    hover(target);
-    finish(broadcast(Event::move, {at, target}));
+    take([this, at] {
+        pointer_ = at;
+        const Element* target = hit(at);
+        hover(target);
+        finish(broadcast(Event::move, {at, target}));
+    });
 }
 
 void Stage::release(Point at) {
-    pointer_ = at;
-    held_ = false;
-    Element* target = hit(at);
-    const bool clicked = target && target->pressed;
-    page_->visit([](Element& element) { element.pressed = false; });
-    broadcast(Event::release, {at, target});
-    if (clicked) target->notify(Event::click, {at, target});
-    finish(true);
-    hover(hit(at));
+    take([this, at] {
+        pointer_ = at;
+        held_ = false;
+        Element* target = hit(at);
+        const bool clicked = target && target->pressed;
+        page_->visit([](Element& element) { element.pressed = false; });
+        broadcast(Event::release, {at, target});
+        // A listener may have replaced what was pressed, as a pop-up that is made anew does.
+        if (clicked && onPage(target)) target->notify(Event::click, {at, target});
+        finish(true);
+        hover(hit(at));
+    });
 }
 
 void Stage::letGo() {
     if (held_) release(nowhere);
 }
 
-void Stage::frame() { finish(broadcast(Event::frame, {pointer_})); }
+void Stage::frame() {
+    take([this] { finish(broadcast(Event::frame, {pointer_})); });
+}
 
 void Stage::type(std::string_view characters) {
-    Element* field = focus();
-    if (!field) return;
-    const std::size_t before = field->text.size();
-    field->caret = std::min(field->caret, before);
-    for (const char character : characters) {
-        if (field->text.size() >= field->maxLength) break;
-        if (field->accepts.find(character) != std::string::npos)
-            field->text.insert(field->caret++, 1, character);
-    }
-    const bool changed = field->text.size() != before;
-    if (changed) field->notify(Event::change, {pointer_});
-    finish(changed);
+    take([this, characters = std::string(characters)] {
+        ++acts_;
+        Element* field = focus();
+        if (!field) return;
+        const std::size_t before = field->text.size();
+        field->caret = std::min(field->caret, before);
+        for (const char character : characters) {
+            if (field->text.size() >= field->maxLength) break;
+            if (field->accepts.find(character) != std::string::npos)
+                field->text.insert(field->caret++, 1, character);
+        }
+        const bool changed = field->text.size() != before;
+        if (changed) field->notify(Event::change, {pointer_});
+        finish(changed);
+    });
 }
 
 void Stage::key(Key key) {
-    if (key == Key::tab || key == Key::backTab) return focusNext(key == Key::tab ? 1 : -1);
-    Element* field = focus();
-    if (!field) return;
-    const std::size_t before = field->text.size();
-    std::size_t& caret = field->caret = std::min(field->caret, before);
-    if (key == Key::backspace && caret > 0) field->text.erase(--caret, 1);
-    if (key == Key::erase) field->text.erase(caret, 1);
-    if (key == Key::left && caret > 0) --caret;
-    if (key == Key::right && caret < before) ++caret;
-    if (key == Key::home) caret = 0;
-    if (key == Key::end) caret = before;
-    const bool changed = field->text.size() != before;
-    if (changed) field->notify(Event::change, {pointer_});
-    finish(changed);
+    take([this, key] {
+        ++acts_;
+        if (key == Key::tab || key == Key::backTab) return focusNext(key == Key::tab ? 1 : -1);
+        Element* field = focus();
+        if (!field) return;
+        const std::size_t before = field->text.size();
+        std::size_t& caret = field->caret = std::min(field->caret, before);
+        if (key == Key::backspace && caret > 0) field->text.erase(--caret, 1);
+        if (key == Key::erase) field->text.erase(caret, 1);
+        if (key == Key::left && caret > 0) --caret;
+        if (key == Key::right && caret < before) ++caret;
+        if (key == Key::home) caret = 0;
+        if (key == Key::end) caret = before;
+        const bool changed = field->text.size() != before;
+        if (changed) field->notify(Event::change, {pointer_});
+        finish(changed);
+    });
 }
 
 Element* Stage::focus() const {
@@ -106,8 +122,16 @@ bool Stage::broadcast(Event event, const Pointer& pointer) {
     page_->visit([&](Element& element) {
         if (element.hears(event)) listeners.push_back(&element);
     });
-    for (Element* listener : listeners) listener->notify(event, pointer);
+    for (Element* listener : listeners) {
+        if (onPage(listener)) listener->notify(event, pointer);
+    }
     return !listeners.empty();
+}
+
+bool Stage::onPage(const Element* element) const {
+    bool found = false;
+    page_->visit([&](const Element& each) { found |= &each == element; });
+    return found;
 }
 
 void Stage::hover(const Element* target) {
@@ -139,5 +163,7 @@ void Stage::focusNext(int step) {
 void Stage::finish(bool heard) const {
     if (heard && afterEvent) afterEvent();
 }
+
+void Stage::take(std::function<void()> input) const { carry ? carry(std::move(input)) : input(); }
 
 }  // namespace kavozel

@@ -14,6 +14,9 @@ class Stage {
 public:
     // Runs when an event that somebody heard has ended.
     std::function<void()> afterEvent;
+    // Carries out each input, which it is handed as a step that can be taken again; unset, the stage
+    // takes it at once.
+    std::function<void(std::function<void()> input)> carry;
 
     void show(Element& page);
     Element& page() const { return *page_; }
@@ -32,17 +35,23 @@ public:
     void type(std::string_view characters);
     void key(Key key);
     Element* focus() const;
+    // How many presses and keys it has had: the adviser's own acts, and not what follows from them.
+    std::size_t acts() const { return acts_; }
 
 private:
     bool broadcast(Event event, const Pointer& pointer);
+    // Whether an element that was found before a listener ran is still there.
+    bool onPage(const Element* element) const;
     void hover(const Element* target);
     void focusOn(const Element* field);
     void focusNext(int step);
     void finish(bool heard) const;
+    void take(std::function<void()> input) const;
 
     Element* page_ = nullptr;
     Point pointer_;
     bool held_ = false;
+    std::size_t acts_ = 0;
 };
 
 }  // namespace kavozel

@@ -25,7 +25,9 @@ void forgetPlan() {
 App::App() {
     MyGlobals = Record();
     stage_.afterEvent = [this] { settle(); };
+    stage_.carry = [this](std::function<void()> step) { input(std::move(step)); };
     enter(route("Home"));
+    commit({});
 }
 
 const Routes& App::routes() const { return allRoutes(); }
@@ -38,15 +40,59 @@ const Route& App::route(std::string_view label) const {
 
 void App::open(std::string_view label) {
     const Route& target = route(label);
-    stage_.letGo();
-    const Page* plan = pages_.front().get();
-    const bool samePlan = target.extends && target.extends(plan) == plan->route().label;
-    samePlan ? go(target) : enter(target);
+    input([this, &target] {
+        stage_.letGo();
+        const Page* plan = pages_.front().get();
+        const bool samePlan = target.extends && target.extends(plan) == plan->route().label;
+        samePlan ? go(target) : enter(target);
+    });
 }
 
 void App::settle() {
+    if (stage_.acts() != actsAtFault_) page().forgetFault();
     page().settle();
     if (const auto label = std::exchange(pending_, std::nullopt)) go(route(*label));
+}
+
+void App::input(std::function<void()> step) {
+    if (inInput_) return step();
+    inInput_ = true;
+    try {
+        step();
+    } catch (const std::exception& fault) {
+        inInput_ = false;
+        entered_.reset();
+        if (!catchesFaults_) throw;
+        fault_ = fault.what();
+        recover();
+        // The notice stays until the adviser next presses or types.
+        actsAtFault_ = stage_.acts();
+        page().tellFault(faultNotice);
+        return;
+    }
+    inInput_ = false;
+    commit(std::move(step));
+}
+
+void App::commit(std::function<void()> step) {
+    if (entered_) {
+        start_ = std::move(*std::exchange(entered_, std::nullopt));
+        inputs_.clear();
+    } else {
+        inputs_.push_back(std::move(step));
+    }
+}
+
+void App::recover() {
+    inInput_ = true;
+    pending_.reset();
+    MyGlobals = start_.record;
+    pages_.clear();
+    for (const Route* each : start_.routes) build(*each);
+    for (const auto& step : inputs_) step();
+    // The press that the fault cut short is over.
+    stage_.letGo();
+    inInput_ = false;
 }
 
 void App::go(const Route& target) {
@@ -66,7 +112,13 @@ void App::enter(const Route& target) {
         const Value inherited = target.inherits.get();
         if (target.form) forgetPlan();
         target.inherits.set(inherited);
+        entered_.emplace(MyGlobals);
     }
+    build(target);
+}
+
+void App::build(const Route& target) {
+    if (entered_) entered_->routes.push_back(&target);
     Page* beneath = pages_.empty() ? nullptr : &page();
     if (target.form) {
         pages_.push_back(std::make_unique<Form>(*this, target, beneath));

@@ -43,7 +43,8 @@ CoverPolicy price(const Cover& cover) {
 
 double coverMultiple(const Lives& lives, int payingTerm, int policyTerm) {
     const double benefits = presentValues(Flows(policyTerm, {.onDeath = 1}), lives).benefits;
-    return 1 / levelPremium(benefits, lives, payingTerm, basis::coverExpenses);
+    const double premium = levelPremium(benefits, lives, payingTerm, basis::coverExpenses);
+    return premium > 0 ? 1 / premium : noFigure;
 }
 
 double withReturnOfPremium(double premium, const Lives& lives, int payingTerm, int policyTerm) {

@@ -35,7 +35,8 @@ double annuityCertain(int years, double interest) {
 }
 
 double levelPremium(double benefits, const Lives& lives, int payingTerm, double expenses) {
-    return benefits / ((1 - expenses) * annuityDue(lives, payingTerm));
+    const double paid = (1 - expenses) * annuityDue(lives, payingTerm);
+    return paid > 0 ? benefits / paid : noFigure;
 }
 
 double total(const Flows& flows, double Year::*flow) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "pricing/basis.hpp"
@@ -15,6 +16,9 @@ struct Year {
 };
 
 using Flows = std::vector<Year>;
+
+// A figure that cannot be worked out, such as the premium of a policy that has no year to pay it in.
+inline constexpr double noFigure = std::numeric_limits<double>::quiet_NaN();
 
 // Throws for a term that no policy can have, which is a fault of the page that asks.
 void checkTerm(int years);
@@ -32,7 +36,7 @@ double annuityDue(const Lives& lives, int years, double interest = basis::intere
 // The value of 1 a year, paid in arrears whatever happens.
 double annuityCertain(int years, double interest = basis::interest);
 
-// The level premium that pays for benefits of this value.
+// The level premium that pays for benefits of this value; none where nothing is paid.
 double levelPremium(double benefits, const Lives& lives, int payingTerm, double expenses);
 
 // The sum of one kind of flow: total(flows, &Year::premium).

@@ -55,8 +55,10 @@ double project(SavingsPolicy& policy, double coverMultiple, Amounts amounts = Am
         if (covered)
             year.onDeath = std::max({coverMultiple * policy.premium, basis::paidPremiumCover * paid, value});
         if (covered || income.forLife) {
+            // The survivors share what the deaths leave; in a year that none lives through, at the end of
+            // the table, what is left is only what the deaths leave.
             const double deaths = terms.lives.deathRate(number);
-            value = (value - deaths * year.onDeath) / (1 - deaths);
+            value = deaths < 1 ? (value - deaths * year.onDeath) / (1 - deaths) : value - year.onDeath;
         }
         policy.values[number - 1] = value -= year.onSurvival + payment * lostInterest;
     }
@@ -103,7 +105,7 @@ double solve(SavingsPolicy& policy) {
 
 // The benefit in whole rupees, or in whole rupees for each instalment of a year's income.
 double shownBenefit(const Savings& savings, double benefit) {
-    const int instalments = savings.income.years > 0 ? savings.income.instalments : 1;
+    const int instalments = savings.income.years > 0 ? std::max(1, savings.income.instalments) : 1;
     return std::round(benefit / instalments) * instalments;
 }
 
@@ -125,7 +127,8 @@ PerBenefit perBenefit(const Savings& savings) {
     checkTerm(savings.policyTerm);
     SavingsPolicy policy{savings, 1};
     const double coverMultiple = solve(policy);
-    return {1 / policy.benefit, coverMultiple};
+    // Where no benefit can be bought, no premium buys one.
+    return {policy.benefit > 0 ? 1 / policy.benefit : noFigure, coverMultiple};
 }
 
 }  // namespace
@@ -177,11 +180,15 @@ std::vector<double> bonuses(const SavingsPolicy& policy, double rate, bool accum
 
 double commutedValue(const SavingsPolicy& policy, double yearsElapsed) {
     const Savings& terms = policy.terms;
-    const int past = static_cast<int>(yearsElapsed);
+    if (std::isnan(yearsElapsed)) return noFigure;
+    const std::ptrdiff_t years = std::ssize(policy.flows);
+    const int past = static_cast<int>(std::clamp(yearsElapsed, 0.0, static_cast<double>(years)));
+    // An income for life is paid only to the living, so at a time that no life reaches nobody is owed it.
+    const double alive = terms.income.forLife ? terms.lives.inForce(past) : 1;
+    if (!(alive > 0)) return noFigure;
     double value = 0;
-    for (int year = past + 1; year <= std::ssize(policy.flows); ++year) {
-        const double chance =
-            terms.income.forLife ? terms.lives.inForce(year) / terms.lives.inForce(past) : 1;
+    for (int year = past + 1; year <= years; ++year) {
+        const double chance = terms.income.forLife ? terms.lives.inForce(year) / alive : 1;
         value += chance * policy.flows[year - 1].onSurvival *
                  std::pow(1 + guaranteedRate(terms), yearsElapsed - year);
     }

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(usual);
 
     kavozel::App app;
+    // In front of a customer a fault costs the last input, never the window.
+    app.catchFaults();
     kavozel::Window window(app.stage());
     window.show();
     return QGuiApplication::exec();

@@ -26,6 +26,22 @@ TEST(Stage, AClickNeedsItsPressAndReleaseOnOneUncoveredElement) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(Stage, AnElementThatAListenerRemovesHearsNoMore) {
+    BlankHost host;
+    Element& page = host.stage.page();
+    // As a pop-up that is made anew drops the panel that was pressed, while the release goes round.
+    Element& remover = page.add();
+    int clicks = 0;
+    int releases = 0;
+    Element& button = addButton(page, "Go", {0, 0, 50, 50}, "");
+    button.onClick("GoClick", [&] { ++clicks; });
+    button.listen(Event::release, "Count", [&](const Pointer&) { ++releases; });
+    remover.listen(Event::release, "Drop", [&](const Pointer&) { page.remove(button); });
+    host.robot.click("Go");
+    EXPECT_EQ(releases, 0);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST(Stage, FieldsTakeOnlyTheirCharactersAtTheCaret) {
     BlankHost host;
     const Element& first = addEntry(host.stage.page(), "First", {0, 0, 99, 44}, "0123456789", 5);

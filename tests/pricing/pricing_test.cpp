@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "pricing/annuity.hpp"
+#include "pricing/basis.hpp"
 #include "pricing/cover.hpp"
 #include "pricing/needs.hpp"
 #include "pricing/savings.hpp"
@@ -98,6 +100,25 @@ TEST(Pricing, AtHighAgesTheCoverGivesWayBeforeTheSavings) {
         {.lives = 75, .payingTerm = 5, .policyTerm = 10, .maturity = 1, .participating = true}, 100000);
     EXPECT_NEAR(policy.maturitySum(), 500000, 50);
     EXPECT_LT(policy.lifeCover(), 1000000);
+}
+
+// In the last year of the table nobody lives through it, and afterwards an income for life is owed to nobody.
+TEST(Pricing, AnIncomeForLifeEndsWithTheTable) {
+    constexpr int age = 60;
+    const Savings toTheEnd{.lives = age,
+                           .payingTerm = 10,
+                           .policyTerm = 10,
+                           .income = {.firstYear = 11, .years = basis::lastAge - age - 9, .forLife = true}};
+    const SavingsPolicy policy = savingsFromPremium(toTheEnd, 100000);
+    ASSERT_EQ(std::ssize(policy.flows), basis::lastAge + 1 - age);
+    EXPECT_EQ(toTheEnd.lives.deathRate(basis::lastAge + 1 - age), 1);
+    EXPECT_GT(policy.benefit, 0);
+    for (const double value : policy.values) EXPECT_TRUE(std::isfinite(value));
+    EXPECT_TRUE(std::isfinite(premiumPerBenefit(toTheEnd)));
+
+    EXPECT_GT(commutedValue(policy, 20), 0);
+    EXPECT_TRUE(std::isnan(commutedValue(policy, basis::lastAge + 1 - age)));
+    EXPECT_TRUE(std::isnan(commutedValue(policy, std::numeric_limits<double>::quiet_NaN())));
 }
 
 TEST(Pricing, BonusesAreWhatAHigherRateAdds) {

@@ -24,4 +24,8 @@ not json|"error"
 ["open", "QN"]|^\{\}$
 ["set", {"CurrentAge": 34}]|^\{\}$
 ["state"]|"page":"QN".*"Premium":18859
+["start"]|^\{\}$
+["open", "Illustration"]|^\{"error":"Home has nothing to illustrate"\}$
+["state"]|"path":"Fault_txt",[^}]*"text":"This figure could not be worked out\. The page is as it was.*"page":"Home"
+["click", "ChooseChannelName_BTN"]|^\{\}$
 SCRIPT

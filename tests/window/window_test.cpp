@@ -9,6 +9,7 @@
 
 #include "support/adviser.hpp"
 #include "support/blank_host.hpp"
+#include "support/lookup.hpp"
 #include "support/offscreen.hpp"
 #include "support/promise.hpp"
 #include "widgets/artwork.hpp"
@@ -28,6 +29,40 @@ void resize(Window& window, int width, int height) {
     QGuiApplication::processEvents();
 }
 
+void click(Window& window, Adviser& adviser, std::string_view path) {
+    const Point at = Robot::grip(adviser.find(path));
+    send(window, QEvent::MouseButtonPress, at);
+    send(window, QEvent::MouseButtonRelease, at);
+}
+
+// All that the adviser sees of the page, and the record behind it; the notice of a fault aside.
+std::vector<std::string> seen(Adviser& adviser) {
+    std::vector<std::string> lines;
+    for (const std::string& field : fieldsChangedSince(Record()))
+        lines.push_back(field + " " + fieldNamed(field).get().text());
+    adviser.stage().page().visit([&](const Element& element) {
+        if (!element.shown() || element.name == "Fault_txt") return;
+        const Rect rect = element.canvasRect();
+        lines.push_back(element.path() + " " + element.text + " " + std::to_string(rect.x) + "," +
+                        std::to_string(rect.y) + " " + std::to_string(rect.width));
+    });
+    return lines;
+}
+
+// The next operation that a panel calls fails, as a fault in its code would.
+struct NextCallFails {
+    NextCallFails() {
+        Page::observer = [this](Operation operation) {
+            if (std::exchange(armed, false))
+                throw std::logic_error(std::string(nameOf(operation)) + " failed");
+        };
+    }
+    NextCallFails(const NextCallFails&) = delete;
+    ~NextCallFails() { Page::observer = nullptr; }
+
+    bool armed = true;
+};
+
 TEST(Window, ADragSurvivesAResizeAndEndsWithTheFocus) {
     offscreenPainter();
     Adviser adviser("QN");
@@ -43,6 +78,41 @@ TEST(Window, ADragSurvivesAResizeAndEndsWithTheFocus) {
     send(window, QEvent::MouseMove, {600, 5});
     EXPECT_EQ(adviser.text("CurrentAge_txt"), "26");
     EXPECT_EQ(brokenPromise(adviser.app()), "");
+}
+
+TEST(Window, AFaultCostsTheLastInputAndNotTheWindow) {
+    offscreenPainter();
+    Adviser adviser("QN");
+    adviser.app().catchFaults();
+    Window window(adviser.stage());
+    resize(window, 1280, 800);
+    adviser.slide("Entry age", 47);
+    click(window, adviser, "ChooseRiderWhich_BTN");
+    const std::vector<std::string> before = seen(adviser);
+    const double premium = MyGlobals.Premium;
+    {
+        NextCallFails fault;
+        click(window, adviser, "QN_PopUpRider_mc.RegIn_ADDL_MC");
+        ASSERT_FALSE(fault.armed);
+    }
+    EXPECT_EQ(seen(adviser), before);
+    EXPECT_EQ(MyGlobals.Premium, premium);
+    EXPECT_TRUE(adviser.shown("Fault_txt"));
+    EXPECT_EQ(adviser.text("Fault_txt"), App::faultNotice);
+    EXPECT_EQ(blemish(adviser.app()), "");
+
+    // The window goes on answering, and the next change takes the notice away.
+    click(window, adviser, "QN_PopUpRider_mc.RegIn_ADDL_MC");
+    EXPECT_EQ(MyGlobals.RiderWhich.text(), "ADDL ##");
+    EXPECT_FALSE(adviser.shown("Fault_txt"));
+    EXPECT_EQ(brokenPromise(adviser.app()), "");
+}
+
+TEST(App, AFaultStopsATestThatDoesNotCatchIt) {
+    Adviser adviser("QN");
+    adviser.click("ChooseRiderWhich_BTN");
+    NextCallFails fault;
+    EXPECT_THROW(adviser.click("QN_PopUpRider_mc.RegIn_ADDL_MC"), std::logic_error);
 }
 
 TEST(Window, APastedNovelLeavesOnlyItsFirstDigits) {

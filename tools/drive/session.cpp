@@ -63,6 +63,9 @@ QJsonObject Session::run(const QJsonArray& command) {
     };
     require(commands.contains(name), "no command " + name);
     commands.at(name)();
+    // A fault is told as an error, though the page is as it was before the input and the run goes on.
+    const std::string fault = app_ ? app_->takeFault() : "";
+    require(fault.empty(), fault);
     return {};
 }
 
@@ -70,6 +73,7 @@ void Session::start() {
     blank_.reset();
     calls_ = {};
     robot_.emplace(app_.emplace().stage());
+    app_->catchFaults();
 }
 
 void Session::blank() {
@@ -109,17 +113,31 @@ void Session::set(const QJsonValue& fields) {
         stores.emplace_back(fieldNamed(name.toStdString()), valueOf(values[name]));
         require(static_cast<bool>(stores.back().first), "no field " + name.toStdString());
     }
-    for (const auto& [field, value] : stores) field.set(value);
-    if (app_) app_->settle();
+    const auto store = [stores] {
+        for (const auto& [field, value] : stores) field.set(value);
+    };
+    if (!app_) return store();
+    app_->input([this, store] {
+        store();
+        app_->settle();
+    });
 }
 
 void Session::write(const QJsonValue& texts) {
     const QJsonObject values = objectOf(texts);
-    for (const QString& path : values.keys()) {
-        Element& field = blank_ ? blank_->element(path.toStdString()) : robot().find(path.toStdString());
-        field.text = valueOf(values[path]).text();
+    std::vector<std::pair<std::string, std::string>> writes;
+    for (const QString& path : values.keys())
+        writes.emplace_back(path.toStdString(), valueOf(values[path]).text());
+    if (blank_) {
+        for (const auto& [path, text] : writes) blank_->element(path).text = text;
+        return;
     }
-    if (app_) app_->settle();
+    // An element that is not there is the script's mistake, and not a fault of the page.
+    for (const auto& [path, text] : writes) robot().find(path);
+    app_->input([this, writes] {
+        for (const auto& [path, text] : writes) robot().find(path).text = text;
+        app_->settle();
+    });
 }
 
 void Session::pointer(const std::string& kind, Point at) {

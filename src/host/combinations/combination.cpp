@@ -31,6 +31,11 @@ Illustration illustrationWithFund(const Quote& head, const Flows& guaranteed, co
     return shown;
 }
 
+// What the first year holds, or nothing where there is no year.
+double inFirstYear(const Flows& flows, double Year::*amount) {
+    return flows.empty() ? 0 : flows.front().*amount;
+}
+
 }  // namespace
 
 void Combination::add(const SavingsPolicy& policy, const std::string& name) {
@@ -54,14 +59,19 @@ void Combination::add(const Flows& flows, int payingTerm, int policyTerm, const 
     addFlows(flows_, flows);
     payingTerm_ = std::max(payingTerm_, payingTerm);
     policyTerm_ = std::max(policyTerm_, policyTerm);
-    if (!name.empty()) shares_.push_back({name + " premium", rupees(flows.front().premium)});
+    if (!name.empty()) shares_.push_back({name + " premium", rupees(inFirstYear(flows, &Year::premium))});
 }
+
+double Combination::premium() const { return inFirstYear(flows_, &Year::premium); }
 
 Flows Combination::upside(double rate) const {
     Flows paid(flows_.size());
-    if (fund_) paid[fund_->policyTerm - 1].onSurvival += project(*fund_, rate).finalValue();
-    for (const SavingsPolicy& policy : participating_)
-        paid[policy.flows.size() - 1].onSurvival += bonuses(policy, rate, true).back();
+    if (fund_ && fund_->policyTerm > 0)
+        paid[fund_->policyTerm - 1].onSurvival += project(*fund_, rate).finalValue();
+    for (const SavingsPolicy& policy : participating_) {
+        if (!policy.flows.empty())
+            paid[policy.flows.size() - 1].onSurvival += bonuses(policy, rate, true).back();
+    }
     return paid;
 }
 
@@ -85,7 +95,7 @@ Quote Combination::quote(Quote head, const Riders& riders) const {
     lines.insert(lines.end(), riders.lines.begin(), riders.lines.end());
     lines.push_back(
         {"Total premiums", rupees(total(flows_, &Year::premium) + total(riders.flows, &Year::premium))});
-    lines.push_back({"Life cover", rupees(flows_.front().onDeath)});
+    lines.push_back({"Life cover", rupees(inFirstYear(flows_, &Year::onDeath))});
     lines.insert(lines.end(), head.lines.begin(), head.lines.end());
     lines.push_back({needsSurvival_ ? "In all, if living to the end" : "Guaranteed in all",
                      rupees(total(flows_, &Year::onSurvival))});

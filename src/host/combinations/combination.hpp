@@ -18,7 +18,7 @@ public:
     // A combination has at most one fund, and then neither bonuses nor riders.
     void add(const Fund& fund, const std::string& name);
 
-    double premium() const { return flows_.front().premium; }
+    double premium() const;
     // All that a survivor gets, at each of the assumed rates.
     std::vector<Figure> receivedInAll() const;
 

@@ -51,7 +51,10 @@ void drawChart(Element& chart, const std::vector<Curve>& curves) {
     double highest = 1;
     double lastYear = 1;
     for (const Curve& curve : curves) {
-        highest = std::max(highest, std::ranges::max(curve.values));
+        // A figure that is not a number, or endless, is not drawn, and leaves the scale alone.
+        for (const double value : curve.values) {
+            if (std::isfinite(value)) highest = std::max(highest, value);
+        }
         lastYear = std::max(lastYear, static_cast<double>(curve.values.size()));
     }
     const double legendHeight = 20 * std::ceil(static_cast<double>(curves.size()) / 2);
@@ -77,9 +80,12 @@ void drawChart(Element& chart, const std::vector<Curve>& curves) {
     for (auto curve = curves.rbegin(); curve != curves.rend(); ++curve) order.push_back(&*curve);
     std::ranges::stable_partition(order, [](const Curve* curve) { return curve->tone != Tone::dashed; });
     for (const Curve* curve : order) {
+        const std::vector<double>& values = curve->values;
+        if (!curve->fromZero && (values.empty() || !std::isfinite(values.front()))) continue;
         const auto height = [&](double value) { return plot.height * (1 - value / (steps * step)); };
-        Stroke stroke{{0, height(curve->fromZero ? 0 : curve->values.front())}};
-        for (const double value : curve->values) {
+        Stroke stroke{{0, height(curve->fromZero ? 0 : values.front())}};
+        for (const double value : values) {
+            if (!std::isfinite(value)) break;
             stroke.push_back({plot.width * static_cast<double>(stroke.size()) / lastYear, height(value)});
         }
         chart.add(plot, styleOf(curve->tone)).strokes = {stroke};

@@ -46,6 +46,8 @@ Form::Form(Navigator& navigator, const Route& route, Page* beneath)
     card_ = &body().add({bodyRect.x, bodyRect.y, 824, bodyRect.height}, theme::card);
     rowLayer_ = &body().add();
     fieldLayer_ = &body().add();
+    // Lowest of the messages, where it stays clear of the rows.
+    messageLines_.push_back(&faultLine());
     messageLine("errorMsg_txt");
 }
 
@@ -182,6 +184,7 @@ void Form::settle() {
     for (const auto& [name, text] : left_) {
         if (Element& line = element(name); line.text.empty()) line.text = text;
     }
+    faultLine().text = fault_;
     if (pricing_) {
         quote_ = pricing_();
         storePremium();
@@ -192,6 +195,11 @@ void Form::settle() {
     for (const auto& row : rows_) row->remember();
     settling_ = false;
     Page::settle();
+}
+
+void Form::tellFault(std::string text) {
+    Page::tellFault(std::move(text));
+    arrangeMessages();
 }
 
 void Form::storePremium() const {
@@ -268,11 +276,11 @@ double customerAge(double otherwise) {
     return MyGlobals.CurrentAge.isNumber() ? static_cast<double>(MyGlobals.CurrentAge) : otherwise;
 }
 
-Condition is(const Value& field, std::string text) {
-    return [&field, text = std::move(text)] { return field == text; };
+Condition is(FieldRef field, std::string text) {
+    return [field, text = std::move(text)] { return field.get() == text; };
 }
 
-Condition isNot(const Value& field, std::string text) { return std::not_fn(is(field, std::move(text))); }
+Condition isNot(FieldRef field, std::string text) { return std::not_fn(is(field, std::move(text))); }
 
 Condition ageUpTo(int age) {
     return [age] { return MyGlobals.CurrentAge <= age; };

@@ -73,6 +73,7 @@ public:
     void price(std::function<Quote()> pricing, std::function<void(const Quote&)> show);
 
     void settle() override;
+    void tellFault(std::string text) override;
 
     Element& rowLayer() { return *rowLayer_; }
     const Element& card() const { return *card_; }
@@ -111,9 +112,10 @@ Slot usualSlot(int index);
 // The age that the customer had on the last page, or else this one.
 double customerAge(double otherwise = 35);
 
-// Conditions that pages often need.
-Condition is(const Value& field, std::string text);
-Condition isNot(const Value& field, std::string text);
+// Conditions that pages often need. The field is read each time the condition is asked, so it must be
+// a field that outlives it, and never a value made for the call.
+Condition is(FieldRef field, std::string text);
+Condition isNot(FieldRef field, std::string text);
 Condition ageUpTo(int age);
 Condition channelIs(const Channel& channel);
 

@@ -32,6 +32,9 @@ Page::Page(Navigator& navigator, const Route& route, Page* beneath)
     root_.rect = canvas;
     root_.style = &theme::ground;
     body_ = &root_.add();
+    // Above the page's own elements, below its pop-ups.
+    faultLine_ = &root_.add({bodyRect.x, bodyRect.bottom() - 68, bodyRect.width, 48}, theme::notice);
+    faultLine_->named("Fault_txt").visible = false;
     outside_ = &root_.add(canvas).named("Outside_MC");
     outside_->solid = true;
     outside_->listen(Event::press, "OutsidePress", [this](const Pointer&) {
@@ -86,6 +89,8 @@ void Page::call(Operation operation) {
 }
 
 void Page::settle() {
+    faultLine_->text = fault_;
+    faultLine_->visible = !fault_.empty();
     if (channel_) {
         channel_->text = channelChip();
         channel_->visible = !MyGlobals.ChannelName.text().empty();
@@ -103,6 +108,12 @@ void Page::settle() {
     const Popup* open = openPopup();
     outside_->visible = open != nullptr;
     outside_->style = open && open->manner().dims ? &theme::shade : &theme::none;
+}
+
+void Page::tellFault(std::string text) {
+    fault_ = std::move(text);
+    faultLine_->text = fault_;
+    faultLine_->visible = true;
 }
 
 Popup& Page::place(Popup::Factory factory, Popup::Manner manner) {

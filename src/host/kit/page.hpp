@@ -42,6 +42,9 @@ public:
 
     // Makes the screen true again. Runs after every input.
     virtual void settle();
+    // Says on the page that the last input could not be carried out, until it is forgotten.
+    virtual void tellFault(std::string text);
+    void forgetFault() { fault_.clear(); }
 
     const Route& route() const { return route_; }
     const Navigator& navigator() const { return navigator_; }
@@ -81,7 +84,10 @@ public:
     static std::string linkName(std::string_view label) { return "GoTo_" + std::string(label) + "_BTN"; }
 
 protected:
+    Element& faultLine() { return *faultLine_; }
+
     Quote quote_;
+    std::string fault_;
 
 private:
     void addBar();
@@ -92,6 +98,7 @@ private:
     Page* beneath_;
     Element root_;
     Element* body_;
+    Element* faultLine_;
     Element* outside_;
     Element* popupLayer_;
     Element* channel_ = nullptr;
