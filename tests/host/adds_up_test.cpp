@@ -165,15 +165,16 @@ void checkPremiums(const Card& card, Faults& faults) {
     }
     if (parts.size() > 1) expectEqual(faults, "The premiums", sumOf(parts), card.headline());
 
-    // Lines that begin "Of it, " split the headline, and so do the members' lines above them.
-    const auto split = std::ranges::find_if(
-        card.lines(), [](const Line& line) { return line.label.starts_with("Of it, "); });
-    if (split == card.lines().end()) return;
+    // A line that begins "Of it, " is a share of what stands above it. Two or more split the premium, and so
+    // do the members' lines above them.
+    const auto isShare = [](const Line& line) { return line.label.starts_with("Of it, "); };
+    const auto split = std::ranges::find_if(card.lines(), isShare);
+    if (std::ranges::count_if(card.lines(), isShare) < 2) return;
     double members = 0;
     double shares = 0;
     for (auto line = card.lines().begin(); line != card.lines().end(); ++line) {
         if (line < split) members += rupeesIn(line->text).value_or(0);
-        if (line->label.starts_with("Of it, ")) shares += rupeesIn(line->text).value_or(0);
+        if (isShare(*line)) shares += rupeesIn(line->text).value_or(0);
     }
     expectEqual(faults, "The members", members, card.headline());
     expectEqual(faults, "The base and riders", shares, card.headline());

@@ -74,7 +74,7 @@ double addCapitalAndLegacy(Combination& combination, Quote& head, int capitalYea
         const CoverPolicy legacy =
             coverFromPremium(age(), payingTerm(), lastLegacyAge - age(), legacyShare * budget);
         combination.add(legacy, "Legacy policy");
-        head.lines.insert(head.lines.begin(), {"Of it as a legacy", rupees(legacy.terms.sum)});
+        head.lines.insert(head.lines.begin(), {"Of it, legacy cover", rupees(legacy.terms.sum)});
     }
     return budget - combination.premium();
 }
