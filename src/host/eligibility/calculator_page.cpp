@@ -102,10 +102,10 @@ void calculatorPage(Form& form) {
         })
         .when(std::not_fn(forEC));
     form.readout("Category", "Category_txt").when(forEC);
-    form.rule([&form, notes, &productRow] {
+    form.rule([&form, notes, &productRow, &riderRow] {
         MyGlobals.Category = form.element("Category_txt").text;
         if (productRow.leaving()) notes.clear();
-        notes.arrange();
+        notes.arrange(riderRow.holdsAny());
     });
     form.add(std::make_unique<PremiumRow>(form, premiumLabel)).opens(100000);
     form.add(std::move(riders));
