@@ -8,7 +8,7 @@ namespace kavozel {
 
 // "₹ 1,00,000", and "None" for nought or for an amount not yet known.
 std::string rupees(double amount);
-std::string inWords(double amount);             // "₹ 1.5 crore"
+std::string inWords(double amount);             // "₹ 1.5 crore", to the hundredth below
 std::string years(double count);                // "1 year", "10 years"
 std::string yearsAfter(double count);           // "year" or "years", the unit beside a figure
 std::string percent(double fraction);           // "1.2%"
