@@ -80,7 +80,9 @@ Rect SliderRow::arrangeControl(const Slot& slot) {
     Element& field = form_.element(slider.text);
     claim(field, figure, theme::sliderValue);
     if (live()) field.text = slider.format(wish_);
-    return {figure.right() + 6, figure.y + 3, slot.aside.width - figure.width - 6, figure.height};
+    // A percent sign stands against its figure, as in "100%"; a word stands apart.
+    const double gap = unit_().text() == percentSign ? 1 : 6;
+    return {figure.right() + gap, figure.y + 3, slot.aside.width - figure.width - gap, figure.height};
 }
 
 }  // namespace kavozel

@@ -30,7 +30,7 @@ std::string years(double count) { return plainText(count) + " " + yearsAfter(cou
 
 std::string yearsAfter(double count) { return count == 1 ? "year" : "years"; }
 
-std::string percent(double fraction) { return toHundredths(fraction * 100) + "%"; }
+std::string percent(double fraction) { return toHundredths(fraction * 100) + percentSign; }
 
 std::string ageText(double age) { return "age " + plainText(age); }
 

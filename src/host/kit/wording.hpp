@@ -16,6 +16,9 @@ std::string ageText(double age);                // "age 60"
 std::string fromTo(double first, double last);  // "18 to 70"
 std::string upToAge(double age);                // "up to age 65"
 
+// The sign that percent writes, and that stands against a figure that is a whole percent.
+inline constexpr const char* percentSign = "%";
+
 // "a, b or c"
 std::string listOf(const std::vector<std::string>& items, const std::string& lastJoint = "or");
 
