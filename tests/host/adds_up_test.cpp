@@ -186,8 +186,9 @@ void checkMultiples(const Card& card, Faults& faults) {
     if (!premium || *premium <= 0) return;
     for (const Line& line : card.lines()) {
         std::smatch found;
-        if (std::regex_match(line.label, found, std::regex("(\\d+) times the premium")))
-            expectEqual(faults, line.label, rupeesIn(line.text).value_or(0), std::stoi(found[1]) * *premium);
+        if (std::regex_match(line.label, found, std::regex("(\\d+(\\.\\d)?) times the premium")))
+            expectEqual(faults, line.label, rupeesIn(line.text).value_or(0),
+                        nearest(std::stod(found[1]) * *premium));
     }
     // A cover that is all but a whole number of premiums is that number of them.
     if (const auto cover = card.amount("Life cover")) {
