@@ -41,7 +41,7 @@ void clearRating(Form& form) {
 
 Line termLine() {
     if (isAnnuityWithTypes()) return {"Annuity", MyGlobals.GLM_TypePlan.text()};
-    return {"Paying term", paysTill60() ? years(MyGlobals.PPT2) : MyGlobals.EC_PPT.text()};
+    return {"Premium-paying term", paysTill60() ? years(MyGlobals.PPT2) : MyGlobals.EC_PPT.text()};
 }
 
 std::string premiumLabel() { return premiumCaption(whole(MyGlobals.PPT2)); }
@@ -120,8 +120,8 @@ void calculatorPage(Form& form) {
     working.emplace(form);
     form.footnote("Estimates_txt");
     form.write("Estimates_txt",
-               "The EC estimate weights the premiums by the paying term and by the product's factor; "
-               "the EP estimate weights them by the paying term alone.");
+               "The EC estimate weights the premiums by the premium-paying term and by the product's factor; "
+               "the EP estimate weights them by the premium-paying term alone.");
 }
 
 }  // namespace kavozel

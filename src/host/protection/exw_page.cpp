@@ -27,7 +27,7 @@ Article faq() {
           "From " + fromTo(shortestTerm, longestTerm) + " years, but not beyond " + ageText(coverEndAge) +
               ". It lasts at least " + years(shortestTermPaying10) + " when premiums are paid for 10."},
          {"When can the rider be added?",
-          "With any paying term but single pay. After a change of the sum assured it has to be "
+          "With any premium-paying term but single pay. After a change of the sum assured it has to be "
           "chosen again."}});
 }
 

@@ -41,7 +41,8 @@ Article faq() {
               ". It lasts at least " + years(shortestTermPayingUntilAge) +
               " when premiums are paid for 10 or 12 years or until " + ageText(payUntilAge) + "."},
          {"Why was the rider removed?",
-          "A new option, paying term or sum assured changes the policy on which the rider rests, so it has "
+          "A new option, premium-paying term or sum assured changes the policy on which the rider rests, so "
+          "it has "
           "to be chosen again."}});
 }
 

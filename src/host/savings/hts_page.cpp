@@ -45,7 +45,7 @@ Article keyFeatures() {
               "of a term of up to " +
               years(withReturn.longestTerm) + "."},
          {"Forward Bound (Deferred Income)",
-          "Starts 1 to 6 years after the paying term and runs to the end of a term of up to " +
+          "Starts 1 to 6 years after the premium-paying term and runs to the end of a term of up to " +
               years(forwardBound.longestTerm) + ". It is higher, because no premiums are returned."},
          lifeCoverFeature()}};
 }

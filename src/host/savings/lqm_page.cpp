@@ -56,20 +56,21 @@ void takeTermsFor(double horizon) {
 Savings terms() { return paying({whole(MyGlobals.LQM_IncomeStartYr), whole(MyGlobals.IncomePeriod)}); }
 
 Article keyFeatures() {
-    return {"Key features",
-            {{"Two kinds of guaranteed income",
-              "During the term, it starts 1 to 5 years after the paying term and runs to the end of the "
-              "policy. " +
-                  incomeDuringTermOnDeath() +
-                  " From maturity, it starts when the policy term ends, or up to 4 years later, and lasts " +
-                  years(laterIncomeYears) + ". " + incomeAfterTermOnDeath()},
-             {"Ages and terms",
-              "Entry ages are " + fromTo(youngest, oldest) + ". Pay " + rupees(leastPremium) +
-                  " a year or more, for " + fromTo(shortestPayingTerm, longestPayingTerm) +
-                  " years. The policy runs for " + fromTo(shortestPolicyTerm, longestPolicyTerm) +
-                  " years, and ends by " + ageText(lastMaturityAge) + "."},
-             lifeCoverFeature(),
-             pickedRiderFeature()}};
+    return {
+        "Key features",
+        {{"Two kinds of guaranteed income",
+          "During the term, it starts 1 to 5 years after the premium-paying term and runs to the end of the "
+          "policy. " +
+              incomeDuringTermOnDeath() +
+              " From maturity, it starts when the policy term ends, or up to 4 years later, and lasts " +
+              years(laterIncomeYears) + ". " + incomeAfterTermOnDeath()},
+         {"Ages and terms", "Entry ages are " + fromTo(youngest, oldest) + ". Pay " + rupees(leastPremium) +
+                                " a year or more, for " + fromTo(shortestPayingTerm, longestPayingTerm) +
+                                " years. The policy runs for " +
+                                fromTo(shortestPolicyTerm, longestPolicyTerm) + " years, and ends by " +
+                                ageText(lastMaturityAge) + "."},
+         lifeCoverFeature(),
+         pickedRiderFeature()}};
 }
 
 Article beforeYouBegin() {
