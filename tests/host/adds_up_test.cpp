@@ -171,15 +171,16 @@ void checkPremiums(const Card& card, Faults& faults) {
     }
     if (parts.size() > 1) expectEqual(faults, "The premiums", sumOf(parts), card.headline());
 
-    // Lines that begin "Of it, " split the headline, and so do the members' lines above them.
-    const auto split = std::ranges::find_if(
-        card.lines(), [](const Line& line) { return line.label.starts_with("Of it, "); });
-    if (split == card.lines().end()) return;
+    // A line that begins "Of it, " is a share of what stands above it. Two or more split the premium, and so
+    // do the members' lines above them.
+    const auto isShare = [](const Line& line) { return line.label.starts_with("Of it, "); };
+    const auto split = std::ranges::find_if(card.lines(), isShare);
+    if (std::ranges::count_if(card.lines(), isShare) < 2) return;
     double members = 0;
     double shares = 0;
     for (auto line = card.lines().begin(); line != card.lines().end(); ++line) {
         if (line < split) members += rupeesIn(line->text).value_or(0);
-        if (line->label.starts_with("Of it, ")) shares += rupeesIn(line->text).value_or(0);
+        if (isShare(*line)) shares += rupeesIn(line->text).value_or(0);
     }
     expectEqual(faults, "The members", members, card.headline());
     expectEqual(faults, "The base and riders", shares, card.headline());
@@ -191,8 +192,9 @@ void checkMultiples(const Card& card, Faults& faults) {
     if (!premium || *premium <= 0) return;
     for (const Line& line : card.lines()) {
         std::smatch found;
-        if (std::regex_match(line.label, found, std::regex("(\\d+) times the premium")))
-            expectEqual(faults, line.label, rupeesIn(line.text).value_or(0), std::stoi(found[1]) * *premium);
+        if (std::regex_match(line.label, found, std::regex("(\\d+(\\.\\d)?) times the premium")))
+            expectEqual(faults, line.label, rupeesIn(line.text).value_or(0),
+                        nearest(std::stod(found[1]) * *premium));
     }
     // A cover that is all but a whole number of premiums is that number of them.
     if (const auto cover = card.amount("Life cover")) {

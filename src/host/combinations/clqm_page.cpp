@@ -32,11 +32,11 @@ Article keyFeatures(const std::string& capitalDue, Section rest) {
 }
 
 Article wvsFeatures() {
-    return keyFeatures(
-        "when the income ends",
-        {"The rest buys an income", "It is guaranteed for " + years(incomeYears) +
-                                        ", and is first paid a year after the paying period has ended. " +
-                                        incomeAfterTermOnDeath()});
+    return keyFeatures("when the income ends",
+                       {"The rest buys an income",
+                        "It is guaranteed for " + years(incomeYears) +
+                            ", and is first paid a year after the premium-paying term has ended. " +
+                            incomeAfterTermOnDeath()});
 }
 
 Article trnFeatures() {
@@ -74,7 +74,7 @@ double addCapitalAndLegacy(Combination& combination, Quote& head, int capitalYea
         const CoverPolicy legacy =
             coverFromPremium(age(), payingTerm(), lastLegacyAge - age(), legacyShare * budget);
         combination.add(legacy, "Legacy policy");
-        head.lines.insert(head.lines.begin(), {"Of it as a legacy", rupees(legacy.terms.sum)});
+        head.lines.insert(head.lines.begin(), {"Of it, legacy cover", rupees(legacy.terms.sum)});
     }
     return budget - combination.premium();
 }
@@ -108,7 +108,7 @@ void sharedScreen(Form& form, const char* solution) {
     MyGlobals.AgeMax = combos::oldest - combos::youngest;  // this slider takes it as a width
     form.slider("Entry age", SliderComboWVSTRN_Age_mc_922()).opens(customerAge()).into(MyGlobals.CurrentAge);
     addBudget(form, SliderAnnualBudget_mc_923());
-    form.choice("Pay for", CLQM_Pay_PopUp_MC_925()).opens("10 Years");
+    form.choice("Premium-paying term", CLQM_Pay_PopUp_MC_925()).opens("10 Years");
     form.choice("Return of capital", CLQM_Return_PopUp_MC_927());
     form.choice("Leave a legacy", CLQM_Legacy_PopUp_MC_928());
 }

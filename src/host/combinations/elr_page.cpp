@@ -59,7 +59,7 @@ void elrPage(Form& form) {
 
     form.slider("Entry age", hostAgeSlider(combos::youngest, combos::oldest)).opens(customerAge());
     addBudget(form, SliderRQS_AnnualBudget_mc_955());
-    form.term("Pay for", "PayFor_txt", payingTerm);
+    form.term("Premium-paying term", "PayFor_txt", payingTerm);
     form.sell(result);
 }
 

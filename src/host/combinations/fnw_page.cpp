@@ -60,7 +60,7 @@ void fnwPage(Form& form) {
 
     form.slider("Entry age", SliderRQS_Age_mc_954()).opens(customerAge());
     addBudget(form, SliderRQS_AnnualBudget_mc_955());
-    form.term("Pay for", "PayFor_txt", payingTerm);
+    form.term("Premium-paying term", "PayFor_txt", payingTerm);
     addPickedRider(form, {.picks = {{FNW_PopUpRider_mc_956()}},
                           .payingTerm = payingTerm,
                           .policyTerm = maturityYear,

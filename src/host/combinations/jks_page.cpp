@@ -63,7 +63,7 @@ Quote result() {
     return combination.quote(
         {.caption = "Guaranteed yearly income",
          .figures = {{income.benefit, inYears(terms.income.firstYear, terms.income.lastYear())}},
-         .lines = {{"Of it term cover", rupees(cover.terms.sum)},
+         .lines = {{"Of it, term cover", rupees(cover.terms.sum)},
                    {"Returned at the end", rupees(income.premium * payingTerm)}}});
 }
 

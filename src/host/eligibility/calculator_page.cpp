@@ -41,7 +41,7 @@ void clearRating(Form& form) {
 
 Line termLine() {
     if (isAnnuityWithTypes()) return {"Annuity", MyGlobals.GLM_TypePlan.text()};
-    return {"Paying term", paysTill60() ? years(MyGlobals.PPT2) : MyGlobals.EC_PPT.text()};
+    return {"Premium-paying term", paysTill60() ? years(MyGlobals.PPT2) : MyGlobals.EC_PPT.text()};
 }
 
 std::string premiumLabel() { return premiumCaption(whole(MyGlobals.PPT2)); }
@@ -102,10 +102,10 @@ void calculatorPage(Form& form) {
         })
         .when(std::not_fn(forEC));
     form.readout("Category", "Category_txt").when(forEC);
-    form.rule([&form, notes, &productRow] {
+    form.rule([&form, notes, &productRow, &riderRow] {
         MyGlobals.Category = form.element("Category_txt").text;
         if (productRow.leaving()) notes.clear();
-        notes.arrange();
+        notes.arrange(riderRow.holdsAny());
     });
     form.add(std::make_unique<PremiumRow>(form, premiumLabel)).opens(100000);
     form.add(std::move(riders));
@@ -120,8 +120,8 @@ void calculatorPage(Form& form) {
     working.emplace(form);
     form.footnote("Estimates_txt");
     form.write("Estimates_txt",
-               "The EC estimate weights the premiums by the paying term and by the product's factor; "
-               "the EP estimate weights them by the paying term alone.");
+               "The EC estimate weights the premiums by the premium-paying term and by the product's factor; "
+               "the EP estimate weights them by the premium-paying term alone.");
 }
 
 }  // namespace kavozel

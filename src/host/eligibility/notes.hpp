@@ -14,7 +14,8 @@ public:
     void clear() const;
     // For the EP menu, which gives no hints of its own.
     void explainInitials(const std::string& productName) const;
-    void arrange() const;
+    // The rider condition speaks of rider premiums, so it waits for one to be entered.
+    void arrange(bool riderEntered) const;
 
 private:
     Element& hint_;

@@ -38,7 +38,7 @@ std::vector<Variant<Choice>> termLists() {
             {EC_OSK_PPT_mc_1351(), product("OSK")},
             {EC_QD_PPT_mc_1349(), product("QD", "BHQ")},
             {EC_HMW_PPT_mc_1369(), product("HMW")},
-            {EC_DLV_PPT_mc_1339(), inForm("DLV", MyGlobals.Product_Variant, "Fixed paying terms")},
+            {EC_DLV_PPT_mc_1339(), inForm("DLV", MyGlobals.Product_Variant, "Fixed premium-paying terms")},
             {EC_QN_PPT_mc_1341(), product("QN")},
             {EC_QNP_PPT_mc_1340(), product("QNP")},
             {EC_eXW_PPT_mc_1338(), product("eXW")},
@@ -52,14 +52,15 @@ std::vector<Variant<Choice>> termLists() {
 }
 
 std::vector<Variant<Slider>> termSliders() {
-    return {{EC_HTP_PPT_mc_1357(), product("HTP", "HTPOnLine")},
-            {EC_HTS_PPT_mc_1370(), product("HTS", "HTS_NROP", "HTRR", "HTRR_Online")},
-            {EC_QLN_RP_PPT_mc_1365(), product("QLN")},
-            {EC_PLM_PPT_mc_1347(), product("PLM")},
-            {EC_KVTSliderPPT_MC_1343(), product("KVT")},
-            {EC_RaptaSliderPPT_MC_1345(), product("Rapta")},
-            {EC_DLVSliderPPT_MC_1366(), inForm("DLV", MyGlobals.Product_Variant, "Flexible paying term")},
-            {EC_HTPen_PPT_mc_1353(), product("HTPen")}};
+    return {
+        {EC_HTP_PPT_mc_1357(), product("HTP", "HTPOnLine")},
+        {EC_HTS_PPT_mc_1370(), product("HTS", "HTS_NROP", "HTRR", "HTRR_Online")},
+        {EC_QLN_RP_PPT_mc_1365(), product("QLN")},
+        {EC_PLM_PPT_mc_1347(), product("PLM")},
+        {EC_KVTSliderPPT_MC_1343(), product("KVT")},
+        {EC_RaptaSliderPPT_MC_1345(), product("Rapta")},
+        {EC_DLVSliderPPT_MC_1366(), inForm("DLV", MyGlobals.Product_Variant, "Flexible premium-paying term")},
+        {EC_HTPen_PPT_mc_1353(), product("HTPen")}};
 }
 
 template <class Panel>
@@ -108,7 +109,7 @@ void addTermRows(Form& form) {
                                          {"Standard", "Endowment", "Income", "Whole life"}))
         .when(product("STMK"));
     form.choice("Plan variant", choiceOf("EC_DLV_Opt_txt", MyGlobals.Product_Variant,
-                                         {"Fixed paying terms", "Flexible paying term"}))
+                                         {"Fixed premium-paying terms", "Flexible premium-paying term"}))
         .when(product("DLV"));
 
     const std::vector<Variant<Choice>> lists = termLists();

@@ -56,11 +56,11 @@ void addBorrowers(Form& form) {
     form.choice("Relation", PopUpJWRelation_MC_1043()).coveredBy("Dummy_MC", alone);
     form.slider("First borrower's share", SliderGroupLoanPriShare_MC_1047())
         .opens(wholeLoan)
-        .unit("%")
+        .unit(percentSign)
         .coveredBy("Dummy_MC", alone);
     form.slider("Second borrower's share", SliderGroupLoanSecShare_MC_1056())
         .opens(wholeLoan)
-        .unit("%")
+        .unit(percentSign)
         .coveredBy("Dummy_MC", alone);
     form.rule(giveWholeLoanToFirst).when(alone);
 }

@@ -54,6 +54,11 @@ ChoiceRow& ChoiceRow::resumesAt(Phrase option) {
     return *this;
 }
 
+ChoiceRow& ChoiceRow::inRupees() {
+    rupeeSign_ = &box_->add({}, theme::choiceValue, "₹");
+    return *this;
+}
+
 void ChoiceRow::heard(const Option& option, bool accepted) {
     popups_[list_]->close();
     refused_ = accepted ? nullptr : &option;
@@ -150,8 +155,16 @@ Rect ChoiceRow::arrangeControl(const Slot& slot) {
     const Rect& box = box_->rect = slot.control;
     box_->text = chosen_ ? "" : prompt_;
     box_->children().front()->rect.x = box.width - targetSize - 2;
+    Rect shown{box.x + 15, box.y, box.width - 15 - targetSize, box.height};
+    if (rupeeSign_) {
+        constexpr double signWidth = 14;
+        rupeeSign_->rect = {shown.x - box.x, 0, signWidth, box.height};
+        rupeeSign_->visible = chosen_ != nullptr;
+        shown.x += signWidth;
+        shown.width -= signWidth;
+    }
     Element& field = form_.element(choice().text);
-    claim(field, {box.x + 15, box.y, box.width - 15 - targetSize, box.height}, theme::choiceValue);
+    claim(field, shown, theme::choiceValue);
     if (live() && chosen_) field.text = wish_->text();
 
     if (popups_[list_]->isOpen()) {

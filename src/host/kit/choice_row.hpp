@@ -16,6 +16,8 @@ public:
     ChoiceRow& optional(std::string prompt);
     // Its option each time it comes on offer later, to go on where another row left off.
     ChoiceRow& resumesAt(Phrase option);
+    // Its options are amounts, written in plain digits: the box puts "₹" before the one shown.
+    ChoiceRow& inRupees();
 
     double value() const override {
         return chosen_ ? static_cast<double>(chosen_->storedValue()) : notANumber;
@@ -43,6 +45,7 @@ private:
     std::map<const ChoicePopup*, Popup*> popups_;
     ChoicePopup* list_;
     Element* box_;
+    Element* rupeeSign_ = nullptr;
     const Option* chosen_ = nullptr;
     const Option* refused_ = nullptr;
     // The wish outlasts a change of variant, so it is held by text and button.

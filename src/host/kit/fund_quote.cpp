@@ -31,7 +31,7 @@ Quote fundQuote(const Fund& fund, const Riders& riders) {
     Quote quote{.caption = "Fund value after " + years(fund.policyTerm),
                 .lines = {{premiumCaption(fund.payingTerm), rupees(fund.premium + riders.premium())}},
                 .sale = {fund.premium, fund.payingTerm, fund.policyTerm}};
-    if (riders.premium() > 0) quote.lines.push_back({"Of it for riders", rupees(riders.premium())});
+    if (riders.premium() > 0) quote.lines.push_back({"Of it, rider premium", rupees(riders.premium())});
     quote.lines.insert(quote.lines.end(), riders.lines.begin(), riders.lines.end());
     quote.lines.push_back({"Total premiums", rupees(allPremiums)});
     quote.lines.push_back({"Life cover", rupees(fund.cover)});

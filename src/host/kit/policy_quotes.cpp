@@ -107,7 +107,7 @@ Quote savingsQuote(const SavingsPolicy& policy, const SavingsView& view) {
     // The riders' share stands right below the premium.
     if (view.riders.premium() > 0)
         quote.lines.insert(quote.lines.begin() + (view.fromGoal ? 0 : 1),
-                           {"Of it for riders", rupees(view.riders.premium())});
+                           {"Of it, rider premium", rupees(view.riders.premium())});
     append(quote.lines, view.riders.lines);
     quote.lines.push_back({"Total premiums", rupees(allPremiums(policy.flows, view.riders))});
     quote.lines.push_back({"Life cover", rupees(policy.lifeCover())});

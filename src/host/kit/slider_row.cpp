@@ -107,7 +107,9 @@ Rect SliderRow::arrangeControl(const Slot& slot) {
     Rect figure = slot.aside;
     figure.width = unitWords().empty() ? slot.aside.width - padding : figureWidth;
     claim(*shown, figure, theme::sliderValue);
-    return {figure.right() + 6, figure.y + 3, slot.aside.width - figure.width - 6, figure.height};
+    // A percent sign stands against its figure, as in "100%"; a word stands apart.
+    const double gap = unit_().text() == percentSign ? 1 : 6;
+    return {figure.right() + gap, figure.y + 3, slot.aside.width - figure.width - gap, figure.height};
 }
 
 std::string SliderRow::unitWords() const { return words_.empty() ? Row::unitWords() : words_; }

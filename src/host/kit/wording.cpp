@@ -9,6 +9,11 @@ namespace {
 
 std::string toHundredths(double value) { return plainText(nearest(value * 100) / 100); }
 
+// Rounded down, so that the most a field takes is never written as more: 99,99,99,999 is "99.99 crore".
+std::string hundredthsBelow(double amount, double unit) {
+    return plainText(std::floor(amount / (unit / 100)) / 100);
+}
+
 }  // namespace
 
 std::string rupees(double amount) {
@@ -16,8 +21,8 @@ std::string rupees(double amount) {
 }
 
 std::string inWords(double amount) {
-    if (amount >= 1e7) return "₹ " + toHundredths(amount / 1e7) + " crore";
-    if (amount >= 1e5) return "₹ " + toHundredths(amount / 1e5) + " lakh";
+    if (amount >= 1e7) return "₹ " + hundredthsBelow(amount, 1e7) + " crore";
+    if (amount >= 1e5) return "₹ " + hundredthsBelow(amount, 1e5) + " lakh";
     return rupees(amount);
 }
 
@@ -25,7 +30,7 @@ std::string years(double count) { return plainText(count) + " " + yearsAfter(cou
 
 std::string yearsAfter(double count) { return count == 1 ? "year" : "years"; }
 
-std::string percent(double fraction) { return toHundredths(fraction * 100) + "%"; }
+std::string percent(double fraction) { return toHundredths(fraction * 100) + percentSign; }
 
 std::string ageText(double age) { return "age " + plainText(age); }
 

@@ -9,13 +9,16 @@ namespace kavozel {
 
 // "₹ 1,00,000", and "None" for nought or for an amount not yet known.
 std::string rupees(double amount);
-std::string inWords(double amount);             // "₹ 1.5 crore"
+std::string inWords(double amount);             // "₹ 1.5 crore", to the hundredth below
 std::string years(double count);                // "1 year", "10 years"
 std::string yearsAfter(double count);           // "year" or "years", the unit beside a figure
 std::string percent(double fraction);           // "1.2%"
 std::string ageText(double age);                // "age 60"
 std::string fromTo(double first, double last);  // "18 to 70"
 std::string upToAge(double age);                // "up to age 65"
+
+// The sign that percent writes, and that stands against a figure that is a whole percent.
+inline constexpr const char* percentSign = "%";
 
 // "a, b or c"
 std::string listOf(const std::vector<std::string>& items, const std::string& lastJoint = "or");

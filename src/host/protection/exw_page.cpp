@@ -26,14 +26,15 @@ Article keyFeatures() {
 }
 
 Article faq() {
-    return questions({whatTermCoverPays(),
-                      {"How long can cover last?",
-                       "From " + fromTo(shortestTerm, longestTerm) + " years, but not beyond " +
-                           ageText(coverEndAge) + ". It lasts at least " + years(shortestTermPaying10) +
-                           " when premiums are paid for " + plainText(tenYearPay.term) + "."},
-                      {"When can the rider be added?",
-                       "With any paying term but single pay. After a change of the sum assured it has to be "
-                       "chosen again."}});
+    return questions(
+        {whatTermCoverPays(),
+         {"How long can cover last?", "From " + fromTo(shortestTerm, longestTerm) +
+                                          " years, but not beyond " + ageText(coverEndAge) +
+                                          ". It lasts at least " + years(shortestTermPaying10) +
+                                          " when premiums are paid for " + plainText(tenYearPay.term) + "."},
+         {"When can the rider be added?",
+          "With any premium-paying term but single pay. After a change of the sum assured it has "
+          "to be chosen again."}});
 }
 
 Quote result() {

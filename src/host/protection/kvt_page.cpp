@@ -32,8 +32,8 @@ Section incomeFeature() {
             "For entry ages up to " + plainText(lastIncomeAge) + ". Beside the cover, a yearly income from " +
                 "age " + listOf(starts) +
                 " to the end of the term, once all premiums are paid. Each year it grows by " +
-                plainText(leastIncomeRise) + "% to " + plainText(mostIncomeRise) +
-                "% of the first payment. " + incomeDuringTermOnDeath()};
+                percent(leastIncomeRise / 100.0) + " to " + percent(mostIncomeRise / 100.0) +
+                " of the first payment. " + incomeDuringTermOnDeath()};
 }
 
 Article keyFeatures() {

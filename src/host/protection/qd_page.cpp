@@ -43,7 +43,7 @@ Article knowMore() {
     return {"The riders in the packages",
             {{"Accidental death (ADB)", "Pays a further " + textOf(accident) + "."},
              {"Accidental total and permanent disability (ATPD)", "Pays " + textOf(accident) + "."},
-             {"Critical illness (VX)", "In package 2 only. Pays " + textOf(illness) + "."},
+             {"Critical illness (VXR)", "In package 2 only. Pays " + textOf(illness) + "."},
              {"Hospital care (KRB)", "In package 2 only. Pays " + textOf(hospital) + "."}}};
 }
 

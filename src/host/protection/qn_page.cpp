@@ -42,7 +42,8 @@ Article faq() {
               ". It lasts at least " + years(shortestTermPayingUntilAge) + " when premiums are paid for " +
               listOf(longerCoverPayingTerms) + " years or until " + ageText(payUntilAge) + "."},
          {"Why was the rider removed?",
-          "A new option, paying term or sum assured changes the policy on which the rider rests, so it has "
+          "A new option, premium-paying term or sum assured changes the policy on which the rider rests, so "
+          "it has "
           "to be chosen again."}});
 }
 

@@ -59,6 +59,7 @@ void rapidProtectPage(Form& form) {
     form.choice("Package", {{PopUpPackgeSA_Rapt_KDL_MC_451(), channelIs(largerPackagesChannel)},
                             {PopUpPackgeSA_Rapt_MC_450()}})
         .opens("50,00,000")
+        .inRupees()
         .unit([] { return inWords(MyGlobals.PackageSumAssured); });
     form.sell(rapidProtectQuote);
 }

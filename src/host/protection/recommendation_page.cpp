@@ -70,6 +70,7 @@ void recommendationPage(Form& form) {
     form.choice("Rapid Protect package",
                 {{PopUpPackgeSA_Rapt_KDL_Reco_MC_593(), channelIs(rapid_protect::largerPackagesChannel)},
                  {PopUpPackgeSA_Rapt_Reco_MC_592()}})
+        .inRupees()
         .unit([] { return inWords(MyGlobals.PackageSumAssured); })
         .coveredBy("", std::not_fn(packageOffered));
     form.sell([&form] { return result(form); });

@@ -31,20 +31,20 @@ void setTermBounds() {
 
 Article keyFeatures() {
     const htpen::PayOption& limited = *htpen::payOptionOf(limitedPay);
-    return {
-        "Key features",
-        {{"Immediate or deferred",
-          "A level annuity, guaranteed for life. From " + ageText(htpen::youngestImmediate) +
-              " it can start at once; deferred, it starts by the time the first life is " +
-              plainText(annuities::lastStartAge) + ". " + returnOfPremiums},
-         {"Paying",
-          "With single pay the deferment is up to " + years(annuities::longestSinglePayDeferment) +
-              ". Annual premiums run for " + fromTo(htpen::shortestPayingTerm, htpen::longestPayingTerm) +
-              " years. Under regular pay the deferment ends with the paying term, and under limited pay " +
-              fromTo(limited.shortestWait, limited.longestWait) + " years later."},
-         livesFeature(fromTo(htpen::youngest, htpen::oldest) + ", and " +
-                      fromTo(htpen::youngestSecond, htpen::oldestSecond) + " for a second life"),
-         frequencyFeature()}};
+    return {"Key features",
+            {{"Immediate or deferred",
+              "A level annuity, guaranteed for life. From " + ageText(htpen::youngestImmediate) +
+                  " it can start at once; deferred, it starts by the time the first life is " +
+                  plainText(annuities::lastStartAge) + ". " + returnOfPremiums},
+             {"Paying", "With single pay the deferment is up to " +
+                            years(annuities::longestSinglePayDeferment) + ". Annual premiums run for " +
+                            fromTo(htpen::shortestPayingTerm, htpen::longestPayingTerm) +
+                            " years. Under regular pay the deferment ends with the premium-paying term, and "
+                            "under limited pay " +
+                            fromTo(limited.shortestWait, limited.longestWait) + " years later."},
+             livesFeature(fromTo(htpen::youngest, htpen::oldest) + ", and " +
+                          fromTo(htpen::youngestSecond, htpen::oldestSecond) + " for a second life"),
+             frequencyFeature()}};
 }
 
 Article deathBenefit() {

@@ -51,7 +51,7 @@ Article keyFeatures() {
               years(withReturn.longestTerm) + "."},
          {"Forward Bound (Deferred Income)",
           "Starts " + deferredStarts() +
-              " years after the paying term and runs to the end of a term of up to " +
+              " years after the premium-paying term and runs to the end of a term of up to " +
               years(forwardBound.longestTerm) + ". It is higher, because no premiums are returned."},
          lifeCoverFeature()}};
 }

@@ -78,9 +78,10 @@ Article keyFeatures() {
         "Key features",
         {{"Two kinds of guaranteed income",
           "During the term, it starts " + fromTo(1, incomeStarts()) +
-              " years after the paying term and runs to the end of the policy. " + incomeDuringTermOnDeath() +
-              " From maturity, it starts when the policy term ends, or up to " + years(incomeStarts() - 1) +
-              " later, and lasts " + years(laterIncomeYears) + ". " + incomeAfterTermOnDeath()},
+              " years after the premium-paying term and runs to the end of the policy. " +
+              incomeDuringTermOnDeath() + " From maturity, it starts when the policy term ends, or up to " +
+              years(incomeStarts() - 1) + " later, and lasts " + years(laterIncomeYears) + ". " +
+              incomeAfterTermOnDeath()},
          {"Ages and terms", "Entry ages are " + fromTo(youngest, oldest) + ". Pay " + rupees(leastPremium) +
                                 " a year or more, for " + fromTo(shortestPayingTerm, longestPayingTerm) +
                                 " years. The policy runs for " +

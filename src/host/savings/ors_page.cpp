@@ -41,19 +41,20 @@ std::string laterPayingTerms() {
 }
 
 Article keyFeatures() {
-    return {"Key features",
-            {{"A guaranteed income",
-              "Paid every year from the horizon, a year after the paying term, to the end of the policy "
-              "term. " +
-                  incomeDuringTermOnDeath() + " Entry ages are " + fromTo(youngest, oldest) +
-                  ", and the premium is at least " + rupees(leastPremium) + " a year."},
-             {"Fixed pairs of terms",
-              "Premiums are paid (PPT) " + pairsOnOffer() + ". The 15-year terms start at " +
-                  ageText(youngestForFifteenYearTerm) + ". After " + ageText(oldestForEveryPair) +
-                  ", premiums are paid for " + laterPayingTerms() + " years."},
-             bonusFeature("It accumulates, and is paid with the last income."),
-             lifeCoverFeature(),
-             pickedRiderFeature()}};
+    return {
+        "Key features",
+        {{"A guaranteed income",
+          "Paid every year from the horizon, a year after the premium-paying term, to the end of the policy "
+          "term. " +
+              incomeDuringTermOnDeath() + " Entry ages are " + fromTo(youngest, oldest) +
+              ", and the premium is at least " + rupees(leastPremium) + " a year."},
+         {"Fixed pairs of terms", "Premiums are paid (PPT) " + pairsOnOffer() +
+                                      ". The 15-year terms start at " + ageText(youngestForFifteenYearTerm) +
+                                      ". After " + ageText(oldestForEveryPair) + ", premiums are paid for " +
+                                      laterPayingTerms() + " years."},
+         bonusFeature("It accumulates, and is paid with the last income."),
+         lifeCoverFeature(),
+         pickedRiderFeature()}};
 }
 
 TermPair chosenPair() { return {whole(MyGlobals.PPT), whole(MyGlobals.PolicyTerm)}; }

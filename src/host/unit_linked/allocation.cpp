@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/kit/wording.hpp"
 #include "host/unit_linked/policy.hpp"
 #include "pricing/basis.hpp"
 #include "unit_linked/funds.hpp"
@@ -43,8 +44,8 @@ Quote allocationQuote() {
     const double excess = MyGlobals.Fund_Total - 100;
     if (excess != 0) {
         return {.caption = "Fund value",
-                .obstacle = "The allocation adds up to " + plainText(MyGlobals.Fund_Total) + "%: " +
-                            plainText(std::abs(excess)) + (excess < 0 ? "% is missing." : "% is over."),
+                .obstacle = "The allocation adds up to " + percent(MyGlobals.Fund_Total / 100) + ": " +
+                            percent(std::abs(excess) / 100) + (excess < 0 ? " is missing." : " is over."),
                 .sale = {MyGlobals.Premium}};
     }
     double charge = 0;

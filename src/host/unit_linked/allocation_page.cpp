@@ -1,3 +1,4 @@
+#include "host/kit/wording.hpp"
 #include "host/unit_linked/allocation.hpp"
 #include "host/unit_linked/fund_tab.hpp"
 #include "host/unit_linked/pages.hpp"
@@ -61,7 +62,7 @@ void allocationPage(Form& form) {
     totalAllocation();
     if (own && MyGlobals.Fund_Total == 0) own->slider.value.set(100);
     for (const AllocatedFund& fund : allocatedFunds())
-        form.slider(fund.name, fund.slider).opens(fund.share()).unit("%");
+        form.slider(fund.name, fund.slider).opens(fund.share()).unit(percentSign);
 
     const Slot last = slotInColumns(static_cast<int>(allocatedFunds().size()));
     const Rect place = last.control.united(last.aside).moved(-14, -4);
@@ -70,7 +71,7 @@ void allocationPage(Form& form) {
                          .add({place.right() - 116, place.y, 100, place.height}, theme::sliderValue)
                          .named("Fund_Total_txt");
     form.rule([&form, &total, own] {
-        total.text = plainText(MyGlobals.Fund_Total) + "%";
+        total.text = percent(MyGlobals.Fund_Total / 100);
         // A look at the allocation, empty or as it started, does not take the plan out of its one fund.
         const bool asStarted = own && own->share() == 100 && MyGlobals.Fund_Total == 100;
         if (MyGlobals.Fund_Total > 0 && (!asStarted || investsInAllocation(form.plan())))

@@ -19,7 +19,7 @@ std::string sharesInWords() {
     constexpr std::size_t most = 4;
     std::vector<std::string> shares;
     for (const AllocatedFund& fund : allocatedFunds()) {
-        if (fund.share() > 0) shares.push_back(fund.name + " " + plainText(fund.share()) + "%");
+        if (fund.share() > 0) shares.push_back(fund.name + " " + percent(fund.share() / 100));
     }
     if (shares.size() > most) {
         shares[most - 1] = plainText(static_cast<double>(shares.size() - most + 1)) + " more funds";
@@ -54,7 +54,7 @@ void addFundTabAndSell(Form& form) {
         })
         .when(allocating);
     form.readout("Shares", "Shares_txt", sharesInWords).when(allocating);
-    form.readout("Total allocated", "Fund_Total_txt", [] { return plainText(MyGlobals.Fund_Total) + "%"; })
+    form.readout("Total allocated", "Fund_Total_txt", [] { return percent(MyGlobals.Fund_Total / 100); })
         .when(allocating);
     form.button("", "ChangeAllocation_BTN", "Change the allocation", [&form] { form.jump(allocationLabel); })
         .when(allocating);

@@ -85,8 +85,10 @@ Quote unitLinkedQuote() {
                              .charge = MyGlobals.FMC});
     if (!std::isnan(MyGlobals.CV_SA)) {
         const auto cover = std::ranges::find(quote.lines, "Life cover", &Line::label);
-        quote.lines.insert(cover, {{plainText(MyGlobals.DBMultiple) + " times the premium", rupees(multiple)},
-                                   {"Sum assured", rupees(MyGlobals.CV_SA)}});
+        // The multiple as its slider writes it, to one decimal.
+        quote.lines.insert(cover,
+                           {{withDecimals(MyGlobals.DBMultiple, 1) + " times the premium", rupees(multiple)},
+                            {"Sum assured", rupees(MyGlobals.CV_SA)}});
     }
     return quote;
 }

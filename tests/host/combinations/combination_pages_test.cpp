@@ -13,7 +13,7 @@ void choose(Adviser& adviser, const Choices& choices) {
 
 // The dearest options are where a policy could be left with nothing of the budget.
 TEST(CombinationPages, SpendTheWholeBudgetAndPayMoreBackAtEitherEndOfTheAges) {
-    const Choices dearest = {{"Pay for", "10 Years"}, {"Leave a legacy", "Yes"}};
+    const Choices dearest = {{"Premium-paying term", "10 Years"}, {"Leave a legacy", "Yes"}};
     const std::pair<const char*, Choices> cases[] = {{"WVS", dearest},
                                                      {"TRN", dearest},
                                                      {"FNW", {}},
@@ -36,9 +36,9 @@ TEST(CombinationPages, SpendTheWholeBudgetAndPayMoreBackAtEitherEndOfTheAges) {
 
 TEST(CombinationPages, OptionsMoveTheResultAsTheyShould) {
     const std::tuple<const char*, const char*, const char*, bool> cases[] = {
-        {"WVS", "Leave a legacy", "Yes", false},      {"WVS", "Return of capital", "Income", true},
-        {"WVS", "Pay for", "7 Years", false},         {"TRN", "Leave a legacy", "Yes", false},
-        {"TRN", "Return of capital", "Income", true}, {"PXS", "Plan option", "Early Benefit", false},
+        {"WVS", "Leave a legacy", "Yes", false},          {"WVS", "Return of capital", "Income", true},
+        {"WVS", "Premium-paying term", "7 Years", false}, {"TRN", "Leave a legacy", "Yes", false},
+        {"TRN", "Return of capital", "Income", true},     {"PXS", "Plan option", "Early Benefit", false},
         {"JKS", "Premium-paying term", "6", false}};
     for (const auto& [page, row, option, rises] : cases) {
         Adviser adviser(page);
@@ -52,7 +52,8 @@ TEST(CombinationPages, OptionsMoveTheResultAsTheyShould) {
 TEST(CombinationPages, TheCapitalPolicyPaysBackTheWholeBudget) {
     Adviser adviser("TRN");
     EXPECT_EQ(adviser.line("Guaranteed in all"), "₹ 20,00,000");
-    choose(adviser, {{"Return of capital", "Income"}, {"Pay for", "7 Years"}, {"Leave a legacy", "Yes"}});
+    choose(adviser,
+           {{"Return of capital", "Income"}, {"Premium-paying term", "7 Years"}, {"Leave a legacy", "Yes"}});
     EXPECT_EQ(adviser.line("Guaranteed in all"), "₹ 14,00,000");
 }
 

@@ -97,6 +97,8 @@ TEST_F(Calculator, TurningAMenuPutsAwayWhatIsSaidOfTheProductUntilTheMenuCloses)
         SCOPED_TRACE(estimate);
         adviser.choose("Estimate", estimate);
         pick("NonPAR", product);
+        // The rider condition waits for a rider premium.
+        enterRider("500", "EC_Save_mc");
         adviser.click("ChooseProduct_BTN");
         EXPECT_TRUE(adviser.shown(note));
         adviser.click(std::string(menu) + ".PAR_MC");
@@ -125,7 +127,7 @@ TEST_F(Calculator, PayingTill60TakesAnAgeThatLeavesATerm) {
     adviser.choose("Premium-paying term", "Pay till Age 60");
     EXPECT_EQ(MyGlobals.PPT2, 5);
     adviser.slide("Entry age", 30);
-    EXPECT_EQ(adviser.line("Paying term"), "30 years");
+    EXPECT_EQ(adviser.line("Premium-paying term"), "30 years");
 }
 
 // The worked example of docs/basis.md.

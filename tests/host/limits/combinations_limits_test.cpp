@@ -114,10 +114,10 @@ TEST(CombinationTerms, FollowTheChosenOption) {
                "for 25 years from year 8 after 6 premiums", "Key features"},
           Case{"JKS", "Premium-paying term", "10", 10, 20, "IncomeTerm_txt", "30",
                "for 30 years from year 12 after 10 premiums", "Key features"},
-          Case{"WVS", "Pay for", "7 Years", 7, 27, "PayFor_txt", "7 Years", "paid for 7 or 10 years",
-               "Conditions"},
-          Case{"TRN", "Pay for", "10 Years", 10, 20, "PayFor_txt", "10 Years", "paid for 7 or 10 years",
-               "Conditions"}}) {
+          Case{"WVS", "Premium-paying term", "7 Years", 7, 27, "PayFor_txt", "7 Years",
+               "paid for 7 or 10 years", "Conditions"},
+          Case{"TRN", "Premium-paying term", "10 Years", 10, 20, "PayFor_txt", "10 Years",
+               "paid for 7 or 10 years", "Conditions"}}) {
         Adviser adviser(each.page);
         adviser.choose(each.row, each.option);
         EXPECT_EQ(adviser.text(each.shown), each.text) << each.option;
@@ -148,7 +148,7 @@ TEST(CombinationTerms, EllerysIncomesFollowOneAnother) {
     Adviser adviser("ELR");
     adviser.slide("Entry age", 40);
     EXPECT_EQ(adviser.text("PayFor_txt"), "12");
-    EXPECT_ANY_THROW(adviser.slide("Pay for", 13));
+    EXPECT_ANY_THROW(adviser.slide("Premium-paying term", 13));
     EXPECT_EQ(adviser.quote().sale.payingTerm, 12);
     EXPECT_EQ(adviser.quote().figures.at(0).note, "from age 53, for life up to age 100");
     EXPECT_EQ(adviser.line("Lifelong policy pays from"), "age 68");

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         Picker{ec,
                "Protection",
                "DLV",
-               "Fixed paying terms",
+               "Fixed premium-paying terms",
                {"5 Pay", "10 Pay", "12 Pay", "Pay till Age 60", "Regular Pay", "Single Pay"}},
         Picker{ec, "Protection", "QD", "", {"5 Pay", "10 Pay", "12 Pay", "Regular Pay"}},
         Picker{ec, "Protection", "HMW", "", {"5 Pay", "10 Pay"}},
@@ -185,13 +185,13 @@ Limit payTill60Age(double inside, double outside, const char* term) {
             .setting =
                 [](Adviser& adviser) {
                     pick(adviser, "Protection", "DLV");
-                    adviser.choose("Plan variant", "Fixed paying terms");
+                    adviser.choose("Plan variant", "Fixed premium-paying terms");
                     adviser.choose("Premium-paying term", "Pay till Age 60");
                 },
             .work = slideTo("Entry age"),
             .inside = inside,
             .outside = outside,
-            .read = resultLine("Paying term"),
+            .read = resultLine("Premium-paying term"),
             .atInside = term,
             .atOutside = term};
 }
@@ -228,8 +228,8 @@ const Limit eligibility[] = {
     sliderEnd("Rapto", "Protection", 13, 14),
     sliderEnd("KVT_L_LP_NWL", "Protection", 5, 4),
     sliderEnd("KVT_L_LP_NWL", "Protection", 30, 31),
-    sliderEnd("DLV", "Protection", 5, 4, "Flexible paying term"),
-    sliderEnd("DLV", "Protection", 30, 31, "Flexible paying term"),
+    sliderEnd("DLV", "Protection", 5, 4, "Flexible premium-paying term"),
+    sliderEnd("DLV", "Protection", 30, 31, "Flexible premium-paying term"),
     payTill60Age(18, 17, "42 years"),
     payTill60Age(55, 56, "5 years"),
     riderMinimum("ADB_txt", 45, "Accidental Death Benefit Premium cannot be less than 45"),

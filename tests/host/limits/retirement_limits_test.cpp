@@ -85,7 +85,7 @@ const std::vector<Limit> terms = limitsOf(
      {"HTPen", "Premium-paying term", 10, 11, "is 90", htPen(80, "Regular Pay")},
      {"HTPen", "Deferment", 11, 10, "1 to 5 years later", htPen(60, "Limited Pay", 10)},
      {"HTPen", "Deferment", 15, 16, "1 to 5 years later", htPen(60, "Limited Pay", 10)},
-     fixed({"HTPen", "Deferment", 12, 13, "ends with the paying term", htPen(60, "Regular Pay", 12)}),
+     fixed({"HTPen", "Deferment", 12, 13, "ends with the premium-paying term", htPen(60, "Regular Pay", 12)}),
      // Limited pay for 5 to 15 years; regular pay and the cover end when the income starts, by age 75.
      {"HTRR", "Premium-paying term", 5, 4, "5 to 15 years", htrr(45, "Limited Pay")},
      {"HTRR", "Premium-paying term", 15, 16, "5 to 15 years", htrr(45, "Limited Pay")},

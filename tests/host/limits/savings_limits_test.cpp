@@ -107,7 +107,7 @@ TEST(SavingsLimits, TheAccidentalRiderEndsAt85) {
             adviser.slide("Entry age", age);
             adviser.choose("Cover up to age", cover);
             adviser.choose("Rider", "ADDL ##");
-            sides.emplace_back(adviser.line("Of it for riders"), adviser.line("Accident cover"));
+            sides.emplace_back(adviser.line("Of it, rider premium"), adviser.line("Accident cover"));
         }
         ASSERT_NE(sides[0].first, "");
         EXPECT_EQ(sides[1], sides[0]);

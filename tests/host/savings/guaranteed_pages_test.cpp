@@ -102,12 +102,12 @@ TEST(GuaranteedPages, AmbKeepsItsTermsAndItsRiderWithinTheAge) {
 TEST(PickedRider, TheWaiverCostsMoreForAnOlderProposerAndNewTermsResetTheAge) {
     Adviser adviser("TDWL");
     adviser.choose("Rider", "WOPP **");
-    const std::string cost = adviser.line("Of it for riders");
+    const std::string cost = adviser.line("Of it, rider premium");
     adviser.slide("Entry age", 10);
-    EXPECT_EQ(adviser.line("Of it for riders"), cost);
+    EXPECT_EQ(adviser.line("Of it, rider premium"), cost);
     adviser.slide("Proposer's age", 99);
     EXPECT_EQ(MyGlobals.ProposerAge, 53);
-    EXPECT_NE(adviser.line("Of it for riders"), cost);
+    EXPECT_NE(adviser.line("Of it, rider premium"), cost);
     adviser.choose(pair, "8 years");
     EXPECT_EQ(adviser.text("ProposerAge_txt"), "18");
 }
