@@ -94,7 +94,7 @@ const Case cases[] = {
      "the yearly commutation less six monthly payments, grown at 5%"},
     // 7 premiums of 1,00,000 for a term of 15, and a term rider of 5,00,000 that pays it in instalments.
     {"HT", termRiderAsAnIncome, "Rider's yearly income", "₹ 50,000", "the sum in 10 instalments"},
-    {"HT", termRiderAsAnIncome, "Of it for riders", "₹ 532", "cover of a tenth of it × (1 + a(9))"},
+    {"HT", termRiderAsAnIncome, "Of it, rider premium", "₹ 532", "cover of a tenth of it × (1 + a(9))"},
 };
 
 TEST(BasisFigures, EachRateReachesTheCustomer) {
