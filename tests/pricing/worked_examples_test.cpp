@@ -21,16 +21,21 @@ namespace {
 
 using Shown = std::vector<std::pair<std::string, std::string>>;
 
-// The rows of the document's tables of examples, by name.
+// The rows of the document's tables of examples, by name. An example written any other way would go
+// unchecked, so a row that cannot be read, or a figure in bold outside the tables, fails.
 std::map<std::string, std::string> documentedFigures() {
     std::ifstream document(BASIS_DOCUMENT);
     EXPECT_TRUE(document) << "cannot read " << BASIS_DOCUMENT;
     const std::regex row(R"(^\| `([a-z0-9-]+)` \|.*\| ([^|]+) \|$)");
     std::map<std::string, std::string> figures;
     for (std::string line; std::getline(document, line);) {
+        EXPECT_EQ(line.find("**₹"), std::string::npos) << "a figure outside the tables: " << line;
         std::smatch match;
-        if (!std::regex_match(line, match, row)) continue;
-        EXPECT_TRUE(figures.emplace(match[1], match[2]).second) << "two rows are named " << match[1];
+        if (std::regex_match(line, match, row)) {
+            EXPECT_TRUE(figures.emplace(match[1], match[2]).second) << "two rows are named " << match[1];
+        } else {
+            EXPECT_FALSE(line.starts_with("| `")) << "a row that cannot be read: " << line;
+        }
     }
     return figures;
 }
@@ -208,6 +213,14 @@ Shown ellery() {
             {"ellery-second-premium", adviser.line("Lifelong policy premium")}};
 }
 
+Shown incomeGoal() {
+    Adviser adviser("IncomeGoal");
+    adviser.slide("Age today", 35);
+    adviser.choose("Income frequency", "Monthly");
+    return {{"income-goal-saving", shownRupees(adviser.headline())},
+            {"income-goal-sum", adviser.line("Sum to build up")}};
+}
+
 Shown loanMonths() {
     Adviser adviser("ProtectionNeed");
     adviser.step("Monthly instalment", 15);
@@ -251,7 +264,7 @@ TEST(WorkedExamples, EachRowOfTheBasisIsWhatTheProgramShows) {
     std::set<std::string> checked;
     for (const auto& examples :
          {pricedCases, glenmoor, halvenorCommuted, pellmarOnBirthdays, steadmarkPaidOnce, familyHealth,
-          corvexInAMix, incomeAndCover, ellery, loanMonths, groupLoan, eligibilityPoints}) {
+          corvexInAMix, incomeAndCover, ellery, incomeGoal, loanMonths, groupLoan, eligibilityPoints}) {
         for (const auto& [row, shown] : examples()) {
             SCOPED_TRACE(row);
             EXPECT_TRUE(checked.insert(row).second) << "checked twice";
