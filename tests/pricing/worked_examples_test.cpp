@@ -164,7 +164,7 @@ Shown steadmarkPaidOnce() {
     adviser.choose("Payment option", "Single Pay");
     adviser.click("TabRider_BTN");
     adviser.choose("Rider", "ADDL ##");
-    return {{"single-premium-rider", adviser.line("Of it for riders")}};
+    return {{"single-premium-rider", adviser.line("Of it, rider premium")}};
 }
 
 Shown familyHealth() {
@@ -200,7 +200,7 @@ Shown corvexInAMix() {
 Shown incomeAndCover() {
     Adviser adviser("JKS");
     adviser.slide("Entry age", 35);
-    return {{"combo-cover", adviser.line("Of it term cover")},
+    return {{"combo-cover", adviser.line("Of it, term cover")},
             {"combo-cover-premium", adviser.line("Term policy premium")},
             {"combo-income", shownRupees(adviser.headline())}};
 }
