@@ -157,7 +157,7 @@ Rect ChoiceRow::arrangeControl(const Slot& slot) {
     box_->children().front()->rect.x = box.width - targetSize - 2;
     Rect shown{box.x + 15, box.y, box.width - 15 - targetSize, box.height};
     if (rupeeSign_) {
-        constexpr double signWidth = 14;
+        constexpr double signWidth = 13;
         rupeeSign_->rect = {shown.x - box.x, 0, signWidth, box.height};
         rupeeSign_->visible = chosen_ != nullptr;
         shown.x += signWidth;
