@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // The sample basis: every number on which a figure depends. An actuary would replace this file.
 namespace kavozel::basis {
 
@@ -20,8 +22,20 @@ inline constexpr double coverExpenses = 0.20;
 inline constexpr double savingsExpenses = 0.05;
 inline constexpr double annuityExpenses = 0.02;
 
-// The yearly charge of a fund that names none of its own
+// The yearly charge of a fund that names none of its own, and the funds that have their own
 inline constexpr double fundCharge = 0.012;
+struct FundCharge {
+    std::string_view fund;
+    double charge;
+};
+inline constexpr FundCharge ownFundCharges[] = {
+    {"Aspen", 0.008}, {"Holly", 0.0065}, {"Spruce", 0.011}, {"Willow", 0.01}};
+constexpr double chargeOf(std::string_view fund) {
+    for (const FundCharge& own : ownFundCharges) {
+        if (own.fund == fund) return own.charge;
+    }
+    return fundCharge;
+}
 
 // The least that a savings policy pays on death, in premiums
 inline constexpr double annualPremiumCover = 10;
@@ -64,6 +78,19 @@ inline constexpr double personalLoanInterest = 0.16;
 // A term rider that is taken as an income pays its sum in so many yearly instalments
 inline constexpr int termRiderInstalments = 10;
 
+// An annuity paid in parts of a year: the parts come earlier, so a year's add up to only a share of it
+struct PaymentShare {
+    int perYear;
+    double share;
+};
+inline constexpr PaymentShare paymentShares[] = {{1, 1}, {2, 0.98}, {4, 0.97}, {12, 0.96}};
+constexpr double shareOf(int paymentsPerYear) {
+    for (const PaymentShare& payments : paymentShares) {
+        if (payments.perYear == paymentsPerYear) return payments.share;
+    }
+    return 0;
+}
+
 // Pensions, a year: what a deferment adds to the premiums that death returns, and a stepped pension's rise
 inline constexpr double guaranteedAddition = 0.03;
 inline constexpr double pensionStep = 0.05;
@@ -73,6 +100,8 @@ inline constexpr double pensionStep = 0.05;
 inline constexpr double illnessPremiumCover = 10;
 inline constexpr double sumAssuredIncome = 0.025;
 inline constexpr double birthdayLead = 0.5;
+// Twelve payments at the ends of the months come, on average, this long before the end of the year
+inline constexpr double monthlyLead = 5.5 / 12;
 
 // Needs analysis
 inline constexpr int retirementAge = 60;

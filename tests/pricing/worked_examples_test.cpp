@@ -1,23 +1,48 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
 
+#include "host/kit/wording.hpp"
+#include "host/unit_linked/allocation.hpp"
 #include "pricing/annuity.hpp"
 #include "pricing/cover.hpp"
 #include "pricing/fund.hpp"
 #include "pricing/needs.hpp"
 #include "pricing/regular_income.hpp"
+#include "support/adviser.hpp"
 
-// The worked examples of docs/basis.md, each with the figure printed there, to the rupee.
+// The worked examples of docs/basis.md, read from the document itself: each row names a figure, and the
+// figure in its last column must be what the program shows, to the rupee.
 namespace kavozel {
 namespace {
 
-struct Example {
-    const char* figure;
-    std::function<double()> program;
-    double documented;
-};
+using Shown = std::vector<std::pair<std::string, std::string>>;
+
+// The rows of the document's tables of examples, by name. An example written any other way would go
+// unchecked, so a row that cannot be read, or a figure in bold outside the tables, fails.
+std::map<std::string, std::string> documentedFigures() {
+    std::ifstream document(BASIS_DOCUMENT);
+    EXPECT_TRUE(document) << "cannot read " << BASIS_DOCUMENT;
+    const std::regex row(R"(^\| `([a-z0-9-]+)` \|.*\| ([^|]+) \|$)");
+    std::map<std::string, std::string> figures;
+    for (std::string line; std::getline(document, line);) {
+        EXPECT_EQ(line.find("**₹"), std::string::npos) << "a figure outside the tables: " << line;
+        std::smatch match;
+        if (std::regex_match(line, match, row)) {
+            EXPECT_TRUE(figures.emplace(match[1], match[2]).second) << "two rows are named " << match[1];
+        } else {
+            EXPECT_FALSE(line.starts_with("| `")) << "a row that cannot be read: " << line;
+        }
+    }
+    return figures;
+}
+
+std::string shownRupees(double amount) { return rupees(nearest(amount)); }
+
+// Pricing alone.
 
 SavingsPolicy endowment() {
     return savingsFromPremium({.lives = 27, .payingTerm = 12, .policyTerm = 16, .maturity = 1}, 60000);
@@ -41,85 +66,217 @@ double sumOf(const std::vector<double>& values) {
     return sum;
 }
 
-double incomeFor(const Annuity& annuity, double price) { return annuityFromPremium(annuity, price).income; }
-
 double fundAt(double rate) { return project(Fund{29, 12, 18, 75000, 750000}, rate).finalValue(); }
 
-TEST(WorkedExamples, GiveTheFiguresOfTheBasis) {
-    const Example examples[] = {
-        {"level cover",
-         [] {
-             return price({42, 18, 18, 5000000}).premium;
-         },
-         7709},
-        {"cover with a home loan",
-         [] {
-             return price({38, 15, 15, 4000000, false, Loan{15, basis::homeLoanInterest}}).premium;
-         },
-         2203},
-        {"return of premium",
-         [] {
-             return price({30, 12, 22, 2500000, true}).premium;
-         },
-         4371},
-        {"premiums returned",
-         [] {
-             return price({30, 12, 22, 2500000, true}).flows.back().onSurvival;
-         },
-         52452},
-        {"accidental rider", [] { return riderPremium(basis::accidentalRider, 2000000, 36, 12, 24); }, 2141},
-        {"critical illness", [] { return riderPremium(basis::criticalIllness, 1000000, 47, 13, 13); }, 6655},
-        {"waiver", [] { return payersWaiverPremium(48000, 39, 9); }, 178},
-        {"maturity sum", [] { return endowment().maturitySum(); }, 1156570},
-        {"first year's cover", [] { return endowment().flows.front().onDeath; }, 600000},
-        {"last year's cover", [] { return endowment().flows.back().onDeath; }, 1156570},
-        {"yearly return, in hundredths of a percent", [] { return 10000 * survivorsReturn(endowment()); },
-         450},
-        {"regular income", [] { return regularIncomePolicy().benefit; }, 56733},
-        {"last payment", [] { return regularIncomePolicy().flows.back().onSurvival; }, 856733},
-        {"commuted at once", [] { return commutedAt(regularIncomePolicy(), 53, 1); }, 995602},
-        {"lowered cover", [] { return lateInLife().lifeCover(); }, 796158},
-        {"its maturity sum", [] { return lateInLife().maturitySum(); }, 500001},
-        {"participating maturity sum", [] { return participating().maturitySum(); }, 1057615},
-        {"bonuses paid at 4%", [] { return sumOf(bonuses(participating(), 0.04, false)); }, 131130},
-        {"bonuses paid at 8%", [] { return sumOf(bonuses(participating(), 0.08, false)); }, 655654},
-        {"bonus accumulated at 4%", [] { return bonuses(participating(), 0.04, true).back(); }, 177450},
-        {"bonus accumulated at 8%", [] { return bonuses(participating(), 0.08, true).back(); }, 1238423},
-        {"immediate annuity", [] { return incomeFor({68}, 2500000); }, 210380},
-        {"monthly payment",
-         [] {
-             return annuityFromPremium({.lives = 68, .instalments = {12, 0.96}}, 2500000).payment();
-         },
-         16830},
-        {"joint annuity, price returned",
-         [] { return incomeFor({.lives = Lives::lastSurvivor(66, 62), .returnsPrice = true}, 1500000); },
-         74245},
-        {"deferred annuity",
-         [] { return incomeFor({.lives = 52, .deferment = 6, .returnsPrice = true}, 1000000); }, 72858},
-        {"fund at 4%", [] { return fundAt(basis::lowRate); }, 1204038},
-        {"fund at 8%", [] { return fundAt(basis::highRate); }, 1969948},
-        {"health cover",
-         [] {
-             return riderPremium(basis::hospitalCare, 500000, 52, 12, 12) +
-                    riderPremium(basis::surgery, 100000, 52, 12, 12) +
-                    riderPremium(basis::criticalIllness, 1000000, 52, 12, 12);
-         },
-         11262},
-        {"human life value", [] { return humanLifeValue(900000, 37); }, 12044766},
-        {"protection gap",
-         [] {
-             return protectionGap({.age = 44,
-                                   .coverAge = 68,
-                                   .annualExpenses = 600000,
-                                   .loan = 2500000,
-                                   .existingCover = 4000000});
-         },
-         6646779},
+Shown pricedCases() {
+    const CoverPolicy returning = price({30, 12, 22, 2500000, true});
+    const SavingsPolicy income = regularIncomePolicy();
+    const SavingsPolicy bonusing = participating();
+    const AnnuityPolicy immediate = annuityFromPremium({68}, 2500000);
+    const AnnuityPolicy monthly =
+        annuityFromPremium({.lives = 68, .instalments = {12, basis::shareOf(12)}}, 2500000);
+    const Dependants needs{
+        .age = 44, .coverAge = 68, .annualExpenses = 600000, .loan = 2500000, .existingCover = 4000000};
+    return {
+        {"level-cover", shownRupees(price({42, 18, 18, 5000000}).premium)},
+        {"home-loan-cover",
+         shownRupees(price({38, 15, 15, 4000000, false, Loan{15, basis::homeLoanInterest}}).premium)},
+        {"return-of-premium", shownRupees(returning.premium)},
+        {"premiums-returned", shownRupees(returning.flows.back().onSurvival)},
+        {"accidental-rider", shownRupees(riderPremium(basis::accidentalRider, 2000000, 36, 12, 24))},
+        {"critical-illness", shownRupees(riderPremium(basis::criticalIllness, 1000000, 47, 13, 13))},
+        {"waiver", shownRupees(payersWaiverPremium(48000, 39, 9))},
+        {"health-member", shownRupees(riderPremium(basis::hospitalCare, 500000, 52, 12, 12) +
+                                      riderPremium(basis::surgery, 100000, 52, 12, 12) +
+                                      riderPremium(basis::criticalIllness, 1000000, 52, 12, 12))},
+        {"maturity-sum", shownRupees(endowment().maturitySum())},
+        {"first-year-cover", shownRupees(endowment().flows.front().onDeath)},
+        {"last-year-cover", shownRupees(endowment().flows.back().onDeath)},
+        {"yearly-return", percent(survivorsReturn(endowment()))},
+        {"income-after-term", shownRupees(income.benefit)},
+        {"last-payment", shownRupees(income.flows.back().onSurvival)},
+        {"commuted-at-once", shownRupees(commutedAt(income, 53, 1))},
+        {"lowered-cover", shownRupees(lateInLife().lifeCover())},
+        {"lowered-cover-maturity", shownRupees(lateInLife().maturitySum())},
+        {"participating-maturity", shownRupees(bonusing.maturitySum())},
+        {"bonuses-paid-low", shownRupees(sumOf(bonuses(bonusing, basis::lowRate, false)))},
+        {"bonuses-paid-high", shownRupees(sumOf(bonuses(bonusing, basis::highRate, false)))},
+        {"bonus-accumulated-low", shownRupees(bonuses(bonusing, basis::lowRate, true).back())},
+        {"bonus-accumulated-high", shownRupees(bonuses(bonusing, basis::highRate, true).back())},
+        {"immediate-annuity", shownRupees(immediate.income)},
+        {"monthly-annuity", shownRupees(monthly.payment())},
+        {"joint-annuity",
+         shownRupees(annuityFromPremium({.lives = Lives::lastSurvivor(66, 62), .returnsPrice = true}, 1500000)
+                         .income)},
+        {"deferred-annuity",
+         shownRupees(
+             annuityFromPremium({.lives = 52, .deferment = 6, .returnsPrice = true}, 1000000).income)},
+        {"fund-low", shownRupees(fundAt(basis::lowRate))},
+        {"fund-high", shownRupees(fundAt(basis::highRate))},
+        {"human-life-value", shownRupees(humanLifeValue(900000, 37))},
+        {"protection-gap", shownRupees(protectionGap(needs))},
     };
-    for (const Example& example : examples) {
-        SCOPED_TRACE(example.figure);
-        EXPECT_EQ(std::round(example.program()), example.documented);
+}
+
+// The pages, where the page's own figure is the point.
+
+Shown glenmoor() {
+    Adviser adviser("GLM01");
+    adviser.slide("Entry age", 59);
+    adviser.choose("Annuity frequency", "Monthly");
+    Shown shown{{"glenmoor-monthly", adviser.text("Result_txt")},
+                {"glenmoor-in-a-year", adviser.line("Paid in a year")},
+                {"glenmoor-payout-rate", adviser.line("Payout rate")},
+                {"glenmoor-recovered", adviser.line("Price recovered within")}};
+    adviser.choose("Annuity frequency", "Half Yearly");
+    shown.push_back({"glenmoor-half-yearly", adviser.text("Result_txt")});
+    adviser.choose("Annuity frequency", "Quarterly");
+    shown.push_back({"glenmoor-quarterly", adviser.text("Result_txt")});
+    adviser.choose("Annuity frequency", "Monthly");
+    adviser.choose("Start from", "A required annuity");
+    shown.push_back({"glenmoor-required", shownRupees(adviser.headline())});
+    return shown;
+}
+
+Shown halvenorCommuted() {
+    Adviser adviser("HTP");
+    adviser.slide("Entry age", 40);
+    adviser.click("TabTermsAndIncome_BTN");
+    adviser.choose("Income paid", "Monthly");
+    adviser.click("TabCommutation_BTN");
+    adviser.slide("Commute at age", 60);
+    adviser.slide("Month of that policy year", 4);
+    return {{"monthly-payment", shownRupees(adviser.headline())},
+            {"monthly-commuted", adviser.line("If commuted at age 60")}};
+}
+
+Shown pellmarOnBirthdays() {
+    Adviser adviser("PLM");
+    adviser.slide("Entry age", 35);
+    adviser.choose("Bonus option", "Cash Bonus (on Birthday)");
+    return {{"birthday-bonus-low", adviser.line("Bonus at 4%, not guaranteed")},
+            {"birthday-bonus-high", adviser.line("Bonus at 8%, not guaranteed")}};
+}
+
+Shown steadmarkPaidOnce() {
+    Adviser adviser("STMK");
+    adviser.slide("Entry age", 35);
+    adviser.choose("Payment option", "Single Pay");
+    adviser.click("TabRider_BTN");
+    adviser.choose("Rider", "ADDL ##");
+    return {{"single-premium-rider", adviser.line("Of it for riders")}};
+}
+
+Shown familyHealth() {
+    Adviser adviser("MV");
+    adviser.slide("Proposer's age", 35);
+    adviser.choose("Out-patient option", "OPD Standard");
+    adviser.click("TabSpouse_BTN");
+    adviser.choose("Insured", "Yes");
+    adviser.slide("Age", 33);
+    return {{"family-disability-cover", adviser.line("Proposer's disability cover")},
+            {"family-premium", shownRupees(adviser.headline())}};
+}
+
+Shown corvexInAMix() {
+    Adviser adviser("CV");
+    adviser.slide("Entry age", 35);
+    adviser.step("Sum assured", 50);
+    const std::string cover = adviser.line("Life cover");
+    adviser.click("TabFunds_BTN");
+    adviser.choose("Invest in", "An allocation over several funds");
+    adviser.click("ChangeAllocation_BTN");
+    for (const AllocatedFund& fund : allocatedFunds()) adviser.slide(fund.name, 0);
+    for (const auto& [fund, share] : {std::pair{"Holly", 35}, {"Aspen", 25}, {"Willow", 25}, {"Spruce", 15}})
+        adviser.slide(fund, share);
+    std::string charge = adviser.text("FundCharge_txt");
+    charge.erase(0, std::string("Fund charge ").size());
+    return {{"corvex-cover", cover},
+            {"fund-mix-charge", charge},
+            {"fund-mix-low", shownRupees(adviser.quote().figures.at(0).amount)},
+            {"fund-mix-high", shownRupees(adviser.quote().figures.at(1).amount)}};
+}
+
+Shown incomeAndCover() {
+    Adviser adviser("JKS");
+    adviser.slide("Entry age", 35);
+    return {{"combo-cover", adviser.line("Of it term cover")},
+            {"combo-cover-premium", adviser.line("Term policy premium")},
+            {"combo-income", shownRupees(adviser.headline())}};
+}
+
+Shown ellery() {
+    Adviser adviser("ELR");
+    adviser.slide("Entry age", 35);
+    return {{"ellery-income", shownRupees(adviser.headline())},
+            {"ellery-first-premium", adviser.line("Fixed-term policy premium")},
+            {"ellery-second-premium", adviser.line("Lifelong policy premium")}};
+}
+
+Shown incomeGoal() {
+    Adviser adviser("IncomeGoal");
+    adviser.slide("Age today", 35);
+    adviser.choose("Income frequency", "Monthly");
+    return {{"income-goal-saving", shownRupees(adviser.headline())},
+            {"income-goal-sum", adviser.line("Sum to build up")}};
+}
+
+Shown loanMonths() {
+    Adviser adviser("ProtectionNeed");
+    adviser.step("Monthly instalment", 15);
+    return {{"loan-months", adviser.line("Loan repaid in")}};
+}
+
+Shown groupLoan() {
+    Adviser adviser("JWT02");
+    adviser.slide("Borrower's age", 46);
+    adviser.click("TabLoanAndCover_BTN");
+    adviser.choose("Loan type", "Business Loan");
+    adviser.step("Sum assured", 50);
+    adviser.slide("Loan term", 9);
+    adviser.slide("Policy term", 9);
+    adviser.choose("Plan benefit", "Death Benefit + Critical Illness 10");
+    return {{"loan-life-cover", adviser.line("Premium for life cover")},
+            {"loan-illness-cover", adviser.line("Premium for critical illness")},
+            {"loan-premium", shownRupees(adviser.headline())}};
+}
+
+Shown eligibilityPoints() {
+    Adviser adviser("EC00");
+    adviser.click("ChooseProduct_BTN");
+    const std::string menu = adviser.app().page().openPopup()->panel()->name + ".";
+    adviser.click(menu + "NonPAR_MC");
+    adviser.click(menu + "HTP_MC");
+    adviser.slide("Premium-paying term", 9);
+    adviser.type("Premium_txt", "80000");
+    adviser.click("RiderPremiums_BTN");
+    adviser.type("TotalRiderPrem_MC.ADB_txt", "4000");
+    adviser.click("TotalRiderPrem_MC.EC_Save_mc");
+    Shown shown{{"term-multiplier", adviser.line("Term multiplier")},
+                {"ec-points", lakhGrouped(adviser.headline())}};
+    adviser.choose("Estimate", "EP estimate");
+    shown.push_back({"ep-points", lakhGrouped(adviser.headline())});
+    return shown;
+}
+
+TEST(WorkedExamples, EachRowOfTheBasisIsWhatTheProgramShows) {
+    const std::map<std::string, std::string> documented = documentedFigures();
+    std::set<std::string> checked;
+    for (const auto& examples :
+         {pricedCases, glenmoor, halvenorCommuted, pellmarOnBirthdays, steadmarkPaidOnce, familyHealth,
+          corvexInAMix, incomeAndCover, ellery, incomeGoal, loanMonths, groupLoan, eligibilityPoints}) {
+        for (const auto& [row, shown] : examples()) {
+            SCOPED_TRACE(row);
+            EXPECT_TRUE(checked.insert(row).second) << "checked twice";
+            const auto figure = documented.find(row);
+            if (figure == documented.end()) {
+                ADD_FAILURE() << "the document has no such row";
+            } else {
+                EXPECT_EQ(shown, figure->second);
+            }
+        }
     }
+    for (const auto& [row, figure] : documented) EXPECT_TRUE(checked.contains(row)) << row << " has no check";
 }
 
 }  // namespace

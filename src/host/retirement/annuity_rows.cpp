@@ -54,7 +54,8 @@ Lives annuitants(bool joint) {
 }
 
 Quote annuityResult(Annuity annuity) {
-    annuity.instalments = {whole(MyGlobals.AnnFreq), MyGlobals.AnnFreqPercent};
+    const int perYear = whole(MyGlobals.AnnFreq);
+    annuity.instalments = {perYear, basis::shareOf(perYear)};
     return annuityQuote(fromGoal() ? annuityFromIncome(annuity, MyGlobals.RecAnnuity)
                                    : annuityFromPremium(annuity, MyGlobals.PurchasePrice),
                         {.fromGoal = fromGoal()});
@@ -66,11 +67,13 @@ Section livesFeature(const std::string& ages) {
 }
 
 Section frequencyFeature() {
-    return {"Payments",
-            "The annuity is paid in arrears: at the end of each year, half-year, quarter or month. More "
-            "frequent payments come earlier, so in a year they add up to " +
-                listOf({percent(halfYearly.factor), percent(quarterly.factor), percent(monthly.factor)}) +
-                " of the yearly one."};
+    return {
+        "Payments",
+        "The annuity is paid in arrears: at the end of each year, half-year, quarter or month. More "
+        "frequent payments come earlier, so in a year they add up to " +
+            listOf({percent(basis::shareOf(halfYearly.payments)), percent(basis::shareOf(quarterly.payments)),
+                    percent(basis::shareOf(monthly.payments))}) +
+            " of the yearly one."};
 }
 
 }  // namespace kavozel

@@ -15,7 +15,7 @@ bool atPartnerBank() { return MyGlobals.ChannelName == lomerBank.stored; }
 
 Instalments instalments() {
     const Frequency& mode = MyGlobals.STMK_WLI_Frequency == monthly.word ? monthly : annually;
-    return {mode.payments, mode.factor};
+    return {mode.payments, basis::shareOf(mode.payments)};
 }
 
 SavingsPolicy policy() {
@@ -41,7 +41,7 @@ Article keyFeatures() {
                   " for a single premium. Life cover lasts until it ends, and on two lives is paid on the "
                   "second death. Then a level income runs for life, in "
                   "arrears; monthly payments add up to " +
-                  percent(monthly.factor) + " of the yearly one."},
+                  percent(basis::shareOf(monthly.payments)) + " of the yearly one."},
              livesFeature(fromTo(wli::youngest, wli::oldest)),
              {"Commutation",
               "Once the policy term has ended, the income still to come can be given up for one sum: its "

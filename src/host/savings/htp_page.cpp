@@ -14,9 +14,6 @@ namespace {
 
 using namespace htp;
 
-// Twelve payments at the ends of the months come, on average, this long before the end of the year.
-constexpr double monthlyLead = 5.5 / 12;
-
 bool coversIllness() { return planOptionOf(MyGlobals.HTP_PlanOpt.text()).coversIllness; }
 bool jointLife() { return MyGlobals.HTP_SL_JL == "Joint Life"; }
 bool monthly() { return MyGlobals.IncomeMode == "Monthly"; }
@@ -58,7 +55,7 @@ Savings terms() {
 SavingsPolicy priced(bool paidMonthly) {
     Savings savings = terms();
     if (paidMonthly) {
-        savings.income.early = monthlyLead;
+        savings.income.early = basis::monthlyLead;
         savings.income.instalments = 12;
     }
     return savingsFromPremium(savings, MyGlobals.Annualiser_Premium);

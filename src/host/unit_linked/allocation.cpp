@@ -11,8 +11,7 @@ namespace {
 
 AllocatedFund allocated(Slider slider) {
     const std::string name = slider.text.substr(0, slider.text.find('_'));
-    const auto listed = std::ranges::find(listedFunds(), name, &ListedFund::name);
-    return {name, std::move(slider), listed == listedFunds().end() ? basis::fundCharge : listed->charge};
+    return {name, std::move(slider), basis::chargeOf(name)};
 }
 
 }  // namespace
@@ -50,7 +49,7 @@ Quote allocationQuote() {
     double charge = 0;
     for (const AllocatedFund& fund : allocatedFunds()) charge += fund.share() / 100 * fund.charge;
     MyGlobals.FMC = charge;
-    return unitLinkedQuote();
+    return unitLinkedQuote(charge);
 }
 
 }  // namespace kavozel

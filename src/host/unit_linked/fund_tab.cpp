@@ -5,6 +5,7 @@
 #include "host/unit_linked/pages.hpp"
 #include "host/unit_linked/past_returns.hpp"
 #include "host/unit_linked/policy.hpp"
+#include "pricing/basis.hpp"
 #include "unit_linked/funds.hpp"
 
 namespace kavozel {
@@ -28,6 +29,12 @@ std::string sharesInWords() {
     return shares.empty() ? "None yet" : listOf(shares, "and");
 }
 
+// The fund list stores the chosen fund's code; its charge is the basis's.
+double chosenFundCharge() {
+    const auto listed = std::ranges::find(listedFunds(), MyGlobals.Fund_ShortName.text(), &ListedFund::code);
+    return listed == listedFunds().end() ? MyGlobals.FMC : basis::chargeOf(listed->name);
+}
+
 }  // namespace
 
 void addFundTabAndSell(Form& form) {
@@ -45,7 +52,7 @@ void addFundTabAndSell(Form& form) {
     form.choice("Fund", PopUp_FundList_mc_501()).when(is(investIn, oneFund));
     form.add(std::make_unique<PastReturnsRow>(form)).when(is(investIn, oneFund));
     form.on(Operation::Cal_FundVal_new_MV,
-            [&form, offer] { offer(unitLinkedQuote(), form.element("Fund_txt").text); });
+            [&form, offer] { offer(unitLinkedQuote(chosenFundCharge()), form.element("Fund_txt").text); });
 
     const Condition allocating = is(investIn, allocation);
     form.rule([offer] {

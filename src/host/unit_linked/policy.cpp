@@ -73,7 +73,7 @@ void addPremiumAndMultiple(Form& form) {
     form.slider("Death-benefit multiple", DB_Multiple_MC_973()).opens(10).unit("times");
 }
 
-Quote unitLinkedQuote() {
+Quote unitLinkedQuote(double charge) {
     // Only CV has a sum assured of its own.
     const double multiple = nearest(MyGlobals.DBMultiple * MyGlobals.Premium);
     MyGlobals.ULIP_BSA = std::fmax(multiple, MyGlobals.CV_SA);
@@ -82,7 +82,7 @@ Quote unitLinkedQuote() {
                              .policyTerm = whole(MyGlobals.PolicyTerm),
                              .premium = MyGlobals.Premium,
                              .cover = MyGlobals.ULIP_BSA,
-                             .charge = MyGlobals.FMC});
+                             .charge = charge});
     if (!std::isnan(MyGlobals.CV_SA)) {
         const auto cover = std::ranges::find(quote.lines, "Life cover", &Line::label);
         quote.lines.insert(cover, {{plainText(MyGlobals.DBMultiple) + " times the premium", rupees(multiple)},

@@ -16,7 +16,7 @@ void storeSinglePay(Value& termText);
 // The premium, and the life cover as a multiple of it.
 void addPremiumAndMultiple(Form& form);
 
-// The policy in the record, in funds whose yearly charge is FMC.
-Quote unitLinkedQuote();
+// The policy in the record, in funds of this yearly charge.
+Quote unitLinkedQuote(double charge);
 
 }  // namespace kavozel

@@ -128,18 +128,6 @@ TEST_F(Calculator, PayingTill60TakesAnAgeThatLeavesATerm) {
     EXPECT_EQ(adviser.line("Paying term"), "30 years");
 }
 
-// The worked example of docs/basis.md.
-TEST_F(Calculator, PointsWeightThePremiumsByTermAndProduct) {
-    pick("NonPAR", "HTP");
-    adviser.slide("Premium-paying term", 9);
-    adviser.type("Premium_txt", "80000");
-    enterRider("4000", "EC_Save_mc");
-    EXPECT_EQ(adviser.line("Term multiplier"), "27%");
-    EXPECT_EQ(adviser.headline(), 28350);
-    adviser.choose("Estimate", "EP estimate");
-    EXPECT_EQ(adviser.headline(), 22680);
-}
-
 TEST_F(Calculator, TabStaysWithinTheRiderEntry) {
     adviser.click("RiderPremiums_BTN");
     adviser.click("TotalRiderPrem_MC.KRB_txt");

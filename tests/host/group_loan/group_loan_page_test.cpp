@@ -51,21 +51,5 @@ TEST(GroupLoanPage, ADearerLoanAndMoreIllnessesCostMore) {
     }
 }
 
-// The worked example of docs/basis.md.
-TEST(GroupLoanPage, PricesTheFallingCoverAndItsIllnessesApart) {
-    Adviser adviser("JWT02");
-    adviser.slide("Borrower's age", 46);
-    adviser.click("TabLoanAndCover_BTN");
-    adviser.choose("Loan type", "Business Loan");
-    adviser.step("Sum assured", 50);
-    adviser.slide("Loan term", 9);
-    adviser.slide("Policy term", 9);
-    adviser.choose("Plan benefit", "Death Benefit + Critical Illness 10");
-    EXPECT_EQ(adviser.line("Cover at the start"), "₹ 30,00,000");
-    EXPECT_EQ(adviser.line("Premium for life cover"), "₹ 19,976");
-    EXPECT_EQ(adviser.line("Premium for critical illness"), "₹ 72,334");
-    EXPECT_EQ(adviser.headline(), 92310);
-}
-
 }  // namespace
 }  // namespace kavozel
