@@ -43,6 +43,11 @@ auto immediatePaid(const char* frequency) {
     };
 }
 
+const auto sevenIllnessesOnAHomeLoan = [](Adviser& adviser) {
+    loanOf("Home Loan")(adviser);
+    adviser.choose("Plan benefit", "Death Benefit + Critical Illness 7");
+};
+
 const auto monthlyIncomeCommutedInMonth7 = [](Adviser& adviser) {
     adviser.click("TabTermsAndIncome_BTN");
     adviser.choose("Income paid", "Monthly");
@@ -75,6 +80,8 @@ const Case cases[] = {
     {"JWT02", loanOf("2 Wheeler"), "Premium for life cover", "₹ 19,041", "a two-wheeler loan at 12%"},
     {"JWT02", loanOf("Business Loan"), "Premium for life cover", "₹ 19,729", "a business loan at 14%"},
     {"JWT02", loanOf("Personal Loan"), "Premium for life cover", "₹ 20,361", "a personal loan at 16%"},
+    {"JWT02", sevenIllnessesOnAHomeLoan, "Premium for critical illness", "₹ 67,209",
+     "seven illnesses at 0.60, growing 6%, on the home loan's falling sum"},
     // At 45, 10 premiums of 1,00,000, an income for 20 years from year 16, rising by 5% of the first.
     {"HTRR", steppedPension, "", "₹ 91,715", "the pension's step of 5%, in the first income"},
     {"HTRR", steppedPension, "Rises each year by", "₹ 4,586", "the step of 5%, in rupees"},

@@ -95,6 +95,18 @@ TEST(Pricing, SavingsPayWholeRupees) {
     EXPECT_EQ(std::fmod(savingsFromPremium(monthly, 123457).benefit, 12), 0);
 }
 
+// An income from the second year keeps the value low, so that from the tenth premium on, death pays the
+// premiums paid and 5% more. The income is worked out apart, with the cost of that cover in each year.
+TEST(Pricing, DeathPaysAtLeastThePremiumsPaidAndFivePercent) {
+    const SavingsPolicy policy = savingsFromPremium(
+        {.lives = 50, .payingTerm = 12, .policyTerm = 30, .income = {.firstYear = 2, .years = 29}}, 100000);
+    EXPECT_EQ(policy.benefit, 56413);
+    EXPECT_EQ(policy.flows[8].onDeath, 1000000);
+    EXPECT_EQ(policy.flows[9].onDeath, 1050000);
+    EXPECT_EQ(policy.flows[11].onDeath, 1260000);
+    EXPECT_EQ(policy.flows[29].onDeath, 1260000);
+}
+
 TEST(Pricing, AtHighAgesTheCoverGivesWayBeforeTheSavings) {
     const SavingsPolicy policy = savingsFromPremium(
         {.lives = 75, .payingTerm = 5, .policyTerm = 10, .maturity = 1, .participating = true}, 100000);
