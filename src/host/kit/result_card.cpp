@@ -1,5 +1,6 @@
 #include "host/kit/result_card.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/kit/wording.hpp"
@@ -69,7 +70,8 @@ void ResultCard::show(const Quote& quote) {
 
     for (const LineParts& parts : lines_)
         parts.rule->visible = parts.label->visible = parts.text->visible = false;
-    const double pitch = std::min(52.0, std::floor(linesHeight / static_cast<double>(quote.lines.size())));
+    const double lines = static_cast<double>(std::max<std::size_t>(quote.lines.size(), 1));
+    const double pitch = std::min(52.0, std::floor(linesHeight / lines));
     double y = linesTop;
     for (std::size_t i = 0; i < quote.lines.size(); ++i, y += pitch) {
         const auto& [rule, label, text] = lines_.at(i);
