@@ -34,5 +34,5 @@ check-format: packages
 packages:
 	@scripts/install-packages
 
-build/%/build.ninja: | packages
+build/%/build.ninja: CMakePresets.json | packages
 	cmake --preset $*
