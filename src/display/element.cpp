@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "display/digest.hpp"
+
 namespace kavozel {
 
 Element& Element::add(Rect where, const Style& look, std::string words) {
@@ -55,6 +57,37 @@ std::string Element::path() const {
         if (!above->name.empty()) joined.insert(0, above->name + '.');
     }
     return joined;
+}
+
+std::size_t Element::digest() const {
+    Digest digest;
+    digest.add(name);
+    for (const double number : {rect.x, rect.y, rect.width, rect.height, x, opacity}) digest.add(number);
+    for (const bool flag : {visible, solid, enabled, pressed, focused}) digest.add(std::size_t{flag});
+    digest.add(style);
+    digest.add(secondPageStyle);
+    digest.add(text);
+    for (const Stroke& stroke : strokes) {
+        digest.add(stroke.size());
+        for (const Point& point : stroke) {
+            digest.add(static_cast<double>(point.x));
+            digest.add(static_cast<double>(point.y));
+        }
+    }
+    digest.add(static_cast<std::size_t>(takes));
+    digest.add(accepts);
+    digest.add(maxLength);
+    digest.add(caret);
+    for (const std::string& label : pageLabels) digest.add(label);
+    digest.add(static_cast<std::size_t>(page_));
+    digest.add(static_cast<std::size_t>(homePage_));
+    for (const Wire& wire : wires_) {
+        digest.add(static_cast<std::size_t>(wire.event));
+        digest.add(wire.handler);
+    }
+    digest.add(children_.size());
+    for (const auto& next : children_) digest.add(next->digest());
+    return digest.value();
 }
 
 bool Element::shown() const { return visible && (!parent_ || parent_->shown()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,7 +37,7 @@ using Stroke = std::vector<Point>;
 // because the screen is compared with its last picture (see Damage).
 class Element {
 public:
-    Element() = default;
+    Element() : serial_(++made_) {}
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
     virtual ~Element() = default;
@@ -82,6 +83,11 @@ public:
     Element* find(std::string_view path);
     Element& child(std::string_view path);  // throws for an unknown name
     std::string path() const;
+    // Which element it is: no other element of the run, even one made where a freed one stood, has its
+    // number.
+    std::uint64_t serial() const { return serial_; }
+    // All that input can change of it and of what lies below it, but whether the pointer is over it.
+    std::size_t digest() const;
     bool shown() const;
     bool within(const Element& ancestor) const;
     Rect canvasRect() const;
@@ -119,6 +125,8 @@ private:
     void attach(std::unique_ptr<Element> child);
     Element* findNamed(std::string_view wanted);
 
+    static inline std::uint64_t made_ = 0;
+    std::uint64_t serial_;
     Element* parent_ = nullptr;
     std::vector<std::unique_ptr<Element>> children_;
     std::vector<Wire> wires_;

@@ -1,7 +1,8 @@
 #include "display/scene.hpp"
 
-#include <bit>
 #include <iterator>
+
+#include "display/digest.hpp"
 
 namespace kavozel {
 namespace {
@@ -28,20 +29,19 @@ void collect(const Element& element, const Rect& parent, double opacity, Scene& 
 
 std::size_t hashOf(const Shape& shape) {
     const Element& element = *shape.element;
-    std::size_t hash = std::hash<std::string>{}(element.text);
-    const auto mix = [&hash](std::size_t bits) { hash = (std::rotl(hash, 23) ^ bits) * 0x9E3779B97F4A7C15; };
-    const auto mixReal = [&mix](double value) { mix(std::bit_cast<std::size_t>(value)); };
+    Digest digest;
+    digest.add(element.text);
     for (const double value :
          {shape.rect.x, shape.rect.y, shape.rect.width, shape.rect.height, shape.opacity}) {
-        mixReal(value);
+        digest.add(value);
     }
-    mix(std::bit_cast<std::size_t>(shape.style));
-    mix(shape.fill);
-    mix(element.focused ? element.caret + 1 : 0);
+    digest.add(shape.style);
+    digest.add(std::size_t{shape.fill});
+    digest.add(element.focused ? element.caret + 1 : 0);
     for (const Stroke& stroke : element.strokes) {
-        for (const Point& point : stroke) mixReal(static_cast<double>(point.x + canvas.width * point.y));
+        for (const Point& point : stroke) digest.add(static_cast<double>(point.x + canvas.width * point.y));
     }
-    return hash;
+    return digest.value();
 }
 
 // Adds an area, joining it with any other where painting both as one costs little more.

@@ -25,6 +25,7 @@ Element* Stage::hit(Point at) const { return topmost(*page_, at); }
 void Stage::press(Point at) {
     take([this, at] {
         ++acts_;
+        ++stirs_;
         letGo();
         pointer_ = at;
         held_ = true;
@@ -44,20 +45,24 @@ void Stage::move(Point at) {
         pointer_ = at;
         const Element* target = hit(at);
         hover(target);
-        finish(broadcast(Event::move, {at, target}));
+        const bool heard = broadcast(Event::move, {at, target});
+        stirs_ += heard;
+        finish(heard);
     });
 }
 
 void Stage::release(Point at) {
     take([this, at] {
+        ++stirs_;
         pointer_ = at;
         held_ = false;
         Element* target = hit(at);
         const bool clicked = target && target->pressed;
+        const std::uint64_t serial = target ? target->serial() : 0;
         page_->visit([](Element& element) { element.pressed = false; });
         broadcast(Event::release, {at, target});
         // A listener may have replaced what was pressed, as a pop-up that is made anew does.
-        if (clicked && onPage(target)) target->notify(Event::click, {at, target});
+        if (clicked && onPage(target, serial)) target->notify(Event::click, {at, target});
         finish(true);
         hover(hit(at));
     });
@@ -68,7 +73,11 @@ void Stage::letGo() {
 }
 
 void Stage::frame() {
-    take([this] { finish(broadcast(Event::frame, {pointer_})); });
+    take([this] {
+        const bool heard = broadcast(Event::frame, {pointer_});
+        stirs_ += heard;
+        finish(heard);
+    });
 }
 
 void Stage::type(std::string_view characters) {
@@ -84,6 +93,7 @@ void Stage::type(std::string_view characters) {
                 field->text.insert(field->caret++, 1, character);
         }
         const bool changed = field->text.size() != before;
+        stirs_ += changed;
         if (changed) field->notify(Event::change, {pointer_});
         finish(changed);
     });
@@ -92,10 +102,14 @@ void Stage::type(std::string_view characters) {
 void Stage::key(Key key) {
     take([this, key] {
         ++acts_;
-        if (key == Key::tab || key == Key::backTab) return focusNext(key == Key::tab ? 1 : -1);
+        if (key == Key::tab || key == Key::backTab) {
+            ++stirs_;
+            return focusNext(key == Key::tab ? 1 : -1);
+        }
         Element* field = focus();
         if (!field) return;
         const std::size_t before = field->text.size();
+        const std::size_t caretBefore = field->caret;
         std::size_t& caret = field->caret = std::min(field->caret, before);
         if (key == Key::backspace && caret > 0) field->text.erase(--caret, 1);
         if (key == Key::erase) field->text.erase(caret, 1);
@@ -104,6 +118,7 @@ void Stage::key(Key key) {
         if (key == Key::home) caret = 0;
         if (key == Key::end) caret = before;
         const bool changed = field->text.size() != before;
+        stirs_ += changed || caret != caretBefore;
         if (changed) field->notify(Event::change, {pointer_});
         finish(changed);
     });
@@ -118,20 +133,26 @@ Element* Stage::focus() const {
 }
 
 bool Stage::broadcast(Event event, const Pointer& pointer) {
-    std::vector<Element*> listeners;
+    std::vector<std::pair<Element*, std::uint64_t>> listeners;
     page_->visit([&](Element& element) {
-        if (element.hears(event)) listeners.push_back(&element);
+        if (element.hears(event)) listeners.emplace_back(&element, element.serial());
     });
-    for (Element* listener : listeners) {
-        if (onPage(listener)) listener->notify(event, pointer);
+    for (const auto& [listener, serial] : listeners) {
+        if (onPage(listener, serial)) listener->notify(event, pointer);
     }
     return !listeners.empty();
 }
 
-bool Stage::onPage(const Element* element) const {
+bool Stage::onPage(const Element* element, std::uint64_t serial) const {
     bool found = false;
-    page_->visit([&](const Element& each) { found |= &each == element; });
+    page_->visit([&](const Element& each) { found |= &each == element && each.serial() == serial; });
     return found;
+}
+
+void Stage::restore(Hand hand) {
+    pointer_ = hand.at;
+    held_ = hand.held;
+    hover(hit(pointer_));
 }
 
 void Stage::hover(const Element* target) {

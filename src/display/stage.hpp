@@ -18,6 +18,12 @@ public:
     // takes it at once.
     std::function<void(std::function<void()> input)> carry;
 
+    // Where the pointer is, and whether it is held down.
+    struct Hand {
+        Point at = nowhere;
+        bool held = false;
+    };
+
     void show(Element& page);
     Element& page() const { return *page_; }
 
@@ -37,11 +43,19 @@ public:
     Element* focus() const;
     // How many presses and keys it has had: the adviser's own acts, and not what follows from them.
     std::size_t acts() const { return acts_; }
+    // How many inputs may have changed something: all but the moves that no listener heard and the keys
+    // that were refused or went nowhere.
+    std::size_t stirs() const { return stirs_; }
+
+    Hand hand() const { return {pointer_, held_}; }
+    // Puts the pointer back where it was, without an event, as when a page is put back after a fault.
+    void restore(Hand hand);
 
 private:
     bool broadcast(Event event, const Pointer& pointer);
-    // Whether an element that was found before a listener ran is still there.
-    bool onPage(const Element* element) const;
+    // Whether an element that was found before a listener ran is still there: the same element, and not
+    // another that was made where it stood.
+    bool onPage(const Element* element, std::uint64_t serial) const;
     void hover(const Element* target);
     void focusOn(const Element* field);
     void focusNext(int step);
@@ -52,6 +66,7 @@ private:
     Point pointer_;
     bool held_ = false;
     std::size_t acts_ = 0;
+    std::size_t stirs_ = 0;
 };
 
 }  // namespace kavozel

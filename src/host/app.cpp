@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "display/digest.hpp"
 #include "host/kit/form.hpp"
 #include "host/routes.hpp"
 
@@ -20,14 +21,19 @@ void forgetPlan() {
          &Record::Recommended_Sum_Assured);
 }
 
+// A press that a fault cut short is over, as if the pointer had been lifted just before it.
+Stage::Hand lifted(Stage::Hand hand) { return {hand.at, false}; }
+
 }  // namespace
 
 App::App() {
     MyGlobals = Record();
+    blank_.rect = canvas;
+    stage_.show(blank_);
     stage_.afterEvent = [this] { settle(); };
-    stage_.carry = [this](std::function<void()> step) { input(std::move(step)); };
+    stage_.carry = [this](std::function<void()> step) { carry(std::move(step), true); };
     enter(route("Home"));
-    commit({});
+    begin();
 }
 
 const Routes& App::routes() const { return allRoutes(); }
@@ -54,50 +60,145 @@ void App::settle() {
     if (const auto label = std::exchange(pending_, std::nullopt)) go(route(*label));
 }
 
-void App::input(std::function<void()> step) {
+void App::carry(std::function<void()> step, bool fromStage) {
     if (inInput_) return step();
+    const Stage::Hand before = stage_.hand();
+    const std::size_t stirs = stage_.stirs();
     inInput_ = true;
     try {
         step();
+        if (inputTrials_ > 0) {
+            --inputTrials_;
+            throw std::runtime_error("a fault was forced in this input");
+        }
     } catch (const std::exception& fault) {
         inInput_ = false;
         entered_.reset();
+        pending_.reset();
         if (!catchesFaults_) throw;
         fault_ = fault.what();
-        recover();
-        // The notice stays until the adviser next presses or types.
-        actsAtFault_ = stage_.acts();
-        page().tellFault(faultNotice);
+        recover(before);
         return;
     }
     inInput_ = false;
-    commit(std::move(step));
+    if (entered_) return begin();
+    // A move that nobody heard, or a refused key, changed nothing but where the pointer is.
+    if (fromStage && stage_.stirs() == stirs) return;
+    keep(std::move(step));
 }
 
-void App::commit(std::function<void()> step) {
-    if (entered_) {
-        start_ = std::move(*std::exchange(entered_, std::nullopt));
-        inputs_.clear();
-    } else {
-        inputs_.push_back(std::move(step));
+void App::begin() {
+    start_ = std::move(*std::exchange(entered_, std::nullopt));
+    kept_.clear();
+    keptUpTo_ = {{digest(), 0}};
+}
+
+void App::keep(std::function<void()> step) {
+    const std::size_t now = digest();
+    if (const auto passed = keptUpTo_.find(now); passed != keptUpTo_.end()) {
+        // Back where it has been: what led away and back again leaves nothing behind.
+        const auto back = kept_.begin() + static_cast<std::ptrdiff_t>(passed->second);
+        for (auto each = back; each != kept_.end(); ++each) keptUpTo_.erase(each->digest);
+        kept_.erase(back, kept_.end());
+        return;
+    }
+    kept_.push_back({std::move(step), now});
+    keptUpTo_.emplace(now, kept_.size());
+}
+
+std::size_t App::digest() const {
+    Digest digest;
+    digest.add(digestOf(MyGlobals));
+    for (const auto& each : pages_) digest.add(each->root().digest());
+    digest.add(std::size_t{stage_.held()});
+    return digest.value();
+}
+
+// Each way of putting the page back is tried in turn, the next only if the one before faulted too, and
+// the last cannot fault: it builds nothing but the frame.
+void App::recover(Stage::Hand before) {
+    inInput_ = true;
+    const std::pair<void (App::*)(Stage::Hand), const char*> ways[] = {
+        {&App::putBack, faultNotice}, {&App::reenter, planNotice}, {&App::goHome, homeNotice}};
+    bool recovered = false;
+    for (const auto& [way, notice] : ways) {
+        try {
+            (this->*way)(before);
+            page().tellFault(notice);
+            recovered = true;
+            break;
+        } catch (const std::exception& fault) {
+            fault_ += std::string("; and then ") + fault.what();
+        }
+    }
+    if (!recovered) showFrameOnly(before);
+    entered_.reset();
+    pending_.reset();
+    inInput_ = false;
+    // The notice stays until the adviser next presses or types.
+    actsAtFault_ = stage_.acts();
+}
+
+void App::putBack(Stage::Hand before) {
+    rebuild();
+    for (const Kept& each : kept_) each.input();
+    tryOut();
+    stage_.restore(before);
+    if (before.held) {
+        stage_.letGo();
+        keep([this] { stage_.letGo(); });
     }
 }
 
-void App::recover() {
-    inInput_ = true;
+void App::reenter(Stage::Hand before) {
+    rebuild();
+    tryOut();
+    start_.hand = lifted(before);
+    stage_.restore(start_.hand);
+    kept_.clear();
+    keptUpTo_ = {{digest(), 0}};
+}
+
+void App::goHome(Stage::Hand before) {
+    dropPages();
+    MyGlobals = start_.record;
+    stage_.restore(lifted(before));
+    enter(route("Home"));
+    tryOut();
+    begin();
+}
+
+void App::showFrameOnly(Stage::Hand before) {
+    dropPages();
+    stage_.restore(lifted(before));
+    const Route& home = route("Home");
+    pages_.push_back(std::make_unique<Page>(*this, home, nullptr));
+    page().settle();
+    page().tellFault(frameNotice);
+    stage_.show(page().root());
+    start_ = {MyGlobals, {&home}, stage_.hand()};
+    kept_.clear();
+    keptUpTo_ = {{digest(), 0}};
+}
+
+void App::rebuild() {
+    dropPages();
     pending_.reset();
     MyGlobals = start_.record;
-    pages_.clear();
+    stage_.restore(start_.hand);
     for (const Route* each : start_.routes) build(*each);
-    for (const auto& step : inputs_) step();
-    // The press that the fault cut short is over.
-    stage_.letGo();
-    inInput_ = false;
+}
+
+void App::tryOut() {
+    if (recoveryTrials_ == 0) return;
+    --recoveryTrials_;
+    throw std::runtime_error("a fault was forced in putting the page back");
 }
 
 void App::go(const Route& target) {
     const auto kept = std::ranges::find(pages_, &target, [](const auto& each) { return &each->route(); });
     if (kept == pages_.end()) return enter(target);
+    stage_.show(blank_);
     pages_.erase(kept + 1, pages_.end());
     page().settle();
     stage_.show(page().root());
@@ -108,11 +209,11 @@ void App::enter(const Route& target) {
         const std::string plan = target.extends(pages_.front().get());
         if (plan != pages_.front()->route().label) enter(route(plan));
     } else {
-        pages_.clear();
+        dropPages();
         const Value inherited = target.inherits.get();
         if (target.form) forgetPlan();
         target.inherits.set(inherited);
-        entered_.emplace(MyGlobals);
+        entered_.emplace(Start{MyGlobals, {}, stage_.hand()});
     }
     build(target);
 }
@@ -129,6 +230,11 @@ void App::build(const Route& target) {
     }
     page().settle();
     stage_.show(page().root());
+}
+
+void App::dropPages() {
+    stage_.show(blank_);
+    pages_.clear();
 }
 
 }  // namespace kavozel

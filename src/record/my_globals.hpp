@@ -19,4 +19,7 @@ struct Record {
 // The one record of a run, which every panel and page reads and writes.
 extern Record MyGlobals;
 
+// All that the record holds, as one number: two records with the same digest hold the same values.
+std::size_t digestOf(const Record& record);
+
 }  // namespace kavozel

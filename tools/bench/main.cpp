@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <QGuiApplication>
+#include <chrono>
 #include <cstdio>
 
 #include "launch.hpp"
@@ -171,6 +172,34 @@ bool measureMemory() {
     return report("heap after 10000 more page changes, against before", heapAfter(10000) / warm, 1.02);
 }
 
+// Input that changes nothing adds nothing to what the fault net keeps, nor to the time that it takes to
+// put the page back: pointer moves that nobody hears, then texts far longer than the field that they are
+// typed into, and then a fault. The best of a few faults, each of which puts back the same page.
+bool measureFaultNet() {
+    Adviser adviser("EC00");
+    adviser.app().catchFaults();
+    std::string text;
+    for (int key = 0; key < 100000; ++key) text += static_cast<char>('0' + key * 7 % 10);
+    const double heapBefore = static_cast<double>(mallinfo2().uordblks);
+    for (int move = 0; move < 200000; ++move) adviser.move({100.0L + move % 700, 300});
+    for (int each = 0; each < 10; ++each)
+        adviser.type("Premium_txt", text.substr(each) + text.substr(0, each));
+    const double grown = (static_cast<double>(mallinfo2().uordblks) - heapBefore) / 1e6;
+
+    double best = 1e9;
+    for (int fault = 0; fault < 7; ++fault) {
+        adviser.app().force(App::Trial::input);
+        const auto start = std::chrono::steady_clock::now();
+        adviser.stage().key(Key::home);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        if (adviser.app().takeFault().empty()) std::printf("the forced fault did not happen\n");
+        best = std::min(best, took.count());
+    }
+    std::printf("the fault net keeps %zu inputs\n", adviser.app().inputsKept());
+    bool met = report("heap after the idle input and the long texts, MB more", grown, 1);
+    return report("a fault, the page put back, in ms", best, frame / 2) && met;
+}
+
 bool measureStart() {
     const QString folder = QGuiApplication::applicationDirPath();
     const std::vector<Launch> launches = measureLaunches({folder + "/plain_form", folder + "/kavozel"});
@@ -193,5 +222,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const bool pagesMet = kavozel::measurePages();
     const bool memoryMet = kavozel::measureMemory();
-    return kavozel::measureStart() && pagesMet && memoryMet ? 0 : 1;
+    const bool netMet = kavozel::measureFaultNet();
+    return kavozel::measureStart() && pagesMet && memoryMet && netMet ? 0 : 1;
 }

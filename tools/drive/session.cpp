@@ -60,6 +60,7 @@ QJsonObject Session::run(const QJsonArray& command) {
         {"type", [&] { robot().type(textOf(first), textOf(second)); }},
         {"frames", [&] { robot().frames(whole(numberOf(first))); }},
         {"shot", [&] { shot(textOf(first)); }},
+        {"fault", [&] { fault(textOf(first)); }},
     };
     require(commands.contains(name), "no command " + name);
     commands.at(name)();
@@ -145,6 +146,12 @@ void Session::pointer(const std::string& kind, Point at) {
     if (kind == "move") return robot().move(at);
     require(kind == "up", "the pointer cannot go " + kind);
     robot().up(at);
+}
+
+void Session::fault(const std::string& where) {
+    require(app_.has_value(), "the blank host has no net to try");
+    require(where == "input" || where == "recovery", "no fault in " + where);
+    app_->force(where == "input" ? App::Trial::input : App::Trial::recovery);
 }
 
 void Session::shot(const std::string& file) {

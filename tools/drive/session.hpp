@@ -23,6 +23,7 @@ private:
     void set(const QJsonValue& fields);
     void write(const QJsonValue& texts);
     void pointer(const std::string& kind, Point at);
+    void fault(const std::string& where);
     void shot(const std::string& file);
     QJsonObject state();
 
