@@ -259,12 +259,77 @@ Shown eligibilityPoints() {
     return shown;
 }
 
+// Read from the pages themselves, each from where its plan opens, with as few changes as it needs.
+
+Shown termPlan() {
+    Adviser adviser("KVT");
+    Shown shown{{"kvt-life-cover", shownRupees(adviser.headline())}};
+    adviser.step("Sum assured", -60);
+    shown.push_back({"kvt-least-cover", shownRupees(adviser.headline())});
+    return shown;
+}
+
+Shown riderPageWaiver() {
+    Adviser adviser("KVT");
+    adviser.click("GoTo_KelvaTovraSup04_BTN");
+    adviser.choose("Rider", "Bedwell Benefit (KRB)");
+    adviser.step("Lump sum", 4);
+    adviser.click("TabWaiverOfPremium_BTN");
+    adviser.click("Waivers_BTN");
+    adviser.click("WOP_YN_PopUp_mc.VXR_WOP_Sel_mc");
+    adviser.click("WOP_YN_PopUp_mc.Close_mc");
+    adviser.click("RiderDetails_BTN");
+    // The table of details shows the waiver apart from its rider, without the rupee sign.
+    return {{"illness-waiver", "₹ " + adviser.text("Riders_DetPopup_mc.VXR_WOP_RP_txt")}};
+}
+
+// One run for each page, so that no page shares the record with another.
+std::string headlineOf(std::string_view page) { return shownRupees(Adviser(page).headline()); }
+std::string lineOf(std::string_view page, std::string_view label) { return Adviser(page).line(label); }
+
+Shown deferredPensions() {
+    Adviser adviser("HTPen");
+    Shown shown{{"ga1-annuity", shownRupees(adviser.headline())}};
+    adviser.choose("Annuity type", "Deferred Life Annuity (GA-II) with ROP");
+    shown.push_back({"ga2-annuity", shownRupees(adviser.headline())});
+    shown.push_back({"ga2-returned", adviser.line("Returned on death")});
+    return shown;
+}
+
+Shown wholeLifeIncome() {
+    Adviser adviser("STMK_WLI");
+    return {{"life-income", shownRupees(adviser.headline())},
+            {"life-income-commuted", adviser.line("Commuted at age 80")}};
+}
+
+Shown fenwick() {
+    Adviser adviser("FNW");
+    return {{"fenwick-income", shownRupees(adviser.headline())},
+            {"fenwick-bonus", adviser.line("Bonus at 4%, not guaranteed")}};
+}
+
+Shown atTheirOpening() {
+    Shown shown;
+    shown.emplace_back("steadmark-maturity", headlineOf("STMK"));
+    shown.emplace_back("velquor-income", headlineOf("LQM"));
+    shown.emplace_back("tidewell-income", headlineOf("TDWL"));
+    shown.emplace_back("quillon-bonus", lineOf("QLN", "Bonus at 4%, not guaranteed"));
+    shown.emplace_back("pension-annuity", lineOf("HTRR", "Buys a yearly annuity of"));
+    shown.emplace_back("cardiac-care", lineOf("WQS", "Cardiac care premium"));
+    shown.emplace_back("group-home-loan", headlineOf("JWT02"));
+    shown.emplace_back("fund-at-opening", headlineOf("BT"));
+    shown.emplace_back("gap-at-opening", headlineOf("ProtectionNeed"));
+    shown.emplace_back("points-at-opening", lakhGrouped(Adviser("EC00").headline()));
+    return shown;
+}
+
 TEST(WorkedExamples, EachRowOfTheBasisIsWhatTheProgramShows) {
     const std::map<std::string, std::string> documented = documentedFigures();
     std::set<std::string> checked;
     for (const auto& examples :
          {pricedCases, glenmoor, halvenorCommuted, pellmarOnBirthdays, steadmarkPaidOnce, familyHealth,
-          corvexInAMix, incomeAndCover, ellery, incomeGoal, loanMonths, groupLoan, eligibilityPoints}) {
+          corvexInAMix, incomeAndCover, ellery, incomeGoal, loanMonths, groupLoan, eligibilityPoints,
+          termPlan, riderPageWaiver, deferredPensions, wholeLifeIncome, fenwick, atTheirOpening}) {
         for (const auto& [row, shown] : examples()) {
             SCOPED_TRACE(row);
             EXPECT_TRUE(checked.insert(row).second) << "checked twice";
