@@ -9,9 +9,12 @@ run: build
 build: build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target kavozel drive
 
-test: build/sanitized/build.ninja
+# Under the sanitizers, and then as built for use, where freed memory is soon used again.
+test: build/sanitized/build.ninja build/release/build.ninja
 	cmake --build build/sanitized -j $(JOBS) --target kavozel drive all_tests
 	ctest --test-dir build/sanitized -j $(JOBS) --output-on-failure --no-tests=error
+	cmake --build build/release -j $(JOBS) --target kavozel drive all_tests
+	ctest --test-dir build/release -j $(JOBS) --output-on-failure --no-tests=error
 
 soak: build/sanitized/build.ninja
 	cmake --build build/sanitized -j $(JOBS) --target all_tests

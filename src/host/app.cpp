@@ -64,13 +64,12 @@ void App::carry(std::function<void()> step, bool fromStage) {
     if (inInput_) return step();
     const Stage::Hand before = stage_.hand();
     const std::size_t stirs = stage_.stirs();
+    const bool forced = inputTrials_ > 0;
+    inputTrials_ -= forced;
     inInput_ = true;
     try {
         step();
-        if (inputTrials_ > 0) {
-            --inputTrials_;
-            throw std::runtime_error("a fault was forced in this input");
-        }
+        if (forced) throw std::runtime_error("a fault was forced in this input");
     } catch (const std::exception& fault) {
         inInput_ = false;
         entered_.reset();

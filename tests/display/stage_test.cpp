@@ -42,6 +42,35 @@ TEST(Stage, AnElementThatAListenerRemovesHearsNoMore) {
     EXPECT_EQ(clicks, 0);
 }
 
+// Always made in one place, as an allocator may make a new element where a freed one stood.
+struct MadeInOnePlace : Element {
+    static void* operator new(std::size_t) { return room; }
+    static void operator delete(void*) {}
+    alignas(Element) static inline unsigned char room[sizeof(Element)];
+};
+
+TEST(Stage, KnowsAnElementByItselfAndNotByWhereItStood) {
+    BlankHost host;
+    Element& page = host.stage.page();
+    Element& remover = page.add();
+    auto& pressed = page.adopt(std::make_unique<MadeInOnePlace>());
+    pressed.rect = {0, 0, 50, 50};
+    pressed.named("Go").onClick("GoClick", [] {});
+    int clicks = 0;
+    Element* replacement = nullptr;
+    // As a pop-up that is made anew, while the release goes round.
+    remover.listen(Event::release, "Renew", [&](const Pointer&) {
+        page.remove(pressed);
+        replacement = &page.adopt(std::make_unique<MadeInOnePlace>());
+        replacement->rect = {0, 0, 50, 50};
+        replacement->named("Go").onClick("GoClick", [&] { ++clicks; });
+        replacement->listen(Event::release, "Count", [&](const Pointer&) { ++clicks; });
+    });
+    host.robot.click("Go");
+    ASSERT_EQ(static_cast<void*>(replacement), static_cast<void*>(MadeInOnePlace::room));
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST(Stage, FieldsTakeOnlyTheirCharactersAtTheCaret) {
     BlankHost host;
     const Element& first = addEntry(host.stage.page(), "First", {0, 0, 99, 44}, "0123456789", 5);

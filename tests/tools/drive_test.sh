@@ -28,4 +28,14 @@ not json|"error"
 ["open", "Illustration"]|^\{"error":"Home has nothing to illustrate"\}$
 ["state"]|"path":"Fault_txt",[^}]*"text":"This figure could not be worked out\. The page is as it was.*"page":"Home"
 ["click", "ChooseChannelName_BTN"]|^\{\}$
+["open", "HLV"]|^\{\}$
+["set", {"CurrentAge": 40}]|^\{\}$
+["fault", "input"]|^\{\}$
+["set", {"CurrentAge": 50}]|^\{"error":"a fault was forced in this input"\}$
+["state"]|"text":"This figure could not be worked out\. The page is as it was.*"page":"HLV","record":\{[^}]*"CurrentAge":40[,}]
+["fault", "input"]|^\{\}$
+["fault", "recovery"]|^\{\}$
+["set", {"CurrentAge": 50}]|"error":"a fault was forced in this input; and then a fault was forced in putting the page back"
+["state"]|"text":"This figure could not be worked out\. The plan is as it was when you opened it\.".*"page":"HLV"
+["fault", "everywhere"]|"error"
 SCRIPT

@@ -12,6 +12,7 @@
 #include "support/lookup.hpp"
 #include "support/offscreen.hpp"
 #include "support/promise.hpp"
+#include "support/seen.hpp"
 #include "widgets/artwork.hpp"
 
 namespace kavozel {
@@ -33,20 +34,6 @@ void click(Window& window, Adviser& adviser, std::string_view path) {
     const Point at = Robot::grip(adviser.find(path));
     send(window, QEvent::MouseButtonPress, at);
     send(window, QEvent::MouseButtonRelease, at);
-}
-
-// All that the adviser sees of the page, and the record behind it; the notice of a fault aside.
-std::vector<std::string> seen(Adviser& adviser) {
-    std::vector<std::string> lines;
-    for (const std::string& field : fieldsChangedSince(Record()))
-        lines.push_back(field + " " + fieldNamed(field).get().text());
-    adviser.stage().page().visit([&](const Element& element) {
-        if (!element.shown() || element.name == "Fault_txt") return;
-        const Rect rect = element.canvasRect();
-        lines.push_back(element.path() + " " + element.text + " " + std::to_string(rect.x) + "," +
-                        std::to_string(rect.y) + " " + std::to_string(rect.width));
-    });
-    return lines;
 }
 
 // The next operation that a panel calls fails, as a fault in its code would.
@@ -88,14 +75,23 @@ TEST(Window, AFaultCostsTheLastInputAndNotTheWindow) {
     resize(window, 1280, 800);
     adviser.slide("Entry age", 47);
     click(window, adviser, "ChooseRiderWhich_BTN");
-    const std::vector<std::string> before = seen(adviser);
+    // The press went in, and only its release faulted: all but the pointer is as before the click.
+    const auto withoutThePointer = [&adviser] {
+        std::vector<std::string> lines = seen(adviser.app());
+        std::erase_if(lines, [](const std::string& line) { return line.starts_with("pointer "); });
+        for (std::string& line : lines) {
+            if (line.ends_with(" over")) line.resize(line.size() - 5);
+        }
+        return lines;
+    };
+    const std::vector<std::string> before = withoutThePointer();
     const double premium = MyGlobals.Premium;
     {
         NextCallFails fault;
         click(window, adviser, "QN_PopUpRider_mc.RegIn_ADDL_MC");
         ASSERT_FALSE(fault.armed);
     }
-    EXPECT_EQ(seen(adviser), before);
+    EXPECT_EQ(withoutThePointer(), before);
     EXPECT_EQ(MyGlobals.Premium, premium);
     EXPECT_TRUE(adviser.shown("Fault_txt"));
     EXPECT_EQ(adviser.text("Fault_txt"), App::faultNotice);
