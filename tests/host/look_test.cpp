@@ -36,6 +36,21 @@ const Case cases[] = {
          adviser.step("Yearly income", 1);
      },
      "Accidental Total and Permanent Disability Benefit (ATPD)"},
+    {"every waiver beside a partner cover in sizing, so that the result has all its lines", "KVT",
+     [](Adviser& adviser) {
+         adviser.click("GoTo_KelvaTovraSup04_BTN");
+         adviser.step("Lump sum", 1);
+         adviser.click("TabPartnerCover_BTN");
+         adviser.step("Partners' yearly income", 1);
+         adviser.click("TabWaiverOfPremium_BTN");
+         adviser.choose("On death or terminal illness", "Yes");
+         adviser.click("Waivers_BTN");
+         adviser.click("WOP_YN_PopUp_mc.ATPD_WOP_Sel_mc");
+         adviser.click("WOP_YN_PopUp_mc.VXR_WOP_Sel_mc");
+         adviser.click("WOP_YN_PopUp_mc.Close_mc");
+         adviser.click("TabPartnerCover_BTN");
+     },
+     "Waivers of premium"},
     {"a paying term slider in words", "EC00",
      [](Adviser& adviser) {
          adviser.click("ChooseProduct_BTN");

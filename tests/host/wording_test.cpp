@@ -78,12 +78,13 @@ const std::vector<Wording> wordings = {
      .shows = "Halvenor",
      .never = "Rider premiums count towards the points only once they are saved."},
     {.page = "EC00",
-     .where = "a rider premium typed and not yet saved",
+     .where = "a rider premium saved",
      .reach =
          [](Adviser& adviser) {
              pickHalvenor(adviser);
              adviser.click("RiderPremiums_BTN");
              adviser.type("TotalRiderPrem_MC.ADB_txt", "2000");
+             adviser.click("TotalRiderPrem_MC.EC_Save_mc");
          },
      .shows = "Rider premiums count towards the points only once they are saved."},
     {.page = "EC00",

@@ -278,9 +278,7 @@ Shown riderPageWaiver() {
     adviser.click("Waivers_BTN");
     adviser.click("WOP_YN_PopUp_mc.VXR_WOP_Sel_mc");
     adviser.click("WOP_YN_PopUp_mc.Close_mc");
-    adviser.click("RiderDetails_BTN");
-    // The table of details shows the waiver apart from its rider, without the rupee sign.
-    return {{"illness-waiver", "₹ " + adviser.text("Riders_DetPopup_mc.VXR_WOP_RP_txt")}};
+    return {{"illness-waiver", adviser.line("Waiver of premium")}};
 }
 
 // One run for each page, so that no page shares the record with another.

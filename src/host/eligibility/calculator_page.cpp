@@ -105,7 +105,7 @@ void calculatorPage(Form& form) {
     form.rule([&form, notes, &productRow, &riderRow] {
         MyGlobals.Category = form.element("Category_txt").text;
         if (productRow.leaving()) notes.clear();
-        notes.arrange(riderRow.holdsAny());
+        notes.arrange(riderRow.value() > 0);
     });
     form.add(std::make_unique<PremiumRow>(form, premiumLabel)).opens(100000);
     form.add(std::move(riders));

@@ -26,9 +26,9 @@ void ProductNotes::explainInitials(const std::string& productName) const {
         hint_.text = "ROP = Return of Premium, NROP = No Return of Premium";
 }
 
-void ProductNotes::arrange(bool riderEntered) const {
+void ProductNotes::arrange(bool riderSaved) const {
     hint_.visible = !hint_.text.empty();
-    riders_.visible = riders_.visible && riderEntered;
+    riders_.visible = riders_.visible && riderSaved;
     const Rect& card = form_.card().rect;
     Rect place{card.x + 24, form_.foot() - 48, card.width - 48, 48};
     for (Element* note : {&hint_, &termRider_, &riders_}) {

@@ -14,8 +14,9 @@ public:
     void clear() const;
     // For the EP menu, which gives no hints of its own.
     void explainInitials(const std::string& productName) const;
-    // The rider condition speaks of rider premiums, so it waits for one to be entered.
-    void arrange(bool riderEntered) const;
+    // The rider condition speaks of rider premiums, so it waits for one to be saved: figures typed and
+    // closed without saving count for nothing.
+    void arrange(bool riderSaved) const;
 
 private:
     Element& hint_;

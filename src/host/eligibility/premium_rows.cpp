@@ -57,10 +57,6 @@ void RiderPremiumRow::clear() {
     total_.text = plainText(saved_ = 0);
 }
 
-bool RiderPremiumRow::holdsAny() const {
-    return saved_ > 0 || (entry_.panel() && toNumber(entry_.panel()->child("TotalRP_txt").text) > 0);
-}
-
 // Only a Save that passes, or the choice of a single premium, writes this text.
 bool RiderPremiumRow::notice() {
     const Value before = std::exchange(saved_, toNumber(total_.text));

@@ -26,8 +26,6 @@ public:
     explicit RiderPremiumRow(Form& form);
 
     double value() const override { return saved_; }
-    // Whether a rider premium has been saved, or typed into the entry and not yet saved.
-    bool holdsAny() const;
     // Starts again with no riders and an empty entry.
     void clear();
 

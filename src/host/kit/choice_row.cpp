@@ -59,6 +59,11 @@ ChoiceRow& ChoiceRow::inRupees() {
     return *this;
 }
 
+ChoiceRow& ChoiceRow::wide() {
+    wide_ = true;
+    return *this;
+}
+
 void ChoiceRow::heard(const Option& option, bool accepted) {
     popups_[list_]->close();
     refused_ = accepted ? nullptr : &option;
@@ -152,7 +157,10 @@ void ChoiceRow::remark() {
 }
 
 Rect ChoiceRow::arrangeControl(const Slot& slot) {
-    const Rect& box = box_->rect = slot.control;
+    Rect& box = box_->rect = slot.control;
+    // As far in from the card's right as the labels stand from its left.
+    const Rect& card = form_.card().rect;
+    if (wide_) box.width = card.right() - (slot.label.x - card.x) - box.x;
     box_->text = chosen_ ? "" : prompt_;
     box_->children().front()->rect.x = box.width - targetSize - 2;
     Rect shown{box.x + 15, box.y, box.width - 15 - targetSize, box.height};
@@ -175,7 +183,7 @@ Rect ChoiceRow::arrangeControl(const Slot& slot) {
         const bool fitsBelow = box.bottom() + 4 + list.height <= canvas.bottom() - 8;
         list.y = fitsBelow ? box.bottom() + 4 : box.y - 4 - list.height;
     }
-    return slot.aside;
+    return wide_ ? Rect{box.right(), box.y, 0, box.height} : slot.aside;
 }
 
 void ChoiceRow::remember() {

@@ -18,6 +18,9 @@ public:
     ChoiceRow& resumesAt(Phrase option);
     // Its options are amounts, written in plain digits: the box puts "₹" before the one shown.
     ChoiceRow& inRupees();
+    // Its box, and so its list, runs on over the room beside it, which it has no unit to fill, so that an
+    // option too long for the usual box is shown whole in the body's type.
+    ChoiceRow& wide();
 
     double value() const override {
         return chosen_ ? static_cast<double>(chosen_->storedValue()) : notANumber;
@@ -48,6 +51,7 @@ private:
     Element* rupeeSign_ = nullptr;
     const Option* chosen_ = nullptr;
     const Option* refused_ = nullptr;
+    bool wide_ = false;
     // The wish outlasts a change of variant, so it is held by text and button.
     std::optional<Value> wish_;
     std::string wishedButton_;

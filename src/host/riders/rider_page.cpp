@@ -88,19 +88,29 @@ std::string coverOf(const RiderPart& part) {
     return inWords(part.sum.get()) + " to " + ageText(MyGlobals.CurrentAge + part.policyTerm.get());
 }
 
-Quote result(const Sale& base) {
+// A rider's line holds its own and its partner cover, and the waivers stand on a line of their own, so
+// that no line adds a waiver to a rider unsaid and the lines still add up to the headline.
+Quote result(const Sale& base, bool sizingPartners) {
     const double riders = ridersOn(base).premium();
     Quote quote{.caption = premiumCaption(base.payingTerm) + " with riders",
                 .figures = {{nearest(base.premium) + riders,
                              base.payingTerm == 1 ? paidFor(1) : "in the first year"}},
                 .lines = {{"Base premium", rupees(base.premium)}}};
-    // The cover of the rider in sizing follows its line.
+    double waivers = 0;
+    int waiversTaken = 0;
     for (const RiderKind& kind : riderKinds()) {
-        quote.lines.push_back({titleOf(kind), rupees(premiumOf(kind))});
+        quote.lines.push_back({titleOf(kind), rupees(premiumOf(kind.own) + premiumOf(kind.partners))});
+        waivers += premiumOf(kind.waiver);
+        if (kind.waiver.taken()) ++waiversTaken;
+        // The cover in sizing follows its rider's line: the partner cover on its tab, else the rider's own.
+        // One at a time leaves the card room for the waivers, in lines tall enough for a long title.
         if (&kind != &edited()) continue;
-        quote.lines.push_back({"Its cover", coverOf(kind.own)});
-        if (kind.partners.taken()) quote.lines.push_back({"Its partner cover", coverOf(kind.partners)});
+        quote.lines.push_back(sizingPartners ? Line{"Its partner cover", coverOf(kind.partners)}
+                                             : Line{"Its cover", coverOf(kind.own)});
     }
+    if (waiversTaken > 0)
+        quote.lines.push_back(
+            {waiversTaken == 1 ? "Waiver of premium" : "Waivers of premium", rupees(waivers)});
     return quote;
 }
 
@@ -116,7 +126,7 @@ void riderPage(Form& form) {
     form.warn("errorMsg_txt", std::not_fn(ridersAllowed),
               "Riders are for entry ages " + plainText(youngestForRiders) + " to " +
                   plainText(oldestForRiders) + ".");
-    form.price([base] { return result(base); });
+    form.price([&form, base] { return result(base, sizingPartners(form)); });
     form.leadsTo("Back to the plan", plan.route().label);
 }
 

@@ -116,12 +116,13 @@ void priceWaiver(const RiderKind& kind, const Sale& base) {
     charge(kind, kind.waiver, premiumsToCome(base.premium, base.payingTerm, term), MyGlobals.ProposerAge);
 }
 
+double premiumOf(const RiderPart& part) {
+    if (!part.taken()) return 0;
+    return part.premium.get();
+}
+
 double premiumOf(const RiderKind& kind) {
-    double premium = 0;
-    for (const RiderPart* part : {&kind.own, &kind.partners, &kind.waiver}) {
-        if (part->taken()) premium += part->premium.get();
-    }
-    return premium;
+    return premiumOf(kind.own) + premiumOf(kind.partners) + premiumOf(kind.waiver);
 }
 
 }  // namespace kavozel

@@ -26,6 +26,8 @@ void pricePartnerCover(const RiderKind& kind, const Sale& base);
 // A waiver is taken by its flag, which is put back to "No" where the plan does not allow it.
 void priceWaiver(const RiderKind& kind, const Sale& base);
 
+// Nothing for a part that is not taken.
+double premiumOf(const RiderPart& part);
 // Of all three parts.
 double premiumOf(const RiderKind& kind);
 

@@ -10,6 +10,9 @@ namespace {
 
 using enum RiderCode;
 
+// The second of the tabs, after the rider's own cover.
+constexpr int partnerCoverTab = 1;
+
 // A part that has never been taken starts at the longest term.
 double termToShow(const RiderPart& part) { return std::fmin(part.policyTerm.get(), MyGlobals.Rider_PTMax); }
 
@@ -53,7 +56,8 @@ void addRiderChoice(Form& form) {
                                   .shown = titleOf(kind),
                                   .stored = kind.name,
                                   .action = load});
-    form.choice("Rider", choice);
+    // The accidental disability rider's full name is too long for the usual box.
+    form.choice("Rider", choice).wide();
 }
 
 void addOwnCover(Form& form, const Sale& base) {
@@ -136,6 +140,8 @@ const RiderKind& edited() {
 Condition editing(RiderCode code) {
     return [code] { return edited().code == code; };
 }
+
+bool sizingPartners(const Form& form) { return form.currentTab() == partnerCoverTab; }
 
 void addRiderRows(Form& form, const Sale& base) {
     MyGlobals.Rider_Name = riderKinds().front().name;

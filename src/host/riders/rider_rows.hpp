@@ -13,5 +13,7 @@ void addRiderRows(Form& form, const Sale& base);
 // The rider whose amounts are in the rows.
 const RiderKind& edited();
 Condition editing(RiderCode code);
+// Whether the tab of the partner cover is on show.
+bool sizingPartners(const Form& form);
 
 }  // namespace kavozel

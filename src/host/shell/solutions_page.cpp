@@ -23,13 +23,18 @@ const std::map<std::string, std::string> blurbs = {
 // The tiles are the main menu's own entries, so one gate serves both.
 void addCategories(Form& form) {
     const Menu menu = KavoZel_Menu_MC_57();
-    std::vector<std::pair<MenuEntry, Element*>> tiles;
+    std::vector<MenuEntry> entries;
+    std::vector<Tile> texts;
     for (const MenuEntry& entry : menu.entries) {
         if (!blurbs.contains(entry.page)) continue;
-        Element& tile =
-            addTile(form.body(), gridCell(categoryArea, 2, 4, 0), entry.caption, blurbs.at(entry.page));
-        if (entry.store) tile.onClick("Store", entry.store);
-        tiles.emplace_back(entry, &form.leadTo(tile, entry.page));
+        entries.push_back(entry);
+        texts.push_back({entry.caption, blurbs.at(entry.page)});
+    }
+    const std::vector<Element*> added = addTiles(form.body(), categoryArea, 2, 4, texts);
+    std::vector<std::pair<MenuEntry, Element*>> tiles;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].store) added[i]->onClick("Store", entries[i].store);
+        tiles.emplace_back(entries[i], &form.leadTo(*added[i], entries[i].page));
     }
     form.rule([tiles, gate = menu.gate] {
         int index = 0;
@@ -43,12 +48,14 @@ void addCategories(Form& form) {
 
 void addNeedsAnalysis(Form& form) {
     form.body().add({needsArea.x, needsArea.y - 38, needsArea.width, 28}, theme::heading, "Needs analysis");
-    int index = 0;
-    for (const char* label : {"HLV", "ProtectionNeed", "IncomeGoal"}) {
+    const std::vector<std::string> labels = {"HLV", "ProtectionNeed", "IncomeGoal"};
+    std::vector<Tile> texts;
+    for (const std::string& label : labels) {
         const Route& route = form.navigator().route(label);
-        form.leadTo(addTile(form.body(), gridCell(needsArea, 3, 1, index++), route.title, route.blurb),
-                    label);
+        texts.push_back({route.title, route.blurb});
     }
+    const std::vector<Element*> tiles = addTiles(form.body(), needsArea, 3, 1, texts);
+    for (std::size_t i = 0; i < labels.size(); ++i) form.leadTo(*tiles[i], labels[i]);
 }
 
 void addUnderwriting(Form& form) {

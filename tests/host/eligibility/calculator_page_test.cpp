@@ -64,6 +64,19 @@ TEST_F(Calculator, PointsCountOnlyTheLastSaveThatPassed) {
     EXPECT_EQ(adviser.text("TotalRiderPrem_MC.ADB_txt"), "");
 }
 
+// Figures typed into the entry and closed without saving count for nothing, so the rider condition does not
+// speak of them; once saved, it stays through later figures that are not.
+TEST_F(Calculator, TheRiderConditionWaitsForASave) {
+    pick("NonPAR", "HTP");
+    EXPECT_FALSE(adviser.shown("EC_Rider_Condition_mc"));
+    enterRider("500", "EC_Close_mc");
+    EXPECT_FALSE(adviser.shown("EC_Rider_Condition_mc"));
+    enterRider("500", "EC_Save_mc");
+    EXPECT_TRUE(adviser.shown("EC_Rider_Condition_mc"));
+    enterRider("9000", "EC_Close_mc");
+    EXPECT_TRUE(adviser.shown("EC_Rider_Condition_mc"));
+}
+
 TEST_F(Calculator, ASinglePremiumClearsTheRidersOnceAndItsHintGoesWithIt) {
     pick("ULIP", "BD");
     enterRider("10000", "EC_Save_mc");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "display/theme.hpp"
+#include "host/kit/wording.hpp"
 #include "support/adviser.hpp"
+#include "support/offscreen.hpp"
 
 namespace kavozel {
 namespace {
@@ -69,6 +72,33 @@ TEST(RiderPage, TheTableAddsUpToThePlansResult) {
     EXPECT_EQ(adviser.headline(), total);
 }
 
+// A rider's line holds its own cover alone, each waiver is on the waivers' line, and the lines add up to the
+// headline as a calculator adds them.
+TEST(RiderPage, WaiversStandApartFromTheirRidersAndTheLinesAddUp) {
+    Adviser adviser("KVT");
+    adviser.click(toRiders);
+    adviser.choose("Rider", "Solvane Plus Benefit (VXR)");
+    adviser.step("Lump sum", 4);
+    const std::string rider = adviser.line("Solvane Plus Benefit (VXR)");
+    EXPECT_EQ(adviser.line("Waiver of premium"), "") << "no waiver is taken yet";
+    adviser.click("TabWaiverOfPremium_BTN");
+    adviser.click("Waivers_BTN");
+    adviser.click("WOP_YN_PopUp_mc.VXR_WOP_Sel_mc");
+    adviser.click("WOP_YN_PopUp_mc.Close_mc");
+    ASSERT_GT(MyGlobals.VXR_WOP_RP, 0);
+
+    EXPECT_EQ(adviser.line("Solvane Plus Benefit (VXR)"), rider);
+    EXPECT_EQ(adviser.line("Waiver of premium"), rupees(MyGlobals.VXR_WOP_RP));
+    adviser.choose("On death or terminal illness", "Yes");
+    EXPECT_EQ(adviser.line("Waiver of premium"), "");
+    EXPECT_EQ(adviser.line("Waivers of premium"), rupees(MyGlobals.VXR_WOP_RP + MyGlobals.TTI_WOP_RP));
+    double sum = 0;
+    for (const Line& line : adviser.quote().lines) {
+        if (!line.label.starts_with("Its ") && line.text != "None") sum += amountIn(line.text);
+    }
+    EXPECT_EQ(sum, adviser.headline());
+}
+
 TEST(RiderPage, ThePageAndItsDetailsCallEachRiderAlike) {
     for (const char* page : {"KVT", "KVT_Wellness"}) {
         Adviser adviser(page);
@@ -80,6 +110,21 @@ TEST(RiderPage, ThePageAndItsDetailsCallEachRiderAlike) {
         for (const char* stem : {"TTI", "ADB", "ATPD", "VXR", "KRB"})
             titles.push_back(adviser.text("Riders_DetPopup_mc." + std::string(stem) + "_Title_txt"));
         EXPECT_EQ(names, titles) << page;
+    }
+}
+
+TEST(RiderPage, TheBoxShowsEachRidersNameWholeInTheBodysType) {
+    for (const char* page : {"KVT", "KVT_Wellness"}) {
+        Adviser adviser(page);
+        adviser.click(toRiders);
+        for (const std::string& name : adviser.options("Rider")) {
+            adviser.choose("Rider", name);
+            const Element& field = adviser.find("RiderName_txt");
+            ASSERT_EQ(field.text, name);
+            const Setting& setting =
+                offscreenPainter().typesetter().set(field.text, *field.style, field.canvasRect());
+            EXPECT_TRUE(setting.fits && setting.size == theme::body.size) << page << ": " << name;
+        }
     }
 }
 

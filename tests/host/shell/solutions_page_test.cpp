@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "display/theme.hpp"
+#include "support/adviser.hpp"
+
+namespace kavozel {
+namespace {
+
+// A title that takes two lines pushes the line beneath it down, and its neighbours' lines with it.
+TEST(SolutionsPage, TheNeedsTilesStartTheirLinesLevel) {
+    Adviser adviser("Master02");
+    std::vector<double> tops;
+    for (const char* tile : {"GoTo_HLV_BTN", "GoTo_ProtectionNeed_BTN", "GoTo_IncomeGoal_BTN"}) {
+        const Element& blurb = *adviser.find(tile).children().back();
+        ASSERT_FALSE(blurb.text.empty()) << tile;
+        tops.push_back(blurb.canvasRect().y);
+    }
+    EXPECT_EQ(tops, std::vector<double>(3, tops.front()));
+    EXPECT_EQ(adviser.find("GoTo_ProtectionNeed_BTN").children().front()->style, &theme::wrappedHeading)
+        << "the long title is on two lines";
+}
+
+}  // namespace
+}  // namespace kavozel
