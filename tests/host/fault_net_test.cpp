@@ -5,7 +5,11 @@
 
 #include <set>
 
+#include <random>
+
+#include "host/routes.hpp"
 #include "support/adviser.hpp"
+#include "support/promise.hpp"
 #include "support/seen.hpp"
 
 namespace kavozel {
@@ -245,6 +249,21 @@ TEST(FaultNet, WhereThePageCannotBePutBackFallsBackToThePlanAsEnteredThenHomeThe
     EXPECT_FALSE(adviser.shown("Fault_txt"));
 }
 
+TEST(FaultNet, KeepsNoMoreForInputThatChangesNothing) {
+    Adviser adviser("EC00");
+    const std::size_t opened = adviser.app().inputsKept();
+    for (int move = 0; move < 500; ++move) adviser.move({100.0L + move, 300});
+    EXPECT_EQ(adviser.app().inputsKept(), opened) << "moves that nobody heard";
+    adviser.type("Premium_txt", "123456789");
+    const std::size_t typed = adviser.app().inputsKept();
+    for (const char* text : {"987654321000", "55555555555555555", "123456789123"})
+        adviser.type("Premium_txt", text);
+    EXPECT_EQ(adviser.app().inputsKept(), typed) << "a field typed full again, and keys that it refused";
+    adviser.stage().key(Key::home);
+    adviser.stage().key(Key::end);
+    EXPECT_EQ(adviser.app().inputsKept(), typed) << "a caret that went and came back";
+}
+
 // Fails every operation that a panel calls while a page with this label is on top.
 struct FaultsOn {
     FaultsOn(App& app, std::string label) {
@@ -295,6 +314,102 @@ TEST(FaultNet, FiveFaultsInARowLeaveEveryNeedsPageUsable) {
         adviser.slide("Age today", age + 5);
         EXPECT_EQ(MyGlobals.CurrentAge, age + 5) << page;
         EXPECT_FALSE(adviser.shown("Fault_txt")) << page;
+    }
+}
+
+// The lines that only one of two pictures has, or the empty text.
+std::string differences(const std::vector<std::string>& one, const std::vector<std::string>& other) {
+    std::string found;
+    const auto missing = [&found](const auto& from, const auto& to, const char* mark) {
+        for (const std::string& line : from) {
+            if (std::ranges::find(to, line) == to.end()) found += std::string(mark) + " " + line + "\n";
+        }
+    };
+    missing(one, other, "-");
+    missing(other, one, "+");
+    return found;
+}
+
+// Where the lines of the page begin, after those of the record and the pointer.
+std::vector<std::string>::iterator afterThePointer(std::vector<std::string>& lines) {
+    return std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("pointer "); }) +
+           1;
+}
+
+// Rough handling of every page, with a fault in about one input in eight, against the same inputs without
+// the faulting ones: after every input the two must show and hold the same.
+class FaultWalk {
+public:
+    FaultWalk(const Route& route, unsigned seed) : route_(route), random_(seed) {}
+
+    void run(int steps) {
+        std::vector<std::vector<std::string>> faulting;
+        {
+            Adviser adviser(route_.label);
+            adviser.app().catchFaults();
+            for (int step = 0; step < steps; ++step) {
+                for (Act& act : actsOn(adviser)) {
+                    faults_.push_back(below(8) == 0);
+                    if (faults_.back()) adviser.app().force(App::Trial::input);
+                    act(adviser);
+                    ASSERT_EQ(adviser.app().takeFault().empty(), !faults_.back()) << where();
+                    acts_.push_back(std::move(act));
+                    faulting.push_back(seen(adviser.app()));
+                    // The notice moves the page's other messages up, so while it shows only the record
+                    // and the pointer can be compared.
+                    if (adviser.shown("Fault_txt"))
+                        faulting.back().erase(afterThePointer(faulting.back()), faulting.back().end());
+                }
+            }
+        }
+        Adviser adviser(route_.label);
+        for (std::size_t input = 0; input < acts_.size(); ++input) {
+            faults_[input] ? adviser.stage().letGo() : acts_[input](adviser);
+            std::vector<std::string> now = seen(adviser.app());
+            if (faulting[input].back().starts_with("pointer ")) now.erase(afterThePointer(now), now.end());
+            ASSERT_EQ(differences(faulting[input], now), "") << where() << " after input " << input;
+        }
+    }
+
+private:
+    int below(int limit) { return static_cast<int>(random_() % static_cast<unsigned>(limit)); }
+    std::string where() const { return route_.label + ", " + std::to_string(acts_.size()) + " inputs in"; }
+
+    // What the adviser does with one control: a press, a few moves where it drags, a frame or more, a release
+    // and, in a field, a few keys.
+    std::vector<Act> actsOn(Adviser& adviser) {
+        const std::vector<Element*> controls = adviser.controls();
+        Element& control = *controls[below(static_cast<int>(controls.size()))];
+        const Point start = Robot::grip(control);
+        std::vector<Act> acts = {pressAt(start)};
+        if (control.takes == Takes::drag) {
+            for (int moves = below(4); moves >= 0; --moves)
+                acts.push_back(moveTo({start.x + below(600) - 300, start.y + below(40)}));
+        }
+        for (int frames = below(3); frames > 0; --frames) acts.push_back(frame());
+        acts.push_back(releaseAt(below(4) == 0 ? Point{start.x + 300, start.y} : start));
+        if (control.takes == Takes::type) {
+            for (int keys = below(6); keys > 0; --keys)
+                acts.push_back(below(4) == 0 ? press(Key::backspace) : typeKey("0123456789x"[below(11)]));
+        }
+        if (below(10) == 0) acts.push_back(moveTo({below(1280) + 0.0L, below(800) + 0.0L}));
+        return acts;
+    }
+
+    const Route& route_;
+    std::mt19937 random_;
+    std::vector<Act> acts_;
+    std::vector<bool> faults_;
+};
+
+TEST(FaultNet, PutsBackEveryPageExactlyUnderRoughHandling) {
+    const char* steps = std::getenv("WALK_STEPS");
+    const char* walkSeed = std::getenv("WALK_SEED");
+    unsigned seed = 500 + 1000 * (walkSeed ? static_cast<unsigned>(std::stoul(walkSeed)) : 0);
+    for (const Route& route : allRoutes()) {
+        ++seed;
+        if (route.extends || !route.form || !pageWanted(route.label)) continue;
+        FaultWalk(route, seed).run(steps ? std::stoi(steps) / 4 : 12);
     }
 }
 
