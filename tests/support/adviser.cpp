@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "support/lookup.hpp"
+
 namespace kavozel {
 
 Adviser::Adviser(std::string_view page, const char* channel) : Adviser(std::make_unique<App>()) {
@@ -87,6 +89,15 @@ void Adviser::step(std::string_view label, int count) {
     const std::string button =
         rowOfKind<StepperRow>(label).panel().path() + (count > 0 ? ".Add_MC" : ".Subtract_MC");
     for (int taps = 0; taps < std::abs(count); ++taps) tap(grip(find(button)));
+}
+
+void Adviser::store(std::string_view field, const Value& value) {
+    const FieldRef stored = fieldNamed(field);
+    if (!stored) throw std::runtime_error("no field " + std::string(field));
+    app_->input([&] {
+        stored.set(value);
+        app_->settle();
+    });
 }
 
 // As in the window, a frame follows the press at once.

@@ -31,6 +31,8 @@ public:
     std::string unitShown(std::string_view label);
     // Taps a stepper's add button, or with a negative count its subtract button.
     void step(std::string_view label, int count);
+    // Stores in a field of the record and settles, as drive's set does.
+    void store(std::string_view field, const Value& value);
 
 private:
     Adviser(std::unique_ptr<App> app) : Robot(app->stage()), app_(std::move(app)) {}
