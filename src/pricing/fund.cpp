@@ -5,6 +5,7 @@
 namespace kavozel {
 
 Projection project(const Fund& fund, double rate) {
+    checkTerm(fund.policyTerm);
     Projection projection{Flows(fund.policyTerm), std::vector<double>(fund.policyTerm)};
     double value = 0;
     for (int number = 1; number <= fund.policyTerm; ++number) {

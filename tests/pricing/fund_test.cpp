@@ -24,5 +24,15 @@ TEST(FundProjection, EndsWhenItCannotPayForTheCover) {
     EXPECT_EQ(projection.flows[3].onDeath, 0);
 }
 
+TEST(FundProjection, RefusesATermThatNoPolicyCanHave) {
+    // As a page that lost its term would ask: a fault for the page, and not a step past the end.
+    for (const int term : {0, -3}) {
+        EXPECT_THROW(
+            project({.lives = 35, .payingTerm = 10, .policyTerm = term, .premium = 1000, .cover = 1000},
+                    0.04),
+            std::logic_error);
+    }
+}
+
 }  // namespace
 }  // namespace kavozel
