@@ -1,0 +1,4 @@
+// #include "host/app.hpp"
+/*
+#include "host/app.hpp"
+*/

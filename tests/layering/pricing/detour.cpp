@@ -1,0 +1,1 @@
+#include "pricing/../host/app.hpp"

@@ -1,0 +1,2 @@
+#define APP "host/app.hpp"
+#include APP

@@ -1,0 +1,1 @@
+/* note */ #include "host/app.hpp"

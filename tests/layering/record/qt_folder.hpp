@@ -1,0 +1,3 @@
+#pragma once
+
+#include <qt6/QtCore/qchar.h>
