@@ -1,6 +1,7 @@
 // Pages at the cases where their looks have gone wrong before, which the tour and the walk reach seldom.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "display/scene.hpp"
@@ -19,7 +20,7 @@ struct Case {
     const char* name;
     const char* page;
     std::function<void(Adviser&)> work;
-    const char* shown;  // a text that must be on show, so that the case is still the one it was
+    const char* shown;  // a text that the work brings on show, so that the case is still the one it was
 };
 
 const Case cases[] = {
@@ -56,27 +57,31 @@ const Case cases[] = {
          adviser.click("ChooseProduct_BTN");
          adviser.click("PopUpECProducts_mc.HTP_MC");
      },
-     "Pay"},
+     "Halvenor"},
     {"a list whose panel does not mark its buttons", "DLV",
      [](Adviser& adviser) {
          adviser.slide("Entry age", 55);
          openList(adviser, "Premium-paying term");
      },
-     "10 Pay"},
+     "Single Pay"},
 };
 
 void PrintTo(const Case& each, std::ostream* out) { *out << each.page << ", " << each.name; }
 
 class Look : public testing::TestWithParam<Case> {};
 
+bool onShow(Adviser& adviser, std::string_view text) {
+    return std::ranges::any_of(sceneOf(adviser.app().page().root()), [text](const Shape& shape) {
+        return shape.element->text.find(text) != std::string::npos;
+    });
+}
+
 TEST_P(Look, IsClean) {
     const Case& each = GetParam();
     Adviser adviser(each.page);
+    EXPECT_FALSE(onShow(adviser, each.shown)) << "before the work: " << each.shown;
     each.work(adviser);
-    bool shown = false;
-    for (const Shape& shape : sceneOf(adviser.app().page().root()))
-        shown |= shape.element->text.find(each.shown) != std::string::npos;
-    EXPECT_TRUE(shown) << each.shown;
+    EXPECT_TRUE(onShow(adviser, each.shown)) << each.shown;
     EXPECT_EQ(blemish(adviser.app()), "");
 }
 

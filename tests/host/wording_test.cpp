@@ -119,7 +119,11 @@ TEST(Wording, EachTextReadsAsTheHostNowWritesIt) {
     for (const Wording& wording : wordings) {
         SCOPED_TRACE(wording.page + ", " + wording.where);
         Adviser adviser(wording.page);
-        if (wording.reach) wording.reach(adviser);
+        if (wording.reach) {
+            // Read before the step too, so that the step is what brings the text.
+            EXPECT_EQ(wording.read(adviser).find(wording.shows), std::string::npos) << "before the step";
+            wording.reach(adviser);
+        }
         const std::string text = wording.read(adviser);
         EXPECT_NE(text.find(wording.shows), std::string::npos) << text;
         EXPECT_TRUE(wording.never.empty() || text.find(wording.never) == std::string::npos) << text;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <set>
 
@@ -32,6 +33,15 @@ std::string smallType(const Shape& shape, double size) {
     return "";
 }
 
+// A slider's value is its figure, as "25"; the words that go with it, as "years" or "Pay", stand after it in
+// the unit's type, as they do on every slider.
+bool wordsInFigure(const Shape& shape) {
+    const auto has = [&shape](int (*kind)(int)) {
+        return std::ranges::any_of(shape.element->text, [kind](unsigned char c) { return kind(c) != 0; });
+    };
+    return shape.style == &theme::sliderValue && has(std::isdigit) && has(std::isalpha);
+}
+
 // Nothing stands in the margin around the canvas but the bar across its top.
 constexpr Rect bar{0, 0, canvas.width, 64};
 constexpr Rect inner = canvas.grown(-24);
@@ -59,6 +69,7 @@ std::string blemishOfLayer(const Scene& scene, const Element& layer, const Eleme
         if (inMargin(extent)) return "in the margin: " + element.text;
         if (const std::string small = smallType(shape, setting.size); !small.empty())
             return small + ": " + element.text;
+        if (wordsInFigure(shape)) return "a slider's value with words in its figure: " + element.text;
         if (shape.style == &theme::sliderValue && padded.overlaps(shape.rect) && inPadding(extent))
             return "a slider's value in the padding: " + element.text;
         for (const auto& [other, place] : inked) {
