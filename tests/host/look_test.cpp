@@ -19,11 +19,12 @@ void openList(Adviser& adviser, std::string_view label) {
 struct Case {
     const char* name;
     const char* page;
-    std::function<void(Adviser&)> work;
+    std::function<void(Adviser&)> work;  // none for a page as it opens
     const char* shown;  // a text that the work brings on show, so that the case is still the one it was
 };
 
 const Case cases[] = {
+    {"a needs tile with a long title", "Master02", nullptr, "Protection requirement"},
     {"two notices at once", "AMB",
      [](Adviser& adviser) {
          adviser.slide("Entry age", 65);
@@ -79,8 +80,10 @@ bool onShow(Adviser& adviser, std::string_view text) {
 TEST_P(Look, IsClean) {
     const Case& each = GetParam();
     Adviser adviser(each.page);
-    EXPECT_FALSE(onShow(adviser, each.shown)) << "before the work: " << each.shown;
-    each.work(adviser);
+    if (each.work) {
+        EXPECT_FALSE(onShow(adviser, each.shown)) << "before the work: " << each.shown;
+        each.work(adviser);
+    }
     EXPECT_TRUE(onShow(adviser, each.shown)) << each.shown;
     EXPECT_EQ(blemish(adviser.app()), "");
 }

@@ -42,6 +42,19 @@ bool wordsInFigure(const Shape& shape) {
     return shape.style == &theme::sliderValue && has(std::isdigit) && has(std::isalpha);
 }
 
+// A tile's title stands in the heading's size, on two lines if it must, and clear of the arrow at its right.
+std::string blemishOfTileTitle(const Shape& shape, const Setting& setting, const Rect& extent) {
+    const Element* tile = shape.element->parent();
+    const bool title = shape.style == &theme::heading || shape.style == &theme::wrappedHeading;
+    if (!title || !tile || tile->style != &theme::tile) return "";
+    if (setting.size < theme::heading.size) return "a tile's title in small type";
+    for (const auto& arrow : tile->children()) {
+        if (arrow->style == &theme::accentInk && arrow->canvasRect().x - extent.right() < 10)
+            return "a tile's title against its arrow";
+    }
+    return "";
+}
+
 // Nothing stands in the margin around the canvas but the bar across its top.
 constexpr Rect bar{0, 0, canvas.width, 64};
 constexpr Rect inner = canvas.grown(-24);
@@ -69,6 +82,8 @@ std::string blemishOfLayer(const Scene& scene, const Element& layer, const Eleme
         if (inMargin(extent)) return "in the margin: " + element.text;
         if (const std::string small = smallType(shape, setting.size); !small.empty())
             return small + ": " + element.text;
+        if (const std::string tile = blemishOfTileTitle(shape, setting, extent); !tile.empty())
+            return tile + ": " + element.text;
         if (wordsInFigure(shape)) return "a slider's value with words in its figure: " + element.text;
         if (shape.style == &theme::sliderValue && padded.overlaps(shape.rect) && inPadding(extent))
             return "a slider's value in the padding: " + element.text;
