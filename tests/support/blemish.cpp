@@ -153,8 +153,9 @@ std::string sharedPath(Element& root) {
 
 }  // namespace
 
-std::string blemish(App& app) {
-    Page& page = app.page();
+std::string blemish(App& app) { return blemish(app.page()); }
+
+std::string blemish(Page& page) {
     const Popup* popup = page.openPopup();
     Element& layer = popup ? *popup->panel() : page.body();
     auto* form = dynamic_cast<Form*>(&page);

@@ -10,6 +10,7 @@ std::string brokenPromise(App& app);
 
 // What on the page is cut off, overlapping, too small to hit or unfit to read, or the empty text.
 std::string blemish(App& app);
+std::string blemish(Page& page);
 
 // Whether the environment's PAGES, a list of labels between commas, has this page; without it, all do.
 bool pageWanted(const std::string& label);
