@@ -9,6 +9,7 @@
 #include "host/kit/wording.hpp"
 #include "support/adviser.hpp"
 #include "support/limits.hpp"
+#include "support/offscreen.hpp"
 
 namespace kavozel {
 namespace {
@@ -22,8 +23,8 @@ std::string screenText(Adviser& adviser) {
     return text;
 }
 
-// What the adviser reads in a choice's box, from left to right.
-std::string boxText(Adviser& adviser, std::string_view label) {
+// The texts in a choice's box, from left to right.
+std::vector<const Element*> inBox(Adviser& adviser, std::string_view label) {
     const Rect box = dynamic_cast<ChoiceRow&>(*adviser.row(label)).box().canvasRect();
     std::vector<const Element*> inside;
     adviser.stage().page().visit([&](const Element& element) {
@@ -34,8 +35,13 @@ std::string boxText(Adviser& adviser, std::string_view label) {
             inside.push_back(&element);
     });
     std::ranges::sort(inside, {}, [](const Element* element) { return element->canvasRect().x; });
+    return inside;
+}
+
+// What the adviser reads in a choice's box.
+std::string boxText(Adviser& adviser, std::string_view label) {
     std::string text;
-    for (const Element* element : inside) text += (text.empty() ? "" : " ") + element->text;
+    for (const Element* element : inBox(adviser, label)) text += (text.empty() ? "" : " ") + element->text;
     return text;
 }
 
@@ -144,6 +150,31 @@ TEST(Wording, APercentSignStandsAgainstItsFigure) {
     });
     ASSERT_FALSE(signs.empty());
     EXPECT_LE(std::ranges::min(signs) - figure.right(), 1);
+}
+
+// A package's box reads as its list does, "₹ 50,00,000": its sign a space from its figure, as the two
+// stand in one text.
+TEST(Wording, ARupeeSignStandsASpaceFromItsFigure) {
+    for (const auto& [page, label] :
+         {std::pair{"Rapt", "Package"}, {"Recommendation", "Rapid Protect package"}}) {
+        SCOPED_TRACE(page);
+        Adviser adviser(page);
+        const std::vector<const Element*> texts = inBox(adviser, label);
+        ASSERT_EQ(texts.size(), 2);
+        const Element& sign = *texts.front();
+        const Element& figure = *texts.back();
+        ASSERT_EQ(sign.text, "₹");
+        Typesetter& typesetter = offscreenPainter().typesetter();
+        const auto width = [&typesetter, &figure](const std::string& text) {
+            return typesetter.set(text, *figure.style, {0, 0, 1000, 40}).extent.width;
+        };
+        const auto left = [&typesetter](const Element& element) {
+            const Rect place = element.canvasRect();
+            return place.x + typesetter.set(element.text, *element.style, place).extent.x;
+        };
+        const double inOneText = width("₹ " + figure.text) - width(figure.text);
+        EXPECT_NEAR(left(figure) - left(sign), inOneText, 0.5) << figure.text;
+    }
 }
 
 // Texts that the host writes of its own, as the customer reads them, after the adviser's picks.
