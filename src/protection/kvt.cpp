@@ -119,10 +119,10 @@ Dialog KVT_LifeCover_Split_mc_267() {
     return valuePopup(__func__, "Life cover", "CloseBtn_MC",
                       {{"Base sum assured", "SumAssured_txt", amountOf(MyGlobals.KVT_SumAssured)},
                        {"Base premium", "BasePol_Prem_txt", amountOf(MyGlobals.Premium)},
-                       {"Base paying term and policy term", "PPTPT_txt", terms},
+                       {"Base premium-paying term and policy term", "PPTPT_txt", terms},
                        {"Term rider's sum assured", "Total_RSA_txt", amountOf(MyGlobals.TTI_RSA)},
                        {"Term rider's premium", "Total_RP_txt", amountOf(MyGlobals.TTI_RP)},
-                       {"Term rider's paying term and policy term", "RiderPPTPT_txt", terms}});
+                       {"Term rider's premium-paying term and policy term", "RiderPPTPT_txt", terms}});
 }
 
 Dialog Diff_Premium_mc_439() {

@@ -39,9 +39,9 @@ Choice longPlanPayingTerms(std::string name, FieldRef planOption, const Action& 
 Dialog lifeCoverPopup(std::string name, std::string placedAs, FieldRef sum, FieldRef riderSum) {
     Dialog dialog = valuePopup(std::move(name), "Life cover", "CloseBtn_MC",
                                {{"Sum assured", "SumAssured_txt", amountOf(sum)},
-                                {"Paying term and policy term", "PPTPT_txt"},
+                                {"Premium-paying term and policy term", "PPTPT_txt"},
                                 {"Total rider cover", "Total_RSA_txt", amountOf(riderSum)},
-                                {"Rider's paying term and cover term", "RiderPPTPT_txt"}});
+                                {"Rider's premium-paying term and cover term", "RiderPPTPT_txt"}});
     dialog.placedAs = std::move(placedAs);
     return dialog;
 }

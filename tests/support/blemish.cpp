@@ -21,6 +21,18 @@ bool unfitToRead(const std::string& text) {
     return false;
 }
 
+// The term for which premiums are paid is the premium-paying term, in every label, line and feature.
+bool namesTheTermOtherwise(const std::string& text) {
+    if (text == "Pay for") return true;
+    for (const std::string_view name : {"paying term", "Paying term"}) {
+        for (std::size_t at = 0; (at = text.find(name, at)) != std::string::npos; at += name.size()) {
+            const std::string before = text.substr(0, at);
+            if (!before.ends_with("premium-") && !before.ends_with("Premium-")) return true;
+        }
+    }
+    return false;
+}
+
 // A notice is never smaller than the body type, and a slider's value and the labels of a result's lines
 // stand in their own type, so that none is smaller than its neighbours.
 std::string smallType(const Shape& shape, double size) {
@@ -76,6 +88,7 @@ std::string blemishOfLayer(const Scene& scene, const Element& layer, const Eleme
             return (element.path().empty() ? "a surface" : element.path()) + " is in the margin";
         if (element.text.empty() || !shape.style->ink) continue;
         if (unfitToRead(element.text)) return "unfit to read: " + element.text;
+        if (namesTheTermOtherwise(element.text)) return "not the premium-paying term: " + element.text;
         const Setting& setting = offscreenPainter().typesetter().set(element.text, *shape.style, shape.rect);
         const Rect extent = setting.extent.moved(shape.rect.x, shape.rect.y).grown(-1);
         if (!setting.fits || !canvas.contains(extent)) return "cut off: " + element.text;
