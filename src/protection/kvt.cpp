@@ -122,7 +122,7 @@ Dialog KVT_LifeCover_Split_mc_267() {
                        {"Base premium-paying term and policy term", "PPTPT_txt", terms},
                        {"Term rider's sum assured", "Total_RSA_txt", amountOf(MyGlobals.TTI_RSA)},
                        {"Term rider's premium", "Total_RP_txt", amountOf(MyGlobals.TTI_RP)},
-                       {"Term rider's premium-paying term and policy term", "RiderPPTPT_txt", terms}});
+                       {"Rider's premium-paying and policy terms", "RiderPPTPT_txt", terms}});
 }
 
 Dialog Diff_Premium_mc_439() {

@@ -41,7 +41,7 @@ Dialog lifeCoverPopup(std::string name, std::string placedAs, FieldRef sum, Fiel
                                {{"Sum assured", "SumAssured_txt", amountOf(sum)},
                                 {"Premium-paying term and policy term", "PPTPT_txt"},
                                 {"Total rider cover", "Total_RSA_txt", amountOf(riderSum)},
-                                {"Rider's premium-paying term and cover term", "RiderPPTPT_txt"}});
+                                {"Rider's premium-paying and cover terms", "RiderPPTPT_txt"}});
     dialog.placedAs = std::move(placedAs);
     return dialog;
 }
