@@ -5,6 +5,7 @@
 #include "host/kit/form.hpp"
 #include "support/offscreen.hpp"
 #include "support/promise.hpp"
+#include "widgets/artwork.hpp"
 
 namespace kavozel {
 namespace {
@@ -108,6 +109,32 @@ std::string blemishOfLayer(const Scene& scene, const Element& layer, const Eleme
     return "";
 }
 
+// A result's label goes on two lines only where one would crowd its figure, taken as wide as the card
+// reckons it, since the card lays its lines out by a rough measure of their texts.
+std::string blemishOfResultLines(const Scene& scene) {
+    Typesetter& typesetter = offscreenPainter().typesetter();
+    for (const Shape& label : scene) {
+        const bool resultLabel = (label.style == &theme::muted || label.style == &theme::mutedWrapped) &&
+                                 dynamic_cast<const ResultCard*>(label.element->parent());
+        if (!resultLabel || label.element->text.empty()) continue;
+        const std::string& text = label.element->text;
+        if (typesetter.set(text, *label.style, label.rect).extent.height <
+            1.5 * label.style->size * lineSpacing)
+            continue;
+        const double oneLine = typesetter.set(text, theme::muted, {0, 0, canvas.width, 40}).extent.width;
+        for (const Shape& figure : scene) {
+            const bool beside = figure.style == &theme::amount &&
+                                figure.element->parent() == label.element->parent() &&
+                                figure.rect.y < label.rect.bottom() && figure.rect.bottom() > label.rect.y;
+            const double room =
+                figure.rect.right() - roughWidth(figure.element->text, theme::amount.size) - 6 - label.rect.x;
+            if (beside && oneLine <= room)
+                return "a result's label on two lines where one has the room: " + text;
+        }
+    }
+    return "";
+}
+
 std::string blemishOfControls(Element& layer, const Element* card) {
     std::string found;
     std::vector<std::pair<const Element*, Rect>> controls;
@@ -173,6 +200,7 @@ std::string blemish(Page& page) {
     Element& layer = popup ? *popup->panel() : page.body();
     auto* form = dynamic_cast<Form*>(&page);
     std::string found = blemishOfLayer(sceneOf(page.root()), layer, form && !popup ? &form->card() : nullptr);
+    if (found.empty() && !popup) found = blemishOfResultLines(sceneOf(page.root()));
     if (found.empty()) found = blemishOfControls(layer, popup ? &layer : nullptr);
     if (form && found.empty()) {
         found = blemishOfControls(form->rowLayer(), &form->card());
