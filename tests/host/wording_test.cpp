@@ -39,6 +39,14 @@ std::string boxText(Adviser& adviser, std::string_view label) {
     return text;
 }
 
+// The note beneath the headline, such as its term.
+std::string headlineNote(Adviser& adviser) { return adviser.quote().figures.at(0).note; }
+
+// A line of the result, as "label: text".
+auto lineOf(std::string label) {
+    return [label](Adviser& adviser) { return label + ": " + adviser.line(label); };
+}
+
 void pickHalvenor(Adviser& adviser) {
     adviser.click("ChooseProduct_BTN");
     adviser.click("PopUpECProducts_mc.HTP_MC");
@@ -113,6 +121,90 @@ const std::vector<Wording> wordings = {
      .where = "the package's box",
      .read = [](Adviser& adviser) { return boxText(adviser, "Rapid Protect package"); },
      .shows = "₹ 25,00,000"},
+    // Where a text shows two terms, ages or figures, the case makes them differ: a paying term of 10 under a
+    // policy term of 15 to 30, an entry age of 35 beside another age, a single premium under a longer term.
+    {.page = "KVT",
+     .where = "the income's start, beside the entry age",
+     .reach = [](Adviser& adviser) { adviser.choose("Plan option", "Life Income Option"); },
+     .shows = "Income from age 60"},
+    {.page = "BHQP",
+     .where = "the term of the cover that the premium buys",
+     .read = headlineNote,
+     .shows = "for 30 years"},
+    {.page = "STMK",
+     .where = "the maturity, at the end of the policy term",
+     .read = headlineNote,
+     .shows = "after 15 years"},
+    {.page = "CV", .where = "the fund's term", .shows = "Fund value after 20 years"},
+    {.page = "CV",
+     .where = "the age at maturity",
+     .read = lineOf("Matures at"),
+     .shows = "Matures at: age 55"},
+    {.page = "CV",
+     .where = "a single premium for a longer term",
+     .reach = [](Adviser& adviser) { adviser.choose("Payment option", "Single Pay"); },
+     .read = lineOf("Single premium"),
+     .shows = "Single premium: ₹ 1,00,000"},
+    {.page = "CV",
+     .where = "the illustration's years",
+     .reach = [](Adviser& adviser) { adviser.click("GoTo_Illustration_BTN"); },
+     .shows = "Years 1 to 13 of 20, in rupees"},
+    {.page = "CV",
+     .where = "the illustration's assumed rates",
+     .reach = [](Adviser& adviser) { adviser.click("GoTo_Illustration_BTN"); },
+     .shows = "4% and 8% are assumptions"},
+    {.page = "JWT02",
+     .where = "the single premium's years of cover",
+     .read = headlineNote,
+     .shows = "paid once, for 20 years of cover"},
+    {.page = "MV",
+     .where = "a member's shorter paying term",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.slide("Proposer's age", 30);
+             adviser.slide("Premium-paying term", 70);
+             adviser.click("TabSpouse_BTN");
+             adviser.choose("Insured", "Yes");
+             adviser.slide("Age", 50);
+         },
+     .shows = "Spouse, for 50 years"},
+    {.page = "PXS", .where = "the years of the whole payout", .shows = "Received in all, over 15 years"},
+    {.page = "WVS", .where = "the year of the capital", .shows = "Capital, in year 30"},
+    {.page = "FNW",
+     .where = "the year of the lump sum, after the income's first",
+     .shows = "Lump sum, in year 20"},
+    {.page = "HTS",
+     .where = "an income on a special date",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.click("TabIncome_BTN");
+             adviser.choose("Paid on", "Special date");
+         },
+     .read = headlineNote,
+     .shows = "for 25 years, every 15 June"},
+    {.page = "ProtectionNeed", .where = "the years of expenses", .shows = "Expenses for 35 years"},
+    {.page = "ProtectionNeed",
+     .where = "the loan",
+     .read = lineOf("Plus the loan"),
+     .shows = "Plus the loan: ₹ 20,00,000"},
+    {.page = "ProtectionNeed",
+     .where = "the cover held",
+     .read = lineOf("Less the cover held"),
+     .shows = "Less the cover held: ₹ 10,00,000"},
+    {.page = "TDWL",
+     .where = "the waiver's proposer, older than the life assured",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.choose("Rider", "WOPP **");
+             adviser.slide("Proposer's age", 45);
+         },
+     .read = lineOf("Waiver on"),
+     .shows = "Waiver on: the proposer, age 45"},
+    {.page = "STMK_WLI",
+     .where = "the life cover of a single premium",
+     .reach = [](Adviser& adviser) { adviser.choose("Premium-paying term", "Single Pay"); },
+     .shows = "Life cover for 5 years"},
+    {.page = "STMK_WLI", .where = "the commutation age", .shows = "Commuted at age 80"},
 };
 
 TEST(Wording, EachTextReadsAsTheHostNowWritesIt) {

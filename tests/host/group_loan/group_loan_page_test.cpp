@@ -20,6 +20,11 @@ TEST(GroupLoanPage, EachBorrowerPaysForTheirOwnShare) {
     adviser.slide("Second borrower's share", 70);
     EXPECT_EQ(adviser.find("SliderGroupLoanPriShare_MC.thumb").x, 132);
     EXPECT_NEAR(adviser.headline(), alone, 1);
+    EXPECT_EQ(adviser.line("First borrower's cover"), "₹ 7,50,000");
+    EXPECT_EQ(adviser.line("Second borrower's cover"), "₹ 17,50,000");
+    // Each priced on their own cover, of the alone premium of 17,699.
+    EXPECT_EQ(adviser.line("First borrower's premium"), "₹ 5,310");
+    EXPECT_EQ(adviser.line("Second borrower's premium"), "₹ 12,390");
     adviser.choose("Coverage", "Single Life");
     EXPECT_EQ(adviser.headline(), alone);
 }
