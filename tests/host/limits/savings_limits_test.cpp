@@ -113,6 +113,7 @@ TEST(SavingsLimits, TheAccidentalRiderEndsAt85) {
         EXPECT_EQ(sides[1], sides[0]);
     }
     EXPECT_NE(keyFeaturesOf("OSK").find("accidental death or dismemberment up to age 85"), std::string::npos);
+    EXPECT_NE(keyFeaturesOf("OSK").find("The accidental rider, for entry ages 18 to 65,"), std::string::npos);
 }
 
 auto stmkPaying(const char* option) {
