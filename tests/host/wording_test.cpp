@@ -205,6 +205,12 @@ const std::vector<Wording> wordings = {
      .reach = [](Adviser& adviser) { adviser.choose("Premium-paying term", "Single Pay"); },
      .shows = "Life cover for 5 years"},
     {.page = "STMK_WLI", .where = "the commutation age", .shows = "Commuted at age 80"},
+    {.page = "KVT",
+     .where = "the disclaimer's assumed rates",
+     .read = [](Adviser& adviser) { return popupText(adviser, "Disclaimer"); },
+     .shows = "Amounts at 4% and 8% rest on those assumed returns"},
+    {.page = "Master04", .where = "Halvenor's years of income", .shows = "for 20 to 40 years after the term"},
+    {.page = "POS", .where = "Velquor's entry ages", .shows = "on fixed terms, for ages 3 to 50."},
 };
 
 TEST(Wording, EachTextReadsAsTheHostNowWritesIt) {
