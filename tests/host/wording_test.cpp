@@ -225,6 +225,16 @@ const std::vector<Wording> wordings = {
     {.page = "POS",
      .where = "Velquor's youngest and oldest entry ages",
      .shows = "on fixed terms, for ages 3 to 50."},
+    {.page = "Master04",
+     .where = "Ambrette's two incomes",
+     .shows = "A guaranteed income for 10 or 15 years."},
+    {.page = "Master04",
+     .where = "Oskirin Amber's two cover ages",
+     .shows = "cash bonuses up to age 85 or 100."},
+    {.page = "FNW",
+     .where = "the key features' paying term of 12, beside a lump sum after 20",
+     .read = [](Adviser& adviser) { return popupText(adviser); },
+     .shows = "a year or more, paid for 12 years."},
 };
 
 TEST(Wording, EachTextReadsAsTheHostNowWritesIt) {

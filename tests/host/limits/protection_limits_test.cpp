@@ -802,6 +802,7 @@ const Limit longPlans[] = {
              .inside = 60,
              .outside = 61,
              .wording = "Entry ages are 18 to 60"}),
+    offersJust({.page = "QD", .row = "Policy term", .wording = "for 30 or 40 years"}, {"30", "40"}),
     {.page = "QD",
      .rule = "accident cover half the life cover",
      .setting = qdPackage("Rider Package 1"),

@@ -120,6 +120,8 @@ TEST(RiderPage, EachTextShowsTheTermsOfItsOwnPart) {
     adviser.click("TermRiderDetails_BTN");
     EXPECT_EQ(adviser.text("Riders_DetPopup_mc.TTI_PPTPT_txt"), "PPT 10 / PT 12");
     EXPECT_EQ(adviser.text("Riders_DetPopup_mc.TTI_PC_PPTPT_txt"), "PPT 10 / PT 25");
+    EXPECT_EQ(adviser.text("Riders_DetPopup_mc.TTI_RSA_txt"), "1,00,000");
+    const std::string riderPremium = adviser.text("Riders_DetPopup_mc.TTI_RP_txt");
     adviser.click("Riders_DetPopup_mc.CloseBtn_MC");
     adviser.click("GoTo_KVT_BTN");
     adviser.click("LifeCover_BTN");
@@ -130,6 +132,8 @@ TEST(RiderPage, EachTextShowsTheTermsOfItsOwnPart) {
     EXPECT_EQ(shown("RiderPPTPT_txt"), "PPT 10 / PT 12");
     EXPECT_EQ(shown("SumAssured_txt"), "1,00,00,000");
     EXPECT_EQ(shown("Total_RSA_txt"), "1,00,000");
+    EXPECT_EQ(shown("BasePol_Prem_txt"), lakhGrouped(MyGlobals.Premium));
+    EXPECT_EQ(shown("Total_RP_txt"), riderPremium);
 }
 
 TEST(RiderPage, ThePageAndItsDetailsCallEachRiderAlike) {
