@@ -235,6 +235,62 @@ const std::vector<Wording> wordings = {
      .where = "the key features' paying term of 12, beside a lump sum after 20",
      .read = [](Adviser& adviser) { return popupText(adviser); },
      .shows = "a year or more, paid for 12 years."},
+    {.page = "KVT",
+     .where = "the total income, beside the first year's",
+     .reach = [](Adviser& adviser) { adviser.choose("Plan option", "Life Income Option"); },
+     .read = lineOf("Total income"),
+     .shows = "Total income: ₹ 13,50,000"},
+    // 1 crore on a home loan at 8.5% over 25 years, as much as is owed in its last year.
+    {.page = "KVT",
+     .where = "the cover in the last year, not the first",
+     .reach = [](Adviser& adviser) { adviser.choose("Plan option", "Credit Protect Option"); },
+     .read = lineOf("Cover in the last year"),
+     .shows = "Cover in the last year: ₹ 9,00,569"},
+    // 25 lakh at 8.5% over 20 years.
+    {.page = "JWT02",
+     .where = "the loan owed in year 20, not in year 1",
+     .read = lineOf("Loan owed in year 20"),
+     .shows = "Loan owed in year 20: ₹ 2,43,482"},
+    {.page = "MV",
+     .where = "the hospital cash a day, beside its sum for 30 days",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.click("TabProposer_BTN");
+             adviser.step("Hospital cash", 1);
+         },
+     .read =
+         [](Adviser& adviser) {
+             return adviser.unitShown("Hospital cash") + " / " + adviser.unitShown("Days a year");
+         },
+     .shows = "₹ 2,500 a day / up to ₹ 75,000"},
+    {.page = "BT",
+     .where = "five funds' shares, beside how many are not named",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.click("TabFunds_BTN");
+             adviser.choose("Invest in", "An allocation over several funds");
+             adviser.click("ChangeAllocation_BTN");
+             for (const char* fund : {"Birch", "Holly", "Spruce", "Willow", "Cedar"}) adviser.slide(fund, 20);
+             adviser.click("Back_BTN");
+         },
+     .read = [](Adviser& adviser) { return adviser.text("Shares_txt"); },
+     .shows = "Birch 20%, Cedar 20%, Holly 20% and 2 more funds"},
+    {.page = "CV",
+     .where = "the illustration's later years, each beside its age",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.click("GoTo_Illustration_BTN");
+             adviser.click("Later_BTN");
+         },
+     .shows = " | 14 | 49 | "},
+    {.page = "CV",
+     .where = "the illustration's later years, of 20",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.click("GoTo_Illustration_BTN");
+             adviser.click("Later_BTN");
+         },
+     .shows = "Years 14 to 20 of 20, in rupees"},
 };
 
 TEST(Wording, EachTextReadsAsTheHostNowWritesIt) {

@@ -29,6 +29,16 @@ TEST(GroupLoanPage, EachBorrowerPaysForTheirOwnShare) {
     EXPECT_EQ(adviser.headline(), alone);
 }
 
+// Each borrower pays for their own illness cover, as they would alone: 67,209 at 35 and 1,59,133 at 50.
+TEST(GroupLoanPage, TwoBorrowersIllnessPremiumsAreAdded) {
+    Adviser adviser("JWT02");
+    adviser.choose("Coverage", "Joint Life");
+    adviser.slide("Second borrower's age", 50);
+    adviser.click("TabLoanAndCover_BTN");
+    adviser.choose("Plan benefit", "Death Benefit + Critical Illness 7");
+    EXPECT_EQ(adviser.line("Included for critical illness"), "₹ 2,26,342");
+}
+
 TEST(GroupLoanPage, TermsFollowTheAgesAndEachOther) {
     Adviser adviser("JWT02");
     adviser.choose("Coverage", "Joint Life");
