@@ -291,6 +291,10 @@ const std::vector<Wording> wordings = {
              adviser.click("Later_BTN");
          },
      .shows = "Years 14 to 20 of 20, in rupees"},
+    {.page = "MV",
+     .where = "the least and the largest out-patient allowance",
+     .read = [](Adviser& adviser) { return popupText(adviser); },
+     .shows = "A yearly allowance of ₹ 2,500 to ₹ 20,000"},
 };
 
 TEST(Wording, EachTextReadsAsTheHostNowWritesIt) {
