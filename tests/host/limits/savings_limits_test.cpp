@@ -375,7 +375,10 @@ TEST(SavingsLimits, AmbRefusesThePairsThatTheAgeOrTheRiderRules) {
         EXPECT_EQ(adviser.text(each.goal ? "HorizonDisplay_txt" : "PPTDisplay_txt") == each.option,
                   each.refusal.empty());
     }
-    EXPECT_NE(keyFeaturesOf("AMB").find("with the accidental rider 18 to 53"), std::string::npos);
+    const std::string features = keyFeaturesOf("AMB");
+    EXPECT_NE(features.find("with the accidental rider 18 to 53"), std::string::npos);
+    EXPECT_NE(features.find("for 5 years of a 12-year term (entry ages 6 to 65)"), std::string::npos);
+    EXPECT_NE(features.find("or for 12 years of a 15-year term (entry ages 3 to 55"), std::string::npos);
 }
 
 const std::vector<Limit> termChoices = offersOf({
