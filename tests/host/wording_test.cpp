@@ -295,6 +295,10 @@ const std::vector<Wording> wordings = {
      .where = "the least and the largest out-patient allowance",
      .read = [](Adviser& adviser) { return popupText(adviser); },
      .shows = "A yearly allowance of ₹ 2,500 to ₹ 20,000"},
+    {.page = "PLM",
+     .where = "the guaranteed rate, beside the two rates of the bonuses",
+     .read = [](Adviser& adviser) { return popupText(adviser); },
+     .shows = "The guarantee rests on 3% a year. A bonus is what earning 4% or 8% would add."},
 };
 
 TEST(Wording, EachTextReadsAsTheHostNowWritesIt) {
