@@ -299,6 +299,14 @@ const std::vector<Wording> wordings = {
      .where = "the guaranteed rate, beside the two rates of the bonuses",
      .read = [](Adviser& adviser) { return popupText(adviser); },
      .shows = "The guarantee rests on 3% a year. A bonus is what earning 4% or 8% would add."},
+    {.page = "HT",
+     .where = "the term rider's least and largest sums",
+     .read = [](Adviser& adviser) { return popupText(adviser); },
+     .shows = "at least ₹ 5 lakh, and no more than the life cover or ₹ 1 crore."},
+    {.page = "HLV",
+     .where = "the sum assured held, beside the further cover needed",
+     .read = lineOf("Sum assured held"),
+     .shows = "Sum assured held: ₹ 10,00,000"},
 };
 
 TEST(Wording, EachTextReadsAsTheHostNowWritesIt) {
