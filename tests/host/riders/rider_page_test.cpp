@@ -106,9 +106,9 @@ TEST(RiderPage, EachTextShowsTheTermsOfItsOwnPart) {
     adviser.click(toRiders);
     adviser.step("Lump sum", 2);
     adviser.slide("Rider term", 12);
+    EXPECT_EQ(adviser.line("Its cover"), "₹ 1 lakh to age 47");
     adviser.click("TabPartnerCover_BTN");
     adviser.step("Partners' yearly income", 3);
-    EXPECT_EQ(adviser.line("Its cover"), "₹ 1 lakh to age 47");
     EXPECT_EQ(adviser.line("Its partner cover"), "₹ 4.45 lakh to age 60");
     adviser.click("TabWaiverOfPremium_BTN");
     adviser.click("Waivers_BTN");
