@@ -22,7 +22,8 @@ TEST(GroupLoanPage, EachBorrowerPaysForTheirOwnShare) {
     EXPECT_NEAR(adviser.headline(), alone, 1);
     EXPECT_EQ(adviser.line("First borrower's cover"), "₹ 7,50,000");
     EXPECT_EQ(adviser.line("Second borrower's cover"), "₹ 17,50,000");
-    // Each priced on their own cover, of the alone premium of 17,699.
+    // Each pays for their own cover: near 30% and 70% of the 17,699 that one borrower pays for the whole
+    // loan.
     EXPECT_EQ(adviser.line("First borrower's premium"), "₹ 5,310");
     EXPECT_EQ(adviser.line("Second borrower's premium"), "₹ 12,390");
     adviser.choose("Coverage", "Single Life");
