@@ -45,6 +45,14 @@ std::string boxText(Adviser& adviser, std::string_view label) {
     return text;
 }
 
+// The note beneath the headline, such as its term.
+std::string headlineNote(Adviser& adviser) { return adviser.quote().figures.at(0).note; }
+
+// A line of the result, as "label: text".
+auto lineOf(std::string label) {
+    return [label](Adviser& adviser) { return label + ": " + adviser.line(label); };
+}
+
 void pickHalvenor(Adviser& adviser) {
     adviser.click("ChooseProduct_BTN");
     adviser.click("PopUpECProducts_mc.HTP_MC");
@@ -119,6 +127,192 @@ const std::vector<Wording> wordings = {
      .where = "the package's box",
      .read = [](Adviser& adviser) { return boxText(adviser, "Rapid Protect package"); },
      .shows = "₹ 25,00,000"},
+    // Texts of two terms, ages or figures, each on a case where the two differ, so that one written for the
+    // other shows. The pages open at 35, most of them paying for 10 years of a longer term.
+    {.page = "KVT",
+     .where = "the income's start at 60, beside the entry age",
+     .reach = [](Adviser& adviser) { adviser.choose("Plan option", "Life Income Option"); },
+     .shows = "Income from age 60"},
+    {.page = "BHQP",
+     .where = "the cover's term of 30, beside a paying term of 10",
+     .read = headlineNote,
+     .shows = "for 30 years"},
+    {.page = "STMK",
+     .where = "the maturity after a term of 15, beside a paying term of 10",
+     .read = headlineNote,
+     .shows = "after 15 years"},
+    {.page = "CV",
+     .where = "the fund's term of 20, beside a paying term of 10",
+     .shows = "Fund value after 20 years"},
+    {.page = "CV",
+     .where = "the age at maturity, after the term of 20",
+     .read = lineOf("Matures at"),
+     .shows = "Matures at: age 55"},
+    {.page = "CV",
+     .where = "a single premium for a term of 10",
+     .reach = [](Adviser& adviser) { adviser.choose("Payment option", "Single Pay"); },
+     .read = lineOf("Single premium"),
+     .shows = "Single premium: ₹ 1,00,000"},
+    {.page = "CV",
+     .where = "the illustration's first years, of 20",
+     .reach = [](Adviser& adviser) { adviser.click("GoTo_Illustration_BTN"); },
+     .shows = "Years 1 to 13 of 20, in rupees"},
+    {.page = "CV",
+     .where = "the footnote's two assumed rates",
+     .reach = [](Adviser& adviser) { adviser.click("GoTo_Illustration_BTN"); },
+     .shows = "4% and 8% are assumptions"},
+    {.page = "JWT02",
+     .where = "a single premium for 20 years of cover",
+     .read = headlineNote,
+     .shows = "paid once, for 20 years of cover"},
+    {.page = "MV",
+     .where = "a spouse who pays for 50 years of the proposer's 70",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.slide("Proposer's age", 30);
+             adviser.slide("Premium-paying term", 70);
+             adviser.click("TabSpouse_BTN");
+             adviser.choose("Insured", "Yes");
+             adviser.slide("Age", 50);
+         },
+     .shows = "Spouse, for 50 years"},
+    {.page = "PXS",
+     .where = "the payout's term of 15, beside a paying term of 5",
+     .shows = "Received in all, over 15 years"},
+    {.page = "WVS",
+     .where = "the capital's year 30, beside a paying term of 10",
+     .shows = "Capital, in year 30"},
+    {.page = "FNW",
+     .where = "the lump sum's year 20, beside an income from year 13",
+     .shows = "Lump sum, in year 20"},
+    {.page = "HTS",
+     .where = "an income on a special date, for 25 years from year 1",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.click("TabIncome_BTN");
+             adviser.choose("Paid on", "Special date");
+         },
+     .read = headlineNote,
+     .shows = "for 25 years, every 15 June"},
+    {.page = "ProtectionNeed",
+     .where = "the years of expenses, from 35 to the cover age of 70",
+     .shows = "Expenses for 35 years"},
+    {.page = "ProtectionNeed",
+     .where = "the loan of 20 lakh, beside a cover of 10 lakh",
+     .read = lineOf("Plus the loan"),
+     .shows = "Plus the loan: ₹ 20,00,000"},
+    {.page = "ProtectionNeed",
+     .where = "the cover held of 10 lakh, beside a loan of 20 lakh",
+     .read = lineOf("Less the cover held"),
+     .shows = "Less the cover held: ₹ 10,00,000"},
+    {.page = "TDWL",
+     .where = "the waiver's proposer at 45, beside the life assured at 35",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.choose("Rider", "WOPP **");
+             adviser.slide("Proposer's age", 45);
+         },
+     .read = lineOf("Waiver on"),
+     .shows = "Waiver on: the proposer, age 45"},
+    {.page = "STMK_WLI",
+     .where = "the life cover of a single premium, for a term of 5",
+     .reach = [](Adviser& adviser) { adviser.choose("Premium-paying term", "Single Pay"); },
+     .shows = "Life cover for 5 years"},
+    {.page = "STMK_WLI",
+     .where = "the commutation age of 80, beside the entry age of 60",
+     .shows = "Commuted at age 80"},
+    {.page = "KVT",
+     .where = "the disclaimer's two assumed rates",
+     .read = [](Adviser& adviser) { return popupText(adviser, "Disclaimer"); },
+     .shows = "Amounts at 4% and 8% rest on those assumed returns"},
+    {.page = "Master04",
+     .where = "Halvenor's shortest and longest incomes",
+     .shows = "for 20 to 40 years after the term"},
+    {.page = "POS",
+     .where = "Velquor's youngest and oldest entry ages",
+     .shows = "on fixed terms, for ages 3 to 50."},
+    {.page = "Master04",
+     .where = "Ambrette's two incomes",
+     .shows = "A guaranteed income for 10 or 15 years."},
+    {.page = "Master04",
+     .where = "Oskirin Amber's two cover ages",
+     .shows = "cash bonuses up to age 85 or 100."},
+    {.page = "FNW",
+     .where = "the key features' paying term of 12, beside a lump sum after 20",
+     .read = [](Adviser& adviser) { return popupText(adviser); },
+     .shows = "a year or more, paid for 12 years."},
+    {.page = "KVT",
+     .where = "the total income, beside the first year's",
+     .reach = [](Adviser& adviser) { adviser.choose("Plan option", "Life Income Option"); },
+     .read = lineOf("Total income"),
+     .shows = "Total income: ₹ 13,50,000"},
+    // 1 crore on a home loan at 8.5% over 25 years, as much as is owed in its last year.
+    {.page = "KVT",
+     .where = "the cover in the last year, not the first",
+     .reach = [](Adviser& adviser) { adviser.choose("Plan option", "Credit Protect Option"); },
+     .read = lineOf("Cover in the last year"),
+     .shows = "Cover in the last year: ₹ 9,00,569"},
+    // 25 lakh at 8.5% over 20 years.
+    {.page = "JWT02",
+     .where = "the loan owed in year 20, not in year 1",
+     .read = lineOf("Loan owed in year 20"),
+     .shows = "Loan owed in year 20: ₹ 2,43,482"},
+    {.page = "MV",
+     .where = "the hospital cash a day, beside its sum for 30 days",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.click("TabProposer_BTN");
+             adviser.step("Hospital cash", 1);
+         },
+     .read =
+         [](Adviser& adviser) {
+             return adviser.unitShown("Hospital cash") + " / " + adviser.unitShown("Days a year");
+         },
+     .shows = "₹ 2,500 a day / up to ₹ 75,000"},
+    {.page = "BT",
+     .where = "five funds' shares, beside how many are not named",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.click("TabFunds_BTN");
+             adviser.choose("Invest in", "An allocation over several funds");
+             adviser.click("ChangeAllocation_BTN");
+             for (const char* fund : {"Birch", "Holly", "Spruce", "Willow", "Cedar"}) adviser.slide(fund, 20);
+             adviser.click("Back_BTN");
+         },
+     .read = [](Adviser& adviser) { return adviser.text("Shares_txt"); },
+     .shows = "Birch 20%, Cedar 20%, Holly 20% and 2 more funds"},
+    {.page = "CV",
+     .where = "the illustration's later years, each beside its age",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.click("GoTo_Illustration_BTN");
+             adviser.click("Later_BTN");
+         },
+     .shows = " | 14 | 49 | "},
+    {.page = "CV",
+     .where = "the illustration's later years, of 20",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.click("GoTo_Illustration_BTN");
+             adviser.click("Later_BTN");
+         },
+     .shows = "Years 14 to 20 of 20, in rupees"},
+    {.page = "MV",
+     .where = "the least and the largest out-patient allowance",
+     .read = [](Adviser& adviser) { return popupText(adviser); },
+     .shows = "A yearly allowance of ₹ 2,500 to ₹ 20,000"},
+    {.page = "PLM",
+     .where = "the guaranteed rate, beside the two rates of the bonuses",
+     .read = [](Adviser& adviser) { return popupText(adviser); },
+     .shows = "The guarantee rests on 3% a year. A bonus is what earning 4% or 8% would add."},
+    {.page = "HT",
+     .where = "the term rider's least and largest sums",
+     .read = [](Adviser& adviser) { return popupText(adviser); },
+     .shows = "at least ₹ 5 lakh, and no more than the life cover or ₹ 1 crore."},
+    {.page = "HLV",
+     .where = "the sum assured held, beside the further cover needed",
+     .read = lineOf("Sum assured held"),
+     .shows = "Sum assured held: ₹ 10,00,000"},
 };
 
 TEST(Wording, EachTextReadsAsTheHostNowWritesIt) {

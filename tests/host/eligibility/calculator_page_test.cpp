@@ -27,6 +27,9 @@ protected:
         adviser.click("TotalRiderPrem_MC." + button);
     }
 
+    // The sum above the points, that gives them.
+    const std::string& working() { return adviser.find("ECPoints_txt").parent()->children().front()->text; }
+
     Adviser adviser{"EC00"};
 };
 
@@ -49,6 +52,11 @@ TEST_F(Calculator, EveryProductOfBothMenusHasOneTermAndEarnsPoints) {
 TEST_F(Calculator, PointsCountOnlyTheLastSaveThatPassed) {
     enterRider("500", "EC_Save_mc");
     EXPECT_EQ(adviser.text("ECPoints_txt"), "60,300");
+    EXPECT_EQ(adviser.line("Annual premium"), "₹ 1,00,000");
+    EXPECT_EQ(adviser.line("Rider premiums"), "₹ 500");
+    EXPECT_EQ(adviser.line("Term multiplier"), "30%");
+    EXPECT_EQ(adviser.line("EC factor"), "200%");
+    EXPECT_EQ(working(), "(1,00,000 + 500) × 30% × 200% =");
     enterRider("44", "EC_Save_mc");
     EXPECT_EQ(MyGlobals.ECPoints, 60300);
     enterRider("9000", "EC_Close_mc");

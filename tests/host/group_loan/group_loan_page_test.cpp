@@ -20,8 +20,24 @@ TEST(GroupLoanPage, EachBorrowerPaysForTheirOwnShare) {
     adviser.slide("Second borrower's share", 70);
     EXPECT_EQ(adviser.find("SliderGroupLoanPriShare_MC.thumb").x, 132);
     EXPECT_NEAR(adviser.headline(), alone, 1);
+    EXPECT_EQ(adviser.line("First borrower's cover"), "₹ 7,50,000");
+    EXPECT_EQ(adviser.line("Second borrower's cover"), "₹ 17,50,000");
+    // Each pays for their own cover: near 30% and 70% of the 17,699 that one borrower pays for the whole
+    // loan.
+    EXPECT_EQ(adviser.line("First borrower's premium"), "₹ 5,310");
+    EXPECT_EQ(adviser.line("Second borrower's premium"), "₹ 12,390");
     adviser.choose("Coverage", "Single Life");
     EXPECT_EQ(adviser.headline(), alone);
+}
+
+// Each borrower pays for their own illness cover, as they would alone: 67,209 at 35 and 1,59,133 at 50.
+TEST(GroupLoanPage, TwoBorrowersIllnessPremiumsAreAdded) {
+    Adviser adviser("JWT02");
+    adviser.choose("Coverage", "Joint Life");
+    adviser.slide("Second borrower's age", 50);
+    adviser.click("TabLoanAndCover_BTN");
+    adviser.choose("Plan benefit", "Death Benefit + Critical Illness 7");
+    EXPECT_EQ(adviser.line("Included for critical illness"), "₹ 2,26,342");
 }
 
 TEST(GroupLoanPage, TermsFollowTheAgesAndEachOther) {

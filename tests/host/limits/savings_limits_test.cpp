@@ -32,7 +32,9 @@ TEST(SavingsLimits, HtsReturnsThePremiumsOnFourPayingTermsOnly) {
         adviser.slide("Premium-paying term", dragged);
         EXPECT_EQ(adviser.valueShown("Premium-paying term"), plainText(stored)) << dragged;
     }
-    EXPECT_NE(keyFeaturesOf("HTS").find("Pay for 5, 7, 10 or 12 years."), std::string::npos);
+    const std::string features = keyFeaturesOf("HTS");
+    EXPECT_NE(features.find("Pay for 5, 7, 10 or 12 years."), std::string::npos);
+    EXPECT_NE(features.find("The income starts 1 to 6 years later"), std::string::npos);
 }
 
 TEST(SavingsLimits, AnHtsImmediateIncomeTakesItsTwoTermsWhileTheyEndBy85) {
@@ -113,6 +115,7 @@ TEST(SavingsLimits, TheAccidentalRiderEndsAt85) {
         EXPECT_EQ(sides[1], sides[0]);
     }
     EXPECT_NE(keyFeaturesOf("OSK").find("accidental death or dismemberment up to age 85"), std::string::npos);
+    EXPECT_NE(keyFeaturesOf("OSK").find("The accidental rider, for entry ages 18 to 65,"), std::string::npos);
 }
 
 auto stmkPaying(const char* option) {
@@ -374,7 +377,10 @@ TEST(SavingsLimits, AmbRefusesThePairsThatTheAgeOrTheRiderRules) {
         EXPECT_EQ(adviser.text(each.goal ? "HorizonDisplay_txt" : "PPTDisplay_txt") == each.option,
                   each.refusal.empty());
     }
-    EXPECT_NE(keyFeaturesOf("AMB").find("with the accidental rider 18 to 53"), std::string::npos);
+    const std::string features = keyFeaturesOf("AMB");
+    EXPECT_NE(features.find("with the accidental rider 18 to 53"), std::string::npos);
+    EXPECT_NE(features.find("for 5 years of a 12-year term (entry ages 6 to 65)"), std::string::npos);
+    EXPECT_NE(features.find("or for 12 years of a 15-year term (entry ages 3 to 55"), std::string::npos);
 }
 
 const std::vector<Limit> termChoices = offersOf({
@@ -518,7 +524,8 @@ const std::vector<Limit> lqm = limitsOf({
     {"LQM", premium, 18000, 17000, "Pay ₹ 18,000 a year or more"},
     {"LQM_POS", "Entry age", 50, 51, "For entry ages 3 to 50", {}, "Before you begin"},
     {"LQM_POS", "Entry age", 3, 2},
-    {"LQM_POS", "First income after", 40, 41, "after 25 to 40", fromGoal, "Before you begin"},
+    {"LQM_POS", "First income after", 40, 41,
+     "One that starts after 21 years, or after 25 to 40, lasts 15 years", fromGoal, "Before you begin"},
     {"LQM_POS", "First income after", 12, 11, "", fromGoal},
     {"LQM_POS", premium, 50000, 49000, "A budget of ₹ 50,000 a year or more", {}, "Before you begin"},
 });

@@ -23,6 +23,14 @@ TEST(KvtPage, TheIncomeStartsAfterTheLastPremiumAndRisesEachYear) {
     EXPECT_EQ(adviser.text("KVT_Option_txt"), "Life Option");
 }
 
+TEST(KvtPage, ASinglePremiumIsComparedWithNoneInTheSecondYear) {
+    Adviser adviser("KVT");
+    adviser.choose("Premium-paying term", "Single Pay");
+    adviser.click("Premiums_BTN");
+    EXPECT_EQ(adviser.text("Diff_Premium_mc.Premium_FY_txt"), lakhGrouped(adviser.headline()));
+    EXPECT_EQ(adviser.text("Diff_Premium_mc.Premium_SY_txt"), "None");
+}
+
 TEST(KvtPage, TheLoanBoundsTheTermsAndLowersThePremium) {
     Adviser adviser("KVT");
     const double level = adviser.headline();

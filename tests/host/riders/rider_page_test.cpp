@@ -99,6 +99,43 @@ TEST(RiderPage, WaiversStandApartFromTheirRidersAndTheLinesAddUp) {
     EXPECT_EQ(sum, adviser.headline());
 }
 
+// The plan pays for 10 years of 25 and the term rider runs for 12, so that every text of two terms shows
+// whose terms they are.
+TEST(RiderPage, EachTextShowsTheTermsOfItsOwnPart) {
+    Adviser adviser("KVT");
+    adviser.click(toRiders);
+    adviser.step("Lump sum", 2);
+    adviser.slide("Rider term", 12);
+    EXPECT_EQ(adviser.line("Its cover"), "₹ 1 lakh to age 47");
+    adviser.click("TabPartnerCover_BTN");
+    adviser.step("Partners' yearly income", 3);
+    EXPECT_EQ(adviser.line("Its partner cover"), "₹ 4.45 lakh to age 60");
+    adviser.click("TabWaiverOfPremium_BTN");
+    adviser.click("Waivers_BTN");
+    EXPECT_EQ(adviser.text("WOP_YN_PopUp_mc.WOP_PPTPT_txt"), "PPT 10 years / PT 25 years");
+    adviser.click("WOP_YN_PopUp_mc.ATPD_WOP_Sel_mc");
+    adviser.click("WOP_YN_PopUp_mc.Close_mc");
+    EXPECT_EQ(adviser.text("Waivers_BTN"), "Disability: Yes · Critical illness: No");
+
+    adviser.click("TermRiderDetails_BTN");
+    EXPECT_EQ(adviser.text("Riders_DetPopup_mc.TTI_PPTPT_txt"), "PPT 10 / PT 12");
+    EXPECT_EQ(adviser.text("Riders_DetPopup_mc.TTI_PC_PPTPT_txt"), "PPT 10 / PT 25");
+    EXPECT_EQ(adviser.text("Riders_DetPopup_mc.TTI_RSA_txt"), "1,00,000");
+    const std::string riderPremium = adviser.text("Riders_DetPopup_mc.TTI_RP_txt");
+    adviser.click("Riders_DetPopup_mc.CloseBtn_MC");
+    adviser.click("GoTo_KVT_BTN");
+    adviser.click("LifeCover_BTN");
+    const auto shown = [&](const char* field) {
+        return adviser.text("KVT_LifeCover_Split_mc." + std::string(field));
+    };
+    EXPECT_EQ(shown("PPTPT_txt"), "PPT 10 / PT 25");
+    EXPECT_EQ(shown("RiderPPTPT_txt"), "PPT 10 / PT 12");
+    EXPECT_EQ(shown("SumAssured_txt"), "1,00,00,000");
+    EXPECT_EQ(shown("Total_RSA_txt"), "1,00,000");
+    EXPECT_EQ(shown("BasePol_Prem_txt"), lakhGrouped(MyGlobals.Premium));
+    EXPECT_EQ(shown("Total_RP_txt"), riderPremium);
+}
+
 TEST(RiderPage, ThePageAndItsDetailsCallEachRiderAlike) {
     for (const char* page : {"KVT", "KVT_Wellness"}) {
         Adviser adviser(page);

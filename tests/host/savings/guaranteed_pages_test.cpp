@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/adviser.hpp"
+#include "support/limits.hpp"
 
 namespace kavozel {
 namespace {
@@ -62,6 +63,9 @@ TEST(GuaranteedPages, LqmIncomeStartsFollowTheTerms) {
     EXPECT_EQ(adviser.options("First income after"),
               (std::vector<std::string>{"20", "21", "22", "23", "24"}));
     EXPECT_EQ(adviser.quote().figures[0].note, "for 15 years, from the end of year 22");
+    const std::string features = keyFeaturesOf("LQM");
+    EXPECT_NE(features.find("it starts 1 to 5 years after the premium-paying term"), std::string::npos);
+    EXPECT_NE(features.find("or up to 4 years later"), std::string::npos);
 }
 
 TEST(GuaranteedPages, LqmEndsByAge80AndSoKeepsAReturn) {
