@@ -214,9 +214,9 @@ const std::vector<Wording> wordings = {
          },
      .read = lineOf("Waiver on"),
      .shows = "Waiver on: the proposer, age 45"},
+    // It opens on a single premium.
     {.page = "STMK_WLI",
      .where = "the life cover of a single premium, for a term of 5",
-     .reach = [](Adviser& adviser) { adviser.choose("Premium-paying term", "Single Pay"); },
      .shows = "Life cover for 5 years"},
     {.page = "STMK_WLI",
      .where = "the commutation age of 80, beside the entry age of 60",
@@ -259,13 +259,10 @@ const std::vector<Wording> wordings = {
      .shows = "Loan owed in year 20: ₹ 2,43,482"},
     {.page = "MV",
      .where = "the hospital cash a day, beside its sum for 30 days",
-     .reach =
-         [](Adviser& adviser) {
-             adviser.click("TabProposer_BTN");
-             adviser.step("Hospital cash", 1);
-         },
+     .reach = [](Adviser& adviser) { adviser.step("Hospital cash", 1); },
      .read =
          [](Adviser& adviser) {
+             adviser.click("TabProposer_BTN");
              return adviser.unitShown("Hospital cash") + " / " + adviser.unitShown("Days a year");
          },
      .shows = "₹ 2,500 a day / up to ₹ 75,000"},
