@@ -19,4 +19,6 @@ int currentYear() {
 
 void setCurrentYear(std::optional<int> year) { fixedYear = year; }
 
+std::optional<int> stoppedYear() { return fixedYear; }
+
 }  // namespace kavozel

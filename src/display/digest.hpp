@@ -12,6 +12,11 @@ class Digest {
 public:
     void add(std::size_t bits) { value_ = (std::rotl(value_, 23) ^ bits) * 0x9E3779B97F4A7C15; }
     void add(double real) { add(std::bit_cast<std::size_t>(real)); }
+    void add(long double real) {
+        const auto rounded = static_cast<double>(real);
+        add(rounded);
+        add(static_cast<double>(real - rounded));
+    }
     void add(std::string_view text) {
         add(text.size());
         add(std::hash<std::string_view>{}(text));

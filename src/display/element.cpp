@@ -85,9 +85,40 @@ std::size_t Element::digest() const {
         digest.add(static_cast<std::size_t>(wire.event));
         digest.add(wire.handler);
     }
+    addOwnState(digest);
     digest.add(children_.size());
     for (const auto& next : children_) digest.add(next->digest());
     return digest.value();
+}
+
+Element::State Element::state() const {
+    return {name,    rect,      x,     visible,    opacity, style,    secondPageStyle,
+            text,    strokes,   takes, solid,      enabled, pressed,  focused,
+            accepts, maxLength, caret, pageLabels, page_,   homePage_};
+}
+
+bool Element::take(const State& state) {
+    if (state.name != name) return false;
+    rect = state.rect;
+    x = state.x;
+    visible = state.visible;
+    opacity = state.opacity;
+    style = state.style;
+    secondPageStyle = state.secondPageStyle;
+    text = state.text;
+    strokes = state.strokes;
+    takes = state.takes;
+    solid = state.solid;
+    enabled = state.enabled;
+    pressed = state.pressed;
+    focused = state.focused;
+    accepts = state.accepts;
+    maxLength = state.maxLength;
+    caret = state.caret;
+    pageLabels = state.pageLabels;
+    page_ = state.page;
+    homePage_ = state.homePage;
+    return true;
 }
 
 bool Element::shown() const { return visible && (!parent_ || parent_->shown()); }

@@ -12,6 +12,7 @@
 
 namespace kavozel {
 
+class Digest;
 class Element;
 
 enum class Event {
@@ -88,6 +89,10 @@ public:
     std::uint64_t serial() const { return serial_; }
     // All that input can change of it and of what lies below it, but whether the pointer is over it.
     std::size_t digest() const;
+    // All that input can change of it alone, to give to another element of the same name.
+    struct State;
+    State state() const;
+    bool take(const State& state);
     bool shown() const;
     bool within(const Element& ancestor) const;
     Rect canvasRect() const;
@@ -115,6 +120,10 @@ public:
     bool hears(Event event) const;
     void notify(Event event, const Pointer& pointer);
 
+protected:
+    // State of its own that input can change, for a kind that keeps some beside its elements.
+    virtual void addOwnState(Digest&) const {}
+
 private:
     struct Wire {
         Event event;
@@ -132,6 +141,29 @@ private:
     std::vector<Wire> wires_;
     int page_ = 1;
     int homePage_ = 0;
+};
+
+struct Element::State {
+    std::string name;
+    Rect rect;
+    double x;
+    bool visible;
+    double opacity;
+    const Style* style;
+    const Style* secondPageStyle;
+    std::string text;
+    std::vector<Stroke> strokes;
+    Takes takes;
+    bool solid;
+    bool enabled;
+    bool pressed;
+    bool focused;
+    std::string accepts;
+    std::size_t maxLength;
+    std::size_t caret;
+    std::vector<std::string> pageLabels;
+    int page;
+    int homePage;
 };
 
 }  // namespace kavozel

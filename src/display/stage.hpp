@@ -14,9 +14,9 @@ class Stage {
 public:
     // Runs when an event that somebody heard has ended.
     std::function<void()> afterEvent;
-    // Carries out each input, which it is handed as a step that can be taken again; unset, the stage
-    // takes it at once.
-    std::function<void(std::function<void()> input)> carry;
+    // Carries out each input, which it is handed as a step that can be taken again and in words, such
+    // as "a press at 412, 180"; unset, the stage takes it at once.
+    std::function<void(std::function<void()> input, std::string what)> carry;
 
     // Where the pointer is, and whether it is held down.
     struct Hand {
@@ -60,7 +60,7 @@ private:
     void focusOn(const Element* field);
     void focusNext(int step);
     void finish(bool heard) const;
-    void take(std::function<void()> input) const;
+    void take(std::function<void()> input, std::string what) const;
 
     Element* page_ = nullptr;
     Point pointer_;

@@ -24,6 +24,18 @@ void forgetPlan() {
 // A press that a fault cut short is over, as if the pointer had been lifted just before it.
 Stage::Hand lifted(Stage::Hand hand) { return {hand.at, false}; }
 
+// While pages are built again and inputs taken again, the clock reads the year that they read then.
+class YearStopped {
+public:
+    explicit YearStopped(int year) : before_(stoppedYear()) { setCurrentYear(year); }
+    YearStopped(const YearStopped&) = delete;
+    YearStopped& operator=(const YearStopped&) = delete;
+    ~YearStopped() { setCurrentYear(before_); }
+
+private:
+    std::optional<int> before_;
+};
+
 }  // namespace
 
 App::App() {
@@ -31,7 +43,9 @@ App::App() {
     blank_.rect = canvas;
     stage_.show(blank_);
     stage_.afterEvent = [this] { settle(); };
-    stage_.carry = [this](std::function<void()> step) { carry(std::move(step), true); };
+    stage_.carry = [this](std::function<void()> step, std::string what) {
+        carry(std::move(step), std::move(what), true);
+    };
     enter(route("Home"));
     begin();
 }
@@ -46,12 +60,14 @@ const Route& App::route(std::string_view label) const {
 
 void App::open(std::string_view label) {
     const Route& target = route(label);
-    input([this, &target] {
-        stage_.letGo();
-        const Page* plan = pages_.front().get();
-        const bool samePlan = target.extends && target.extends(plan) == plan->route().label;
-        samePlan ? go(target) : enter(target);
-    });
+    input(
+        [this, &target] {
+            stage_.letGo();
+            const Page* plan = pages_.front().get();
+            const bool samePlan = target.extends && target.extends(plan) == plan->route().label;
+            samePlan ? go(target) : enter(target);
+        },
+        "opening " + target.label);
 }
 
 void App::settle() {
@@ -60,13 +76,15 @@ void App::settle() {
     if (const auto label = std::exchange(pending_, std::nullopt)) go(route(*label));
 }
 
-void App::carry(std::function<void()> step, bool fromStage) {
+void App::carry(std::function<void()> step, std::string what, bool fromStage) {
     if (inInput_) return step();
+    const Route& where = page().route();
     const Stage::Hand before = stage_.hand();
     const std::size_t stirs = stage_.stirs();
     const bool forced = inputTrials_ > 0;
     inputTrials_ -= forced;
     inInput_ = true;
+    const auto began = std::chrono::steady_clock::now();
     try {
         step();
         if (forced) throw std::runtime_error("a fault was forced in this input");
@@ -76,33 +94,90 @@ void App::carry(std::function<void()> step, bool fromStage) {
         pending_.reset();
         if (!catchesFaults_) throw;
         fault_ = fault.what();
-        recover(before);
+        const std::string how = recover(before);
+        fault_ = where.label + ": " + what + ": " + fault_ + "; " + how;
+        if (tell_) tell_(fault_);
         return;
     }
     inInput_ = false;
     if (entered_) return begin();
     // A move that nobody heard, or a refused key, changed nothing but where the pointer is.
     if (fromStage && stage_.stirs() == stirs) return;
-    keep(std::move(step));
+    keep(std::move(step), std::chrono::steady_clock::now() - began);
 }
 
 void App::begin() {
-    start_ = std::move(*std::exchange(entered_, std::nullopt));
-    kept_.clear();
-    keptUpTo_ = {{digest(), 0}};
+    entry_ = std::move(*std::exchange(entered_, std::nullopt));
+    restart(entry_);
 }
 
-void App::keep(std::function<void()> step) {
+void App::restart(Start from) {
+    start_ = std::move(from);
+    kept_.clear();
+    keptUpTo_ = {{digest(), 0}};
+    lastTried_ = {};
+}
+
+void App::keep(std::function<void()> step, std::chrono::nanoseconds work) {
     const std::size_t now = digest();
     if (const auto passed = keptUpTo_.find(now); passed != keptUpTo_.end()) {
         // Back where it has been: what led away and back again leaves nothing behind.
         const auto back = kept_.begin() + static_cast<std::ptrdiff_t>(passed->second);
         for (auto each = back; each != kept_.end(); ++each) keptUpTo_.erase(each->digest);
         kept_.erase(back, kept_.end());
+        lastTried_ = std::min(lastTried_, kept_.empty() ? std::chrono::nanoseconds{} : kept_.back().work);
         return;
     }
-    kept_.push_back({std::move(step), now});
+    work += kept_.empty() ? std::chrono::nanoseconds{} : kept_.back().work;
+    kept_.push_back({std::move(step), now, currentYear(), work});
     keptUpTo_.emplace(now, kept_.size());
+    if (work - lastTried_ >= markAfter_) mark();
+}
+
+// Starts afresh from the pages as they stand, where pages built from the record and what the view keeps
+// would be the very same; otherwise tries again once as much work has gathered again.
+void App::mark() {
+    lastTried_ = kept_.back().work;
+    // A page beneath another, such as a plan beneath its illustration, keeps what it last noticed of the
+    // record, which no view holds.
+    if (pages_.size() > 1) return;
+    // The panels keep the year that they were built in.
+    Start here{entry_.record, MyGlobals,      {&page().route()}, stage_.hand(),
+               start_.year,   viewOf(pages_), start_.frameOnly};
+    // Of what may be held, only a thumb can be taken hold of again.
+    if (here.hand.held && !here.view->grip) return;
+    if (digestBuiltFrom(here) == kept_.back().digest) restart(std::move(here));
+}
+
+// Builds pages from `from` in place of those on show, without showing them, and answers the digest
+// that they reach, or none where building faults; then the pages on show and the record are as before.
+std::optional<std::size_t> App::digestBuiltFrom(const Start& from) {
+    const Record live = MyGlobals;
+    const std::optional<std::string> pending = pending_;
+    Pages shown = std::exchange(pages_, {});
+    trial_ = true;
+    std::optional<std::size_t> reached;
+    try {
+        buildFrom(from);
+        reached = digest();
+    } catch (const std::exception&) {
+        reached.reset();
+    }
+    trial_ = false;
+    std::exchange(pages_, std::move(shown)).clear();
+    MyGlobals = live;
+    pending_ = pending;
+    return reached;
+}
+
+void App::buildFrom(const Start& from) {
+    const YearStopped year(from.year);
+    MyGlobals = from.record;
+    if (from.frameOnly) return buildFrame();
+    for (const Route* each : from.routes) build(*each);
+    if (from.resumed) MyGlobals = *from.resumed;
+    if (from.view && !show(*from.view, pages_))
+        throw std::logic_error("the pages were built in another shape");
 }
 
 std::size_t App::digest() const {
@@ -115,15 +190,26 @@ std::size_t App::digest() const {
 
 // Each way of putting the page back is tried in turn, the next only if the one before faulted too, and
 // the last cannot fault: it builds nothing but the frame.
-void App::recover(Stage::Hand before) {
+std::string App::recover(Stage::Hand before) {
     inInput_ = true;
-    const std::pair<void (App::*)(Stage::Hand), const char*> ways[] = {
-        {&App::putBack, faultNotice}, {&App::reenter, planNotice}, {&App::goHome, homeNotice}};
+    struct Way {
+        void (App::*take)(Stage::Hand);
+        const char* notice;
+        const char* told;
+    };
+    const Way ways[] = {
+        {&App::putBack, faultNotice, "the page was put back as it was before it"},
+        {&App::reenter, planNotice, "the plan was put back as it was entered"},
+        {&App::goHome, homeNotice, "the plan was closed"},
+    };
+    const char* told = "only the frame of Home is left";
     bool recovered = false;
-    for (const auto& [way, notice] : ways) {
+    for (const Way& way : ways) {
         try {
-            (this->*way)(before);
-            page().tellFault(notice);
+            (this->*way.take)(before);
+            // The frame stays the frame until the adviser leaves it.
+            page().tellFault(start_.frameOnly ? frameNotice : way.notice);
+            told = way.told;
             recovered = true;
             break;
         } catch (const std::exception& fault) {
@@ -136,31 +222,34 @@ void App::recover(Stage::Hand before) {
     inInput_ = false;
     // The notice stays until the adviser next presses or types.
     actsAtFault_ = stage_.acts();
+    return told;
 }
 
 void App::putBack(Stage::Hand before) {
-    rebuild();
-    for (const Kept& each : kept_) each.input();
+    rebuild(start_);
+    for (const Kept& each : kept_) {
+        const YearStopped year(each.year);
+        each.input();
+    }
     tryOut();
     stage_.restore(before);
     if (before.held) {
         stage_.letGo();
-        keep([this] { stage_.letGo(); });
+        keep([this] { stage_.letGo(); }, {});
     }
 }
 
 void App::reenter(Stage::Hand before) {
-    rebuild();
+    rebuild(entry_);
     tryOut();
-    start_.hand = lifted(before);
-    stage_.restore(start_.hand);
-    kept_.clear();
-    keptUpTo_ = {{digest(), 0}};
+    entry_.hand = lifted(before);
+    stage_.restore(entry_.hand);
+    restart(entry_);
 }
 
 void App::goHome(Stage::Hand before) {
     dropPages();
-    MyGlobals = start_.record;
+    MyGlobals = entry_.record;
     stage_.restore(lifted(before));
     enter(route("Home"));
     tryOut();
@@ -170,22 +259,25 @@ void App::goHome(Stage::Hand before) {
 void App::showFrameOnly(Stage::Hand before) {
     dropPages();
     stage_.restore(lifted(before));
-    const Route& home = route("Home");
-    pages_.push_back(std::make_unique<Page>(*this, home, nullptr));
-    page().settle();
+    buildFrame();
+    entry_ = {MyGlobals, {}, {&route("Home")}, stage_.hand()};
+    entry_.frameOnly = true;
+    restart(entry_);
     page().tellFault(frameNotice);
-    stage_.show(page().root());
-    start_ = {MyGlobals, {&home}, stage_.hand()};
-    kept_.clear();
-    keptUpTo_ = {{digest(), 0}};
 }
 
-void App::rebuild() {
+// Home's frame alone builds no panel, so that it cannot fault.
+void App::buildFrame() {
+    pages_.push_back(std::make_unique<Page>(*this, route("Home"), nullptr));
+    page().settle();
+    if (!trial_) stage_.show(page().root());
+}
+
+void App::rebuild(const Start& from) {
     dropPages();
     pending_.reset();
-    MyGlobals = start_.record;
-    stage_.restore(start_.hand);
-    for (const Route* each : start_.routes) build(*each);
+    stage_.restore(from.hand);
+    buildFrom(from);
 }
 
 void App::tryOut() {
@@ -212,7 +304,7 @@ void App::enter(const Route& target) {
         const Value inherited = target.inherits.get();
         if (target.form) forgetPlan();
         target.inherits.set(inherited);
-        entered_.emplace(Start{MyGlobals, {}, stage_.hand()});
+        entered_.emplace(Start{MyGlobals, {}, {}, stage_.hand()});
     }
     build(target);
 }
@@ -228,7 +320,7 @@ void App::build(const Route& target) {
         target.page(page());
     }
     page().settle();
-    stage_.show(page().root());
+    if (!trial_) stage_.show(page().root());
 }
 
 void App::dropPages() {

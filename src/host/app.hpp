@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 
+#include "display/clock.hpp"
 #include "display/stage.hpp"
-#include "host/kit/page.hpp"
+#include "host/page_view.hpp"
 #include "record/my_globals.hpp"
 
 namespace kavozel {
@@ -29,11 +31,17 @@ public:
 
     // Carries out one input that a caller hands over, such as one that stores in the record and settles;
     // the stage hands over each of its own. A fault in an input throws, unless faults are caught.
-    void input(std::function<void()> step) { carry(std::move(step), false); }
+    void input(std::function<void()> step, std::string what = "an input") {
+        carry(std::move(step), std::move(what), false);
+    }
     // From now on a fault costs only the input in which it happened: the page is put back as it was
-    // before that input, and says that its figure could not be worked out.
-    void catchFaults() { catchesFaults_ = true; }
-    // What went wrong in the last fault that was caught, once; or the empty text.
+    // before that input, and says that its figure could not be worked out. Each fault is told in a line
+    // to `tell`, if given: the page, the input, what went wrong and how the page was put back.
+    void catchFaults(std::function<void(const std::string& line)> tell = {}) {
+        catchesFaults_ = true;
+        tell_ = std::move(tell);
+    }
+    // That line for the last fault that was caught, once; or the empty text.
     std::string takeFault() { return std::exchange(fault_, {}); }
 
     // So that anyone can try the net: the next input faults once it has been carried out, or the next
@@ -42,6 +50,9 @@ public:
     void force(Trial trial) { ++(trial == Trial::input ? inputTrials_ : recoveryTrials_); }
     // How many inputs it keeps to put the page back with.
     std::size_t inputsKept() const { return kept_.size(); }
+    // How much work of retaking inputs, at most, it lets gather before it tries to start afresh from the
+    // page as it is; zero tries after every input that it keeps.
+    void markAfter(std::chrono::microseconds work) { markAfter_ = work; }
 
     static constexpr const char* faultNotice =
         "This figure could not be worked out. The page is as it was before your last change.";
@@ -53,29 +64,43 @@ public:
         "This page could not be shown. Please start the program again.";
 
 private:
-    // A plan's page as it was entered, and the pages that came with it, such as its illustration.
+    // Where the pages can be built again from: the record, the pages built with it and the year that they
+    // read, where the pointer was, and what the pages showed beyond what they build from the record.
     struct Start {
         Record record;
+        std::optional<Record> resumed;  // taken up once the pages are built, as if stored from outside
         std::vector<const Route*> routes;
         Stage::Hand hand;
+        int year = currentYear();
+        std::optional<PageView> view;  // none: as they are built
+        bool frameOnly = false;        // Home's frame alone, the last resort
     };
-    // An input that changed something, and the digest of what it left.
+    // An input that changed something, the digest of what it left, the year that it read, and the time
+    // that the inputs kept up to it took.
     struct Kept {
         std::function<void()> input;
         std::size_t digest;
+        int year;
+        std::chrono::nanoseconds work;
     };
 
-    void carry(std::function<void()> step, bool fromStage);
+    void carry(std::function<void()> step, std::string what, bool fromStage);
     void begin();
-    void keep(std::function<void()> step);
+    void keep(std::function<void()> step, std::chrono::nanoseconds work);
     std::size_t digest() const;
+    void restart(Start from);
+    void mark();
+    std::optional<std::size_t> digestBuiltFrom(const Start& from);
+    void buildFrom(const Start& from);
+    void buildFrame();
 
-    void recover(Stage::Hand before);
+    // Answers how the page was put back.
+    std::string recover(Stage::Hand before);
     void putBack(Stage::Hand before);
     void reenter(Stage::Hand before);
     void goHome(Stage::Hand before);
     void showFrameOnly(Stage::Hand before);
-    void rebuild();
+    void rebuild(const Start& from);
     void tryOut();
 
     void go(const Route& target);
@@ -87,19 +112,26 @@ private:
     // Shown while there is no page, so that the stage never holds one that is gone.
     Element blank_;
     // The page on show is last; those before it are the plan that it extends.
-    std::vector<std::unique_ptr<Page>> pages_;
+    Pages pages_;
     std::optional<std::string> pending_;
 
     // The pages are put back by building them again from where they started and retaking the inputs
     // since, for much of a page lives in its rows and panels and not in the record. Only the inputs that
     // changed something are kept, and an input that leads back to a state already passed drops those
     // that led away from it, so what is kept grows with what the adviser changed and not with time.
-    Start start_;
+    Start entry_;  // the plan as it was entered
+    Start start_;  // where a put-back starts: there, or the page as it stood later
     std::vector<Kept> kept_;
     std::unordered_map<std::size_t, std::size_t> keptUpTo_;  // a digest, and how many inputs lead to it
     std::optional<Start> entered_;                           // by the input under way
+    // Once the kept inputs would take this long to take again, the net tries to start afresh from the page
+    // as it stands, which it can where the page is what a page built from the record and its view would be.
+    std::chrono::nanoseconds markAfter_ = std::chrono::microseconds(1500);
+    std::chrono::nanoseconds lastTried_{};
+    bool trial_ = false;  // pages are being built to be compared, and not shown
     bool inInput_ = false;
     bool catchesFaults_ = false;
+    std::function<void(const std::string&)> tell_;
     std::string fault_;
     std::size_t actsAtFault_ = 0;
     int inputTrials_ = 0;

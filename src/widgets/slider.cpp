@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "display/digest.hpp"
 #include "widgets/artwork.hpp"
 
 namespace kavozel {
@@ -77,7 +78,12 @@ void DragSlider::showRange() {
 }
 
 void DragSlider::onDown(const Pointer& pointer) {
-    offset_ = pointer.at.x - (canvasRect().x + overhang) - thumb_->x;
+    hold(pointer.at.x - (canvasRect().x + overhang) - thumb_->x);
+}
+
+void DragSlider::hold(long double offset) {
+    thumb_->pressed = true;
+    offset_ = offset;
     listen(Event::move, "onMove", [this](const Pointer& moved) { onMove(moved); });
 }
 
@@ -88,6 +94,7 @@ void DragSlider::onMove(const Pointer& pointer) {
 void DragSlider::onUp(const Pointer& pointer) {
     if (!dragging() && !(pointer.target && pointer.target->within(*this))) return;
     unlisten(Event::move, "onMove");
+    offset_ = 0;
     double value = aValue();
     for (const Snap& snap : slider_.snaps) {
         if (!(value >= snap.from && value <= snap.to)) continue;
@@ -96,6 +103,8 @@ void DragSlider::onUp(const Pointer& pointer) {
         writeOutputs(value);
     }
 }
+
+void DragSlider::addOwnState(Digest& digest) const { digest.add(offset_); }
 
 void DragSlider::loop() { place(thumb_->x); }
 

@@ -72,6 +72,11 @@ public:
 
     // Puts the thumb there and writes what a move writes.
     void moveTo(double position);
+    // Puts the thumb there and writes nothing, as when a page is built again as it was.
+    void rest(double position) { place(position); }
+    // Where the pointer holds the thumb, from its left edge, while it drags; and takes hold there again.
+    long double grip() const { return offset_; }
+    void hold(long double offset);
     // Labels the ends of the track.
     void showRange();
 
@@ -82,6 +87,7 @@ private:
     void loop();
     void place(double position);
     void writeOutputs(double value);
+    void addOwnState(Digest& digest) const override;
 
     Slider slider_;
     HostScreen& host_;
@@ -89,6 +95,7 @@ private:
     Element* leftEnd_;
     Element* rightEnd_;
     Element* thumb_;
+    // Where the pointer took hold of the thumb, while it drags.
     long double offset_ = 0;
 };
 

@@ -7,10 +7,12 @@
 
 #include <random>
 
+#include "display/clock.hpp"
 #include "host/routes.hpp"
 #include "support/adviser.hpp"
 #include "support/promise.hpp"
 #include "support/seen.hpp"
+#include "widgets/slider.hpp"
 
 namespace kavozel {
 namespace {
@@ -34,6 +36,13 @@ Act pressOn(std::string path) {
 }
 Act pressAt(Point at) {
     return [at](Adviser& adviser) { adviser.down(at); };
+}
+// Where the element stands now, so far to the side of its centre.
+Act pressBeside(std::string path, long double across) {
+    return [path, across](Adviser& adviser) {
+        const Point at = Robot::grip(adviser.find(path));
+        adviser.down({at.x + across, at.y});
+    };
 }
 Act moveTo(Point at) {
     return [at](Adviser& adviser) { adviser.move(at); };
@@ -85,6 +94,21 @@ std::vector<Act> dragOf(Adviser& adviser, const std::string& slider) {
     acts.push_back(moveTo({at.x - 30, at.y}));
     acts.push_back(lift());
     return acts;
+}
+
+// The second drag takes the thumb at another point than the first, so that it must not be taken again
+// with the first one's grip.
+std::vector<Act> twoGrips(Adviser& adviser) {
+    const Point at = Robot::grip(adviser.find("SliderAge_mc.thumb"));
+    return {pressAt({at.x - 15, at.y}),
+            moveTo({at.x + 25, at.y}),
+            moveTo({at.x + 65, at.y}),
+            releaseAt({at.x + 65, at.y}),
+            pressBeside("SliderAge_mc.thumb", 15),
+            moveTo({at.x + 70, at.y}),
+            moveTo({at.x + 45, at.y}),
+            releaseAt({at.x + 45, at.y}),
+            moveTo({at.x, at.y + 90})};
 }
 
 std::vector<Act> typing(Adviser&) {
@@ -144,6 +168,7 @@ const Case cases[] = {
      "QN",
      [](Adviser& adviser) { return dragOf(adviser, "SliderInsuredAgeQN_QN_mc"); },
      {4, 5, 6, 9}},
+    {"after two drags that took the thumb at different points", "HLV", twoGrips, {8}},
     {"mid-typing", "EC00", typing, {9}},
     {"twice in a row mid-typing, and at a key that moves the caret", "EC00", typing, {10, 11, 17}},
     {"a key that is refused, and the last key", "EC00", typing, {10, 19}},
@@ -152,14 +177,23 @@ const Case cases[] = {
     {"on the way back, on the release of a hold and on a new plan", "QN", pageChanges, {3, 7, 10, 14, 15}},
 };
 
-class FaultNet : public testing::TestWithParam<Case> {};
+// How often the net tries to start afresh from the page as it stands: as it would in use, and after
+// every input, so that every put-back starts from the newest point that it can.
+enum class Marks { asUsual, everyInput };
+
+void markAsAsked(App& app, Marks marks) {
+    if (marks == Marks::everyInput) app.markAfter(std::chrono::microseconds(0));
+}
+
+class FaultNet : public testing::TestWithParam<std::tuple<Case, Marks>> {};
 
 TEST_P(FaultNet, PutsBackWhatARunWithoutTheFaultingInputsShows) {
-    const Case& trial = GetParam();
+    const auto& [trial, marks] = GetParam();
     std::vector<std::vector<std::string>> faulting;
     {
         Adviser adviser(trial.page);
         adviser.app().catchFaults();
+        markAsAsked(adviser.app(), marks);
         const std::vector<Act> acts = trial.acts(adviser);
         for (std::size_t step = 0; step < acts.size(); ++step) {
             const bool faults = trial.faults.contains(step);
@@ -183,12 +217,15 @@ TEST_P(FaultNet, PutsBackWhatARunWithoutTheFaultingInputsShows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, FaultNet, testing::ValuesIn(cases),
-                         [](const testing::TestParamInfo<Case>& info) {
+INSTANTIATE_TEST_SUITE_P(Inputs, FaultNet,
+                         testing::Combine(testing::ValuesIn(cases),
+                                          testing::Values(Marks::asUsual, Marks::everyInput)),
+                         [](const auto& info) {
                              std::string name;
-                             for (const char letter : info.param.name)
+                             for (const char letter : std::get<Case>(info.param).name)
                                  if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
-                             return name;
+                             return name +
+                                    (std::get<Marks>(info.param) == Marks::everyInput ? "_marked" : "");
                          });
 
 // The record and the page on show, but not the pointer, which a fallback leaves where it was.
@@ -240,13 +277,92 @@ TEST(FaultNet, WhereThePageCannotBePutBackFallsBackToThePlanAsEnteredThenHomeThe
     adviser.slide("Entry age", 40);
     EXPECT_EQ(MyGlobals.CurrentAge, 40);
 
-    // And one in Home too: the frame alone, which still leads on.
+    // And one in Home too: the frame alone, which still leads on, and stays the frame until it is left.
     changeAndFault(3);
     expectShown(adviser, "Home", App::frameNotice);
+    for (int again = 0; again < 2; ++again) {
+        adviser.app().force(App::Trial::input);
+        adviser.down({640, 400});
+        EXPECT_NE(adviser.app().takeFault(), "");
+        expectShown(adviser, "Home", App::frameNotice);
+        EXPECT_EQ(adviser.stage().page().find("ChooseChannelName_BTN"), nullptr);
+    }
     adviser.app().open("QN");
     adviser.slide("Entry age", 41);
     EXPECT_EQ(MyGlobals.CurrentAge, 41);
     EXPECT_FALSE(adviser.shown("Fault_txt"));
+}
+
+// However long the adviser works, the net starts afresh from the page as it stands whenever a page built
+// again would be the same, so that a fault costs the replay of the gesture under way at most.
+TEST(FaultNet, StartsAfreshFromThePageAsItStands) {
+    for (const char* page : {"HLV", "DLV", "QN", "ORS"}) {
+        Adviser adviser(page);
+        adviser.app().markAfter(std::chrono::microseconds(0));
+        Element* slider = nullptr;
+        for (Element* control : adviser.controls())
+            slider = slider ? slider : dynamic_cast<DragSlider*>(control);
+        ASSERT_NE(slider, nullptr) << page;
+        const Point at = Robot::grip(slider->child("thumb"));
+        adviser.down(at);
+        for (int move = 1; move <= 40; ++move) adviser.move({at.x + 2.5L * move, at.y});
+        EXPECT_EQ(adviser.app().inputsKept(), 0) << page << ", while the thumb is held";
+        adviser.up({at.x + 100, at.y});
+        EXPECT_EQ(adviser.app().inputsKept(), 0) << page << ", once it is let go";
+    }
+
+    Adviser adviser("EC00");
+    adviser.app().markAfter(std::chrono::microseconds(0));
+    adviser.click("RiderPremiums_BTN");
+    for (const char* field : {"ADB_txt", "KRB_txt"})
+        adviser.type(std::string("TotalRiderPrem_MC.") + field, "4321");
+    EXPECT_EQ(adviser.app().inputsKept(), 0) << "typing in an open pop-up";
+
+    // As in use: long work on one slider leaves a short replay.
+    Adviser dragging("DLV");
+    const Point at = Robot::grip(dragging.find("SliderAge_mc.thumb"));
+    for (int drag = 0; drag < 20; ++drag) {
+        dragging.down({at.x + drag / 7.0L, at.y});
+        for (int move = 1; move <= 100; ++move) dragging.move({at.x + drag / 7.0L + move * 1.37L, at.y});
+        dragging.up({at.x + 150, at.y});
+        dragging.drag("SliderAge_mc", 0);
+    }
+    EXPECT_LT(dragging.app().inputsKept(), 300);
+}
+
+TEST(FaultNet, APageBuiltAgainReadsTheYearThatItWasBuiltIn) {
+    setCurrentYear(2026);
+    Adviser adviser("JWT02");
+    adviser.app().catchFaults();
+    adviser.slide("Borrower's age", 40);
+    const std::vector<std::string> before = pageAndRecord(adviser.app());
+    ASSERT_EQ(MyGlobals.Cli_YY, 1986);
+    setCurrentYear(2027);
+    adviser.app().force(App::Trial::input);
+    adviser.slide("Borrower's age", 45);
+    EXPECT_NE(adviser.app().takeFault(), "");
+    std::vector<std::string> after = pageAndRecord(adviser.app());
+    std::erase(after, "Fault_txt");
+    EXPECT_EQ(after, before);
+    setCurrentYear(std::nullopt);
+}
+
+TEST(FaultNet, EachFaultLeavesALineThatSaysWhereWhatAndHowThePageWasPutBack) {
+    std::vector<std::string> lines;
+    Adviser adviser("QN");
+    adviser.app().catchFaults([&lines](const std::string& line) { lines.push_back(line); });
+    adviser.app().force(App::Trial::input);
+    adviser.down({640.4L, 399.6L});
+    adviser.app().force(App::Trial::input);
+    adviser.app().force(App::Trial::recovery);
+    adviser.stage().key(Key::home);
+    const std::vector<std::string> expected = {
+        "QN: a press at 640, 400: a fault was forced in this input; the page was put back as it was before "
+        "it",
+        "QN: the key home: a fault was forced in this input; and then a fault was forced in putting the page "
+        "back; the plan was put back as it was entered"};
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(adviser.app().takeFault(), expected.back());
 }
 
 TEST(FaultNet, KeepsNoMoreForInputThatChangesNothing) {
@@ -340,13 +456,14 @@ std::vector<std::string>::iterator afterThePointer(std::vector<std::string>& lin
 // the faulting ones: after every input the two must show and hold the same.
 class FaultWalk {
 public:
-    FaultWalk(const Route& route, unsigned seed) : route_(route), random_(seed) {}
+    FaultWalk(const Route& route, unsigned seed, Marks marks) : route_(route), random_(seed), marks_(marks) {}
 
     void run(int steps) {
         std::vector<std::vector<std::string>> faulting;
         {
             Adviser adviser(route_.label);
             adviser.app().catchFaults();
+            markAsAsked(adviser.app(), marks_);
             for (int step = 0; step < steps; ++step) {
                 for (Act& act : actsOn(adviser)) {
                     faults_.push_back(below(8) == 0);
@@ -400,6 +517,7 @@ private:
     std::mt19937 random_;
     std::vector<Act> acts_;
     std::vector<bool> faults_;
+    Marks marks_;
 };
 
 TEST(FaultNet, PutsBackEveryPageExactlyUnderRoughHandling) {
@@ -409,7 +527,8 @@ TEST(FaultNet, PutsBackEveryPageExactlyUnderRoughHandling) {
     for (const Route& route : allRoutes()) {
         ++seed;
         if (route.extends || !route.form || !pageWanted(route.label)) continue;
-        FaultWalk(route, seed).run(steps ? std::stoi(steps) / 4 : 12);
+        FaultWalk(route, seed, (seed + seed / 1000) % 2 == 0 ? Marks::everyInput : Marks::asUsual)
+            .run(steps ? std::stoi(steps) / 4 : 12);
     }
 }
 

@@ -25,17 +25,19 @@ not json|"error"
 ["set", {"CurrentAge": 34}]|^\{\}$
 ["state"]|"page":"QN".*"Premium":18859
 ["start"]|^\{\}$
-["open", "Illustration"]|^\{"error":"Home has nothing to illustrate"\}$
+["open", "Illustration"]|^\{"error":"Home: opening Illustration: Home has nothing to illustrate; the page was put back as it was before it"\}$
 ["state"]|"path":"Fault_txt",[^}]*"text":"This figure could not be worked out\. The page is as it was.*"page":"Home"
 ["click", "ChooseChannelName_BTN"]|^\{\}$
 ["open", "HLV"]|^\{\}$
 ["set", {"CurrentAge": 40}]|^\{\}$
 ["fault", "input"]|^\{\}$
-["set", {"CurrentAge": 50}]|^\{"error":"a fault was forced in this input"\}$
+["set", {"CurrentAge": 50}]|^\{"error":"HLV: a set: a fault was forced in this input; the page was put back as it was before it"\}$
 ["state"]|"text":"This figure could not be worked out\. The page is as it was.*"page":"HLV","record":\{[^}]*"CurrentAge":40[,}]
 ["fault", "input"]|^\{\}$
 ["fault", "recovery"]|^\{\}$
-["set", {"CurrentAge": 50}]|"error":"a fault was forced in this input; and then a fault was forced in putting the page back"
+["set", {"CurrentAge": 50}]|"error":"HLV: a set: a fault was forced in this input; and then a fault was forced in putting the page back; the plan was put back as it was entered"
 ["state"]|"text":"This figure could not be worked out\. The plan is as it was when you opened it\.".*"page":"HLV"
+["fault", "input"]|^\{\}$
+["pointer", "down", 5, 5]|^\{"error":"HLV: a press at 5, 5: a fault was forced in this input; the page was put back as it was before it"\}$
 ["fault", "everywhere"]|"error"
 SCRIPT

@@ -118,10 +118,12 @@ void Session::set(const QJsonValue& fields) {
         for (const auto& [field, value] : stores) field.set(value);
     };
     if (!app_) return store();
-    app_->input([this, store] {
-        store();
-        app_->settle();
-    });
+    app_->input(
+        [this, store] {
+            store();
+            app_->settle();
+        },
+        "a set");
 }
 
 void Session::write(const QJsonValue& texts) {
@@ -135,10 +137,12 @@ void Session::write(const QJsonValue& texts) {
     }
     // An element that is not there is the script's mistake, and not a fault of the page.
     for (const auto& [path, text] : writes) robot().find(path);
-    app_->input([this, writes] {
-        for (const auto& [path, text] : writes) robot().find(path).text = text;
-        app_->settle();
-    });
+    app_->input(
+        [this, writes] {
+            for (const auto& [path, text] : writes) robot().find(path).text = text;
+            app_->settle();
+        },
+        "a write");
 }
 
 void Session::pointer(const std::string& kind, Point at) {

@@ -44,6 +44,9 @@ public:
     // The rows that follow go on a tab. Those before the first tab are always on show.
     void tab(const std::string& caption, Condition offered = {});
     int currentTab() const { return tabs_->current(); }
+    // The tab on show, or -1 on a form without tabs; and shows one, as its button does.
+    int tabOnShow() const { return tabs_ ? currentTab() : -1; }
+    void showTab(int tab) { tabs_->select(tab); }
 
     // Host elements that panels write: a text field, shown if a row claims it; an element that only
     // holds a page or a visibility; a message line; and a note at the foot of the card.

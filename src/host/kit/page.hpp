@@ -73,6 +73,7 @@ public:
     Popup& place(Info info, Writer writer);
     Popup& place(Dialog dialog, Popup::Manner manner = {.anew = true});
     Popup* openPopup();
+    std::list<Popup>& popups() { return popups_; }
 
     HeaderButton& header(const std::string& name, std::string caption, std::function<void()> action);
     HeaderButton& header(std::string caption, Popup& popup);

@@ -23,6 +23,7 @@ Popup::Popup(Element& layer, Factory factory, Manner manner)
 }
 
 void Popup::open() {
+    hasOpened_ = true;
     if (manner_.anew) recreate();
     if (onOpen) onOpen(*panel_);
     panel_->visible = true;
@@ -37,6 +38,12 @@ void Popup::dismiss() {
     if (closer_ && closer_->shown() && closer_->enabled)
         return closer_->notify(Event::click, {.target = closer_});
     close();
+}
+
+Element& Popup::reopened() {
+    if (!panel_) recreate();
+    hasOpened_ = true;
+    return *panel_;
 }
 
 void Popup::recreate() {

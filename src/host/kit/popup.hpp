@@ -27,8 +27,12 @@ public:
     // For a press outside it.
     void dismiss();
     bool isOpen() const { return panel_ && panel_->visible; }
+    // Whether it has opened since its page was built, and so may show what it showed then.
+    bool hasOpened() const { return hasOpened_; }
     // Replaces the panel with a new, hidden one.
     void recreate();
+    // Its panel, made if it has none, to be given what it showed when its page is built again.
+    Element& reopened();
 
     Element* panel() const { return panel_; }
     const Manner& manner() const { return manner_; }
@@ -39,6 +43,7 @@ private:
     Manner manner_;
     Element* panel_ = nullptr;
     Element* closer_ = nullptr;
+    bool hasOpened_ = false;
 };
 
 }  // namespace kavozel
