@@ -97,10 +97,11 @@ void DragSlider::onUp(const Pointer& pointer) {
     offset_ = 0;
     double value = aValue();
     for (const Snap& snap : slider_.snaps) {
-        if (!(value >= snap.from && value <= snap.to)) continue;
-        value = snap.value;
-        place(snap.x);
-        writeOutputs(value);
+        if (value >= snap.from && value <= snap.to) {
+            value = snap.value;
+            place(snap.x);
+            writeOutputs(value);
+        }
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "support/blank_host.hpp"
-#include "support/lookup.hpp"
+#include "headless/blank_host.hpp"
+#include "headless/lookup.hpp"
 
 namespace kavozel {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "display/scene.hpp"
-#include "support/blank_host.hpp"
+#include "headless/blank_host.hpp"
 #include "widgets/artwork.hpp"
 
 namespace kavozel {

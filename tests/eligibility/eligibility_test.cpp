@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/blank_host.hpp"
-#include "support/lookup.hpp"
+#include "headless/blank_host.hpp"
+#include "headless/lookup.hpp"
 
 namespace kavozel {
 namespace {

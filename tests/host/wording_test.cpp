@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "headless/offscreen.hpp"
 #include "host/kit/choice_row.hpp"
 #include "host/kit/wording.hpp"
 #include "support/adviser.hpp"
 #include "support/limits.hpp"
-#include "support/offscreen.hpp"
 
 namespace kavozel {
 namespace {

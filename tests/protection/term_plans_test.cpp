@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/blank_host.hpp"
+#include "headless/blank_host.hpp"
 
 namespace kavozel {
 namespace {

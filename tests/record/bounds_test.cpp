@@ -3,9 +3,9 @@
 #include <cmath>
 #include <functional>
 
+#include "headless/blank_host.hpp"
+#include "headless/lookup.hpp"
 #include "support/adviser.hpp"
-#include "support/blank_host.hpp"
-#include "support/lookup.hpp"
 
 namespace kavozel {
 namespace {

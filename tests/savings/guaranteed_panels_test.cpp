@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "display/clock.hpp"
-#include "support/blank_host.hpp"
-#include "support/lookup.hpp"
+#include "headless/blank_host.hpp"
+#include "headless/lookup.hpp"
 
 namespace kavozel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "support/lookup.hpp"
+#include "headless/lookup.hpp"
 
 namespace kavozel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "headless/robot.hpp"
 #include "host/app.hpp"
 #include "host/kit/form.hpp"
-#include "support/robot.hpp"
 
 namespace kavozel {
 

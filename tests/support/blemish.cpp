@@ -2,8 +2,8 @@
 #include <cctype>
 #include <set>
 
+#include "headless/offscreen.hpp"
 #include "host/kit/form.hpp"
-#include "support/offscreen.hpp"
 #include "support/promise.hpp"
 #include "widgets/artwork.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "headless/robot.hpp"
 #include "host/kit/form.hpp"
-#include "support/robot.hpp"
 
 namespace kavozel {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "display/scene.hpp"
+#include "headless/lookup.hpp"
+#include "headless/robot.hpp"
 #include "host/kit/form.hpp"
-#include "support/lookup.hpp"
-#include "support/robot.hpp"
 
 namespace kavozel {
 namespace {

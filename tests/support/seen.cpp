@@ -1,7 +1,7 @@
 #include "support/seen.hpp"
 
+#include "headless/lookup.hpp"
 #include "record/numbers.hpp"
-#include "support/lookup.hpp"
 
 namespace kavozel {
 

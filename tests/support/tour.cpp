@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "headless/lookup.hpp"
 #include "host/kit/form.hpp"
 #include "host/routes.hpp"
 #include "shell/channel.hpp"
-#include "support/lookup.hpp"
 #include "support/promise.hpp"
 
 namespace kavozel {

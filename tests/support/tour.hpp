@@ -3,8 +3,8 @@
 #include <random>
 #include <set>
 
+#include "headless/robot.hpp"
 #include "host/app.hpp"
-#include "support/robot.hpp"
 
 namespace kavozel {
 

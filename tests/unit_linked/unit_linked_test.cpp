@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "support/blank_host.hpp"
+#include "headless/blank_host.hpp"
 
 namespace kavozel {
 namespace {

@@ -7,8 +7,9 @@
 #include <QScreen>
 #include <QThread>
 
+#include "headless/offscreen.hpp"
 #include "support/adviser.hpp"
-#include "support/offscreen.hpp"
+#include "support/pictures.hpp"
 
 namespace kavozel {
 namespace {

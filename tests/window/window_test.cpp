@@ -7,10 +7,11 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 
+#include "headless/blank_host.hpp"
+#include "headless/lookup.hpp"
+#include "headless/offscreen.hpp"
 #include "support/adviser.hpp"
-#include "support/blank_host.hpp"
-#include "support/lookup.hpp"
-#include "support/offscreen.hpp"
+#include "support/pictures.hpp"
 #include "support/promise.hpp"
 #include "support/seen.hpp"
 #include "widgets/artwork.hpp"

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "headless/lookup.hpp"
+#include "headless/offscreen.hpp"
 #include "state.hpp"
-#include "support/lookup.hpp"
-#include "support/offscreen.hpp"
 
 namespace kavozel {
 namespace {

@@ -4,8 +4,8 @@
 #include <QJsonObject>
 #include <optional>
 
+#include "headless/blank_host.hpp"
 #include "host/app.hpp"
-#include "support/blank_host.hpp"
 
 namespace kavozel {
 

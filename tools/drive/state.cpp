@@ -3,8 +3,8 @@
 #include <QJsonArray>
 #include <cmath>
 
-#include "support/lookup.hpp"
-#include "support/offscreen.hpp"
+#include "headless/lookup.hpp"
+#include "headless/offscreen.hpp"
 
 namespace kavozel {
 namespace {

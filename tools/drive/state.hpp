@@ -2,7 +2,7 @@
 
 #include <QJsonObject>
 
-#include "support/robot.hpp"
+#include "headless/robot.hpp"
 
 namespace kavozel {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "display/theme.hpp"
+#include "headless/offscreen.hpp"
 #include "host/kit/wording.hpp"
 #include "support/adviser.hpp"
-#include "support/offscreen.hpp"
 
 namespace kavozel {
 namespace {

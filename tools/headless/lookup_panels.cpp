@@ -1,5 +1,5 @@
+#include "headless/lookup.hpp"
 #include "panels.def"
-#include "support/lookup.hpp"
 
 namespace kavozel {
 namespace {

@@ -1,8 +1,8 @@
-#include "support/blank_host.hpp"
+#include "headless/blank_host.hpp"
 
 #include <stdexcept>
 
-#include "support/lookup.hpp"
+#include "headless/lookup.hpp"
 
 namespace kavozel {
 

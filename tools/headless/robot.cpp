@@ -1,4 +1,4 @@
-#include "support/robot.hpp"
+#include "headless/robot.hpp"
 
 #include <stdexcept>
 

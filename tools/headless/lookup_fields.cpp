@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "support/lookup.hpp"
+#include "headless/lookup.hpp"
 
 namespace kavozel {
 namespace {

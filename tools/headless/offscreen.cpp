@@ -1,4 +1,4 @@
-#include "support/offscreen.hpp"
+#include "headless/offscreen.hpp"
 
 #include <QGuiApplication>
 
@@ -21,15 +21,6 @@ Painter& offscreenPainter() {
     }
     static auto* painter = new Painter;
     return *painter;
-}
-
-bool alike(const QImage& a, const QImage& b) {
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 48) return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace kavozel

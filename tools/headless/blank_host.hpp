@@ -1,8 +1,8 @@
 #pragma once
 
+#include "headless/robot.hpp"
 #include "record/host_screen.hpp"
 #include "record/my_globals.hpp"
-#include "support/robot.hpp"
 
 namespace kavozel {
 
