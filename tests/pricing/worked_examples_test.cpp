@@ -150,6 +150,14 @@ Shown halvenorCommuted() {
             {"monthly-commuted", adviser.line("If commuted at age 60")}};
 }
 
+Shown halvenorCommutedRounded() {
+    Adviser adviser("HTP");
+    adviser.slide("Entry age", 50);
+    adviser.click("TabTermsAndIncome_BTN");
+    adviser.choose("Income paid", "Monthly");
+    return {{"monthly-commuted-rounded", adviser.line("If commuted at age 62")}};
+}
+
 Shown pellmarOnBirthdays() {
     Adviser adviser("PLM");
     adviser.slide("Entry age", 35);
@@ -176,6 +184,13 @@ Shown familyHealth() {
     adviser.slide("Age", 33);
     return {{"family-disability-cover", adviser.line("Proposer's disability cover")},
             {"family-premium", shownRupees(adviser.headline())}};
+}
+
+Shown familyOnLimitedPay() {
+    Adviser adviser("MV");
+    adviser.slide("Proposer's age", 35);
+    adviser.choose("Payment option", "Limited Pay");
+    return {{"family-limited-pay", adviser.line("Of it, base premium")}};
 }
 
 Shown corvexInAMix() {
@@ -281,6 +296,14 @@ Shown riderPageWaiver() {
     return {{"illness-waiver", adviser.line("Waiver of premium")}};
 }
 
+Shown riderPagePartnerCover() {
+    Adviser adviser("KVT");
+    adviser.click("GoTo_KelvaTovraSup04_BTN");
+    adviser.click("TabPartnerCover_BTN");
+    adviser.step("Partners' yearly income", 5);
+    return {{"partner-cover", adviser.line("Term & Terminal Illness (TTI)")}};
+}
+
 // One run for each page, so that no page shares the record with another.
 std::string headlineOf(std::string_view page) { return shownRupees(Adviser(page).headline()); }
 std::string lineOf(std::string_view page, std::string_view label) { return Adviser(page).line(label); }
@@ -292,6 +315,19 @@ Shown deferredPensions() {
     shown.push_back({"ga2-annuity", shownRupees(adviser.headline())});
     shown.push_back({"ga2-returned", adviser.line("Returned on death")});
     return shown;
+}
+
+Shown pensionOnTwoLives() {
+    Adviser adviser("HTRR");
+    adviser.choose("Policy option", "Duo Pension");
+    adviser.slide("Second life's age", 40);
+    return {{"duo-pension-annuity", adviser.line("Buys a yearly annuity of")}};
+}
+
+Shown steadmarkIncome() {
+    Adviser adviser("STMK");
+    adviser.choose("Plan option", "Regular Income");
+    return {{"steadmark-income", shownRupees(adviser.headline())}};
 }
 
 Shown wholeLifeIncome() {
@@ -306,12 +342,21 @@ Shown fenwick() {
             {"fenwick-bonus", adviser.line("Bonus at 4%, not guaranteed")}};
 }
 
+Shown incomeAndCapital() {
+    Adviser adviser("WVS");
+    return {{"capital-premium", adviser.line("Capital policy premium")},
+            {"capital-income", shownRupees(adviser.headline())}};
+}
+
 Shown atTheirOpening() {
     Shown shown;
     shown.emplace_back("steadmark-maturity", headlineOf("STMK"));
     shown.emplace_back("velquor-income", headlineOf("LQM"));
     shown.emplace_back("tidewell-income", headlineOf("TDWL"));
     shown.emplace_back("quillon-bonus", lineOf("QLN", "Bonus at 4%, not guaranteed"));
+    shown.emplace_back("oskirin-bonus", lineOf("OSK", "Bonus at 8%, not guaranteed"));
+    shown.emplace_back("tarrant-capital-premium", lineOf("TRN", "Capital policy premium"));
+    shown.emplace_back("growth-combo-fund", lineOf("PXS", "Fund at 4%, not guaranteed"));
     shown.emplace_back("pension-annuity", lineOf("HTRR", "Buys a yearly annuity of"));
     shown.emplace_back("cardiac-care", lineOf("WQS", "Cardiac care premium"));
     shown.emplace_back("group-home-loan", headlineOf("JWT02"));
@@ -324,10 +369,31 @@ Shown atTheirOpening() {
 TEST(WorkedExamples, EachRowOfTheBasisIsWhatTheProgramShows) {
     const std::map<std::string, std::string> documented = documentedFigures();
     std::set<std::string> checked;
-    for (const auto& examples :
-         {pricedCases, glenmoor, halvenorCommuted, pellmarOnBirthdays, steadmarkPaidOnce, familyHealth,
-          corvexInAMix, incomeAndCover, ellery, incomeGoal, loanMonths, groupLoan, eligibilityPoints,
-          termPlan, riderPageWaiver, deferredPensions, wholeLifeIncome, fenwick, atTheirOpening}) {
+    for (const auto& examples : {pricedCases,
+                                 glenmoor,
+                                 halvenorCommuted,
+                                 halvenorCommutedRounded,
+                                 pellmarOnBirthdays,
+                                 steadmarkPaidOnce,
+                                 familyHealth,
+                                 familyOnLimitedPay,
+                                 corvexInAMix,
+                                 incomeAndCover,
+                                 ellery,
+                                 incomeGoal,
+                                 loanMonths,
+                                 groupLoan,
+                                 eligibilityPoints,
+                                 termPlan,
+                                 riderPageWaiver,
+                                 riderPagePartnerCover,
+                                 deferredPensions,
+                                 pensionOnTwoLives,
+                                 steadmarkIncome,
+                                 wholeLifeIncome,
+                                 fenwick,
+                                 incomeAndCapital,
+                                 atTheirOpening}) {
         for (const auto& [row, shown] : examples()) {
             SCOPED_TRACE(row);
             EXPECT_TRUE(checked.insert(row).second) << "checked twice";
