@@ -10,6 +10,7 @@
 #include <set>
 
 #include "host/routes.hpp"
+#include "host/savings/pages.hpp"
 #include "support/inputs.hpp"
 #include "support/promise.hpp"
 
@@ -256,6 +257,65 @@ void expectRunning(Faults& faults, const std::string& what, const std::vector<do
     }
 }
 
+// Each year of a column, as shown, is the one worked out.
+void expectRows(Faults& faults, const std::string& what, const std::vector<double>& rows,
+                const std::vector<double>& workedOut) {
+    faults.checked.insert(what);
+    for (std::size_t year = 0; year < rows.size() && year < workedOut.size(); ++year) {
+        if (rows[year] != workedOut[year]) {
+            return expectEqual(faults, what + " in year " + std::to_string(year + 1), rows[year],
+                               workedOut[year]);
+        }
+    }
+}
+
+// A share that stands in a text after these words, as "taxed at 30%" gives 0.3.
+std::optional<double> shareAfter(const std::string& text, const std::string& words) {
+    std::smatch found;
+    if (!std::regex_search(text, found, std::regex(words + " (\\d+(\\.\\d+)?)%"))) return std::nullopt;
+    return std::stod(found[1]) / 100;
+}
+
+// After tax, each year's bonus of the plan's own illustration is kept less the tax that its footnote gives,
+// and deposited; each year the deposit earns simple interest on the bonuses kept before it, taxed likewise.
+// What is received in all at a rate is the maturity sum, the bonuses and the interest shown at that rate.
+void checkAfterTax(const Illustration& plan, const Illustration& afterTax, Faults& faults) {
+    const double kept = 1 - shareAfter(afterTax.footnote, "taxed at").value_or(notANumber);
+    const double interestRate = shareAfter(afterTax.footnote, "deposited until maturity at").value_or(0);
+    const Column* maturity = columnOf(afterTax, "At maturity");
+    for (const Figure& figure : afterTax.figures) {
+        std::smatch found;
+        if (!maturity || !std::regex_search(figure.note, found, std::regex("^at (\\d+%) a year"))) continue;
+        const std::string rate = found.str(1);
+        const auto atRate = [&](const std::string& title) -> const Column* {
+            for (const Column& column : afterTax.columns) {
+                if (column.title == title && contains(column.group, rate)) return &column;
+            }
+            return nullptr;
+        };
+        const Column* bonus = atRate("Bonus");
+        const Column* interest = atRate("Interest");
+        const Column* beforeTax = columnOf(plan, "Bonus at " + rate);
+        if (!bonus || !interest || !beforeTax) continue;
+
+        std::vector<double> keptBonuses;
+        for (const double each : shown(*beforeTax)) keptBonuses.push_back(nearest(each * kept));
+        expectRows(faults, "Bonus after tax at " + rate, shown(*bonus), keptBonuses);
+        std::vector<double> interests;
+        double deposit = 0;
+        for (const double each : shown(*bonus)) {
+            interests.push_back(nearest(deposit * interestRate * kept));
+            deposit += each;
+        }
+        expectRows(faults, "Interest after tax at " + rate, shown(*interest), interests);
+        expectEqual(faults, "Received after tax at " + rate, nearest(figure.amount),
+                    sumOf(shown(*maturity)) + sumOf(shown(*bonus)) + sumOf(shown(*interest)));
+    }
+}
+
+// The illustrations that lie on top of a plan's page, beside its own.
+const std::map<std::string, std::function<Illustration()>> furtherIllustrations = {{"QLN", qlnAfterTax}};
+
 void checkIllustration(const Card& card, const Illustration& illustration, Faults& faults) {
     // The premiums come first, in the columns that belong to no group.
     std::vector<double> premiums;
@@ -297,7 +357,11 @@ Faults faultsOf(Adviser& adviser) {
     checkMultiples(card, faults);
     checkPayments(card, faults);
     checkReceivedInAll(quote, card, faults);
-    if (quote.illustration) checkIllustration(card, quote.illustration(), faults);
+    if (!quote.illustration) return faults;
+    const Illustration illustration = quote.illustration();
+    checkIllustration(card, illustration, faults);
+    if (const auto further = furtherIllustrations.find(adviser.page()); further != furtherIllustrations.end())
+        checkAfterTax(illustration, further->second(), faults);
     return faults;
 }
 
@@ -371,7 +435,10 @@ const std::map<std::string, Expected> expected = {
     {"PLM",
      {18, {"Illustrated Bonus at 4%", "Illustrated Bonus at 8%", "Illustrated premiums", "Life cover"}}},
     {"QLN",
-     {11, {"Illustrated Bonus at 4%", "Illustrated Bonus at 8%", "Illustrated premiums", "Life cover"}}},
+     {11,
+      {"Bonus after tax at 4%", "Bonus after tax at 8%", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%",
+       "Illustrated premiums", "Interest after tax at 4%", "Interest after tax at 8%", "Life cover",
+       "Received after tax at 4%", "Received after tax at 8%"}}},
     {"LQM_POS",
      {9,
       {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far",
@@ -456,6 +523,32 @@ TEST(AddsUp, EveryCardAndIllustrationAtOpeningAndAfterEachInput) {
             }
         }
         expectChecked(route.label, checked);
+    }
+}
+
+// The tax and the deposit's interest are entered apart from the plan's rows, and the bonus may accumulate.
+TEST(AddsUp, QuillonAfterTheTaxAndInterestEntered) {
+    struct Rates {
+        const char* tax;
+        const char* interest;
+        const char* bonus;
+    };
+    for (const auto& [tax, interest, bonus] : {Rates{"0", "0", "Cash Bonus"},
+                                               {"12.5", "7.25", "Cash Bonus"},
+                                               {"45", "11", "Cash Bonus"},
+                                               {"20", "6", "Accumulated Cash Bonus"}}) {
+        Adviser adviser("QLN");
+        adviser.click("TabBonus_BTN");
+        adviser.choose("Bonus option", bonus);
+        adviser.click("TaxAndInterest_BTN");
+        adviser.type("Int_Tax_Amt_Change_mc.TaxRate_txt", tax);
+        adviser.type("Int_Tax_Amt_Change_mc.InterestRate_txt", interest);
+        adviser.click("Int_Tax_Amt_Change_mc.Submit_BTN");
+        ASSERT_EQ(adviser.page(), "QLN07BI2");
+        adviser.click("Back_BTN");
+        const Faults faults = faultsOf(adviser);
+        for (const std::string& fault : faults.found) ADD_FAILURE() << "taxed at " << tax << "%: " << fault;
+        EXPECT_TRUE(faults.checked.contains("Received after tax at 8%")) << "taxed at " << tax << "%";
     }
 }
 

@@ -4,8 +4,10 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <stdexcept>
 
 #include "host/kit/wording.hpp"
+#include "host/savings/pages.hpp"
 #include "host/unit_linked/allocation.hpp"
 #include "pricing/annuity.hpp"
 #include "pricing/cover.hpp"
@@ -306,6 +308,24 @@ Shown fenwick() {
             {"fenwick-bonus", adviser.line("Bonus at 4%, not guaranteed")}};
 }
 
+const Column& columnOf(const Illustration& illustration, std::string_view title,
+                       std::string_view group = "") {
+    const auto found = std::ranges::find_if(illustration.columns, [&](const Column& column) {
+        return column.title == title && column.group.find(group) != std::string::npos;
+    });
+    if (found == illustration.columns.end()) throw std::runtime_error("no column " + std::string(title));
+    return *found;
+}
+
+Shown quillonAfterTax() {
+    Adviser adviser("QLN");
+    adviser.click("TaxAndInterest_BTN");
+    adviser.click("Int_Tax_Amt_Change_mc.Submit_BTN");
+    const Illustration afterTax = qlnAfterTax();
+    return {{"after-tax-interest", shownRupees(columnOf(afterTax, "Interest", "4%").values.at(8))},
+            {"after-tax-received", adviser.text("Result_txt")}};
+}
+
 Shown atTheirOpening() {
     Shown shown;
     shown.emplace_back("steadmark-maturity", headlineOf("STMK"));
@@ -324,10 +344,13 @@ Shown atTheirOpening() {
 TEST(WorkedExamples, EachRowOfTheBasisIsWhatTheProgramShows) {
     const std::map<std::string, std::string> documented = documentedFigures();
     std::set<std::string> checked;
-    for (const auto& examples :
-         {pricedCases, glenmoor, halvenorCommuted, pellmarOnBirthdays, steadmarkPaidOnce, familyHealth,
-          corvexInAMix, incomeAndCover, ellery, incomeGoal, loanMonths, groupLoan, eligibilityPoints,
-          termPlan, riderPageWaiver, deferredPensions, wholeLifeIncome, fenwick, atTheirOpening}) {
+    for (const auto& examples : {pricedCases,        glenmoor,          halvenorCommuted,
+                                 pellmarOnBirthdays, steadmarkPaidOnce, familyHealth,
+                                 corvexInAMix,       incomeAndCover,    ellery,
+                                 incomeGoal,         loanMonths,        groupLoan,
+                                 eligibilityPoints,  termPlan,          riderPageWaiver,
+                                 deferredPensions,   wholeLifeIncome,   fenwick,
+                                 quillonAfterTax,    atTheirOpening}) {
         for (const auto& [row, shown] : examples()) {
             SCOPED_TRACE(row);
             EXPECT_TRUE(checked.insert(row).second) << "checked twice";
