@@ -269,6 +269,28 @@ void expectRows(Faults& faults, const std::string& what, const std::vector<doubl
     }
 }
 
+// Where the policy's value is what a death pays, it is, in the last year of cover, what the policy pays a
+// survivor at the end of it. So the two, or the lump sum of that year beside the income, are one figure or
+// far apart: within a thousandth of each other, they are a slip of rounding.
+void checkLastCover(const Card& card, const Illustration& illustration, Faults& faults) {
+    const Column* onDeath = columnOf(illustration, "On death");
+    const Column* paid = columnOf(illustration, "Paid to you");
+    if (!onDeath || !paid) return;
+    const std::vector<double> deaths = shown(*onDeath);
+    const auto covered =
+        std::ranges::find_if(deaths.rbegin(), deaths.rend(), [](double death) { return death > 0; });
+    if (covered == deaths.rend()) return;
+    const auto year = static_cast<std::size_t>(deaths.rend() - covered) - 1;
+    if (year >= paid->values.size()) return;
+    faults.checked.insert("Death in the last year");
+    std::vector<double> payouts = {nearest(paid->values[year])};
+    if (const auto income = incomeOf(card)) payouts.push_back(payouts.front() - income->first);
+    for (const double payout : payouts) {
+        if (payout > 0 && *covered != payout && std::abs(*covered - payout) <= payout / 1000)
+            expectEqual(faults, "On death in year " + std::to_string(year + 1), *covered, payout);
+    }
+}
+
 // A share that stands in a text after these words, as "taxed at 30%" gives 0.3.
 std::optional<double> shareAfter(const std::string& text, const std::string& words) {
     std::smatch found;
@@ -360,6 +382,7 @@ Faults faultsOf(Adviser& adviser) {
     if (!quote.illustration) return faults;
     const Illustration illustration = quote.illustration();
     checkIllustration(card, illustration, faults);
+    checkLastCover(card, illustration, faults);
     if (const auto further = furtherIllustrations.find(adviser.page()); further != furtherIllustrations.end())
         checkAfterTax(illustration, further->second(), faults);
     return faults;
@@ -403,54 +426,69 @@ const std::map<std::string, Expected> expected = {
     {"KelvaTovraSup04", {0, {}}},
     {"LQM",
      {22,
-      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far",
-       "Total premiums"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Life cover", "Received so far", "Total premiums"}}},
     {"HTP",
      {29,
-      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Life cover", "Received so far"}}},
     {"AMB",
      {15,
-      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far",
-       "Total premiums"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Life cover", "Received so far", "Total premiums"}}},
     {"TDWL",
      {11,
-      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far"}}},
-    {"STMK", {23, {"Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
-    {"Tessel", {9, {"Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Life cover", "Received so far"}}},
+    {"STMK",
+     {23,
+      {"Death in the last year", "Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
+    {"Tessel",
+     {9,
+      {"Death in the last year", "Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
     {"HT",
      {24,
-      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far",
-       "Total premiums"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Life cover", "Received so far", "Total premiums"}}},
     {"HTS",
      {18,
-      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Life cover", "Received so far"}}},
     {"OSK",
      {14,
-      {"Guaranteed in all", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%", "Illustrated payouts",
-       "Illustrated premiums", "Life cover", "Total premiums"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%",
+       "Illustrated payouts", "Illustrated premiums", "Life cover", "Total premiums"}}},
     {"ORS",
      {9,
-      {"Guaranteed in all", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%", "Illustrated payouts",
-       "Illustrated premiums", "Life cover", "Total premiums"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%",
+       "Illustrated payouts", "Illustrated premiums", "Life cover", "Total premiums"}}},
     {"PLM",
-     {18, {"Illustrated Bonus at 4%", "Illustrated Bonus at 8%", "Illustrated premiums", "Life cover"}}},
+     {18,
+      {"Death in the last year", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%", "Illustrated premiums",
+       "Life cover"}}},
     {"QLN",
      {11,
-      {"Bonus after tax at 4%", "Bonus after tax at 8%", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%",
-       "Illustrated premiums", "Interest after tax at 4%", "Interest after tax at 8%", "Life cover",
-       "Received after tax at 4%", "Received after tax at 8%"}}},
+      {"Bonus after tax at 4%", "Bonus after tax at 8%", "Death in the last year", "Illustrated Bonus at 4%",
+       "Illustrated Bonus at 8%", "Illustrated premiums", "Interest after tax at 4%",
+       "Interest after tax at 8%", "Life cover", "Received after tax at 4%", "Received after tax at 8%"}}},
     {"LQM_POS",
      {9,
-      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far",
-       "Total premiums"}}},
-    {"STMK_POS", {10, {"Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
-    {"GLM01", {15, {"Paid in a year", "Received so far"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Life cover", "Received so far", "Total premiums"}}},
+    {"STMK_POS",
+     {10,
+      {"Death in the last year", "Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
+    {"GLM01", {15, {"Death in the last year", "Paid in a year", "Received so far"}}},
     {"NimPen", {12, {"Paid in a year", "Received so far"}}},
-    {"HTPen", {19, {"Illustrated premiums", "Paid in a year", "Received so far"}}},
+    {"HTPen", {19, {"Death in the last year", "Illustrated premiums", "Paid in a year", "Received so far"}}},
     {"HTRR",
      {19,
-      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far"}}},
-    {"STMK_WLI", {22, {"Illustrated premiums", "Paid in a year", "Received so far", "Total premiums"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Life cover", "Received so far"}}},
+    {"STMK_WLI",
+     {22,
+      {"Death in the last year", "Illustrated premiums", "Paid in a year", "Received so far",
+       "Total premiums"}}},
     {"CV",
      {17,
       {"10.0 times the premium", "2.0 times the premium", "7.0 times the premium", "Illustrated premiums",
@@ -462,16 +500,30 @@ const std::map<std::string, Expected> expected = {
     {"MV",
      {36, {"Illustrated premiums", "Last paid so far", "Paid so far", "The base and riders", "The members"}}},
     {"WQS", {14, {"Illustrated premiums", "Last paid so far", "Paid so far", "Total premiums"}}},
-    {"ZYS", {70, {"Illustrated payouts", "Illustrated premiums", "Received so far"}}},
-    {"WVS", {12, {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Received so far"}}},
-    {"TRN", {12, {"Illustrated payouts", "Illustrated premiums", "Received at 4%", "Received at 8%"}}},
+    {"ZYS",
+     {70, {"Death in the last year", "Illustrated payouts", "Illustrated premiums", "Received so far"}}},
+    {"WVS",
+     {12,
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Received so far"}}},
+    {"TRN",
+     {12,
+      {"Death in the last year", "Illustrated payouts", "Illustrated premiums", "Received at 4%",
+       "Received at 8%"}}},
     {"FNW",
      {8,
-      {"Guaranteed in all", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%", "Illustrated payouts",
-       "Illustrated premiums"}}},
-    {"PXS", {8, {"Illustrated payouts", "Illustrated premiums", "Received at 4%", "Received at 8%"}}},
-    {"JKS", {8, {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Received so far"}}},
-    {"ELR", {6, {"Illustrated payouts", "Illustrated premiums", "Received so far"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%",
+       "Illustrated payouts", "Illustrated premiums"}}},
+    {"PXS",
+     {8,
+      {"Death in the last year", "Illustrated payouts", "Illustrated premiums", "Received at 4%",
+       "Received at 8%"}}},
+    {"JKS",
+     {8,
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Received so far"}}},
+    {"ELR",
+     {6, {"Death in the last year", "Illustrated payouts", "Illustrated premiums", "Received so far"}}},
     {"EC00", {0, {}}},
     {"JWT02", {23, {"The premiums"}}},
 };

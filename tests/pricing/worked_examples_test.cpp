@@ -317,6 +317,12 @@ const Column& columnOf(const Illustration& illustration, std::string_view title,
     return *found;
 }
 
+Shown tesselsLastYear() {
+    Adviser adviser("Tessel");
+    const Illustration shown = adviser.quote().illustration();
+    return {{"asked-last-year-cover", shownRupees(columnOf(shown, "On death").values.at(14))}};
+}
+
 Shown quillonAfterTax() {
     Adviser adviser("QLN");
     adviser.click("TaxAndInterest_BTN");
@@ -350,7 +356,7 @@ TEST(WorkedExamples, EachRowOfTheBasisIsWhatTheProgramShows) {
                                  incomeGoal,         loanMonths,        groupLoan,
                                  eligibilityPoints,  termPlan,          riderPageWaiver,
                                  deferredPensions,   wholeLifeIncome,   fenwick,
-                                 quillonAfterTax,    atTheirOpening}) {
+                                 tesselsLastYear,    quillonAfterTax,   atTheirOpening}) {
         for (const auto& [row, shown] : examples()) {
             SCOPED_TRACE(row);
             EXPECT_TRUE(checked.insert(row).second) << "checked twice";
