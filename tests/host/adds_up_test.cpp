@@ -1,5 +1,6 @@
 // A customer who checks the result with a calculator gets the figures that it shows: each total on the card
-// is worked out from the amounts beside it, as shown, and the illustration's years agree with the card.
+// is worked out from the amounts beside it, as shown, and the years of each illustration agree with the card
+// and with its own figures.
 #include <gtest/gtest.h>
 
 #include <cmath>
