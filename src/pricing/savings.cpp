@@ -52,8 +52,12 @@ double project(SavingsPolicy& policy, double coverMultiple, Amounts amounts = Am
 
         value = (value + year.premium * investedShare(terms)) * (1 + guaranteedRate(terms));
         const bool covered = number <= terms.policyTerm;
+        // In the last year of a policy that pays nothing once its term has ended, its value is what it pays a
+        // survivor at the end of that year. A death then pays just that, and not the few rupees more or less
+        // that a rounded premium or benefit would leave in the value.
+        const double held = number == years ? year.onSurvival : value;
         if (covered)
-            year.onDeath = std::max({coverMultiple * policy.premium, basis::paidPremiumCover * paid, value});
+            year.onDeath = std::max({coverMultiple * policy.premium, basis::paidPremiumCover * paid, held});
         if (covered || income.forLife) {
             // The survivors share what the deaths leave; in a year that none lives through, at the end of
             // the table, what is left is only what the deaths leave.

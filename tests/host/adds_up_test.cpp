@@ -1,5 +1,6 @@
 // A customer who checks the result with a calculator gets the figures that it shows: each total on the card
-// is worked out from the amounts beside it, as shown, and the illustration's years agree with the card.
+// is worked out from the amounts beside it, as shown, and the years of each illustration agree with the card
+// and with its own figures.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <set>
 
 #include "host/routes.hpp"
+#include "host/savings/pages.hpp"
 #include "support/inputs.hpp"
 #include "support/promise.hpp"
 
@@ -256,6 +258,87 @@ void expectRunning(Faults& faults, const std::string& what, const std::vector<do
     }
 }
 
+// Each year of a column, as shown, is the one worked out.
+void expectRows(Faults& faults, const std::string& what, const std::vector<double>& rows,
+                const std::vector<double>& workedOut) {
+    faults.checked.insert(what);
+    for (std::size_t year = 0; year < rows.size() && year < workedOut.size(); ++year) {
+        if (rows[year] != workedOut[year]) {
+            return expectEqual(faults, what + " in year " + std::to_string(year + 1), rows[year],
+                               workedOut[year]);
+        }
+    }
+}
+
+// Where the policy's value is what a death pays, it is, in the last year of cover, what the policy pays a
+// survivor at the end of it. So the two, or the lump sum of that year beside the income, are one figure or
+// far apart: within a thousandth of each other, they are a slip of rounding.
+void checkLastCover(const Card& card, const Illustration& illustration, Faults& faults) {
+    const Column* onDeath = columnOf(illustration, "On death");
+    const Column* paid = columnOf(illustration, "Paid to you");
+    if (!onDeath || !paid) return;
+    const std::vector<double> deaths = shown(*onDeath);
+    const auto covered =
+        std::ranges::find_if(deaths.rbegin(), deaths.rend(), [](double death) { return death > 0; });
+    if (covered == deaths.rend()) return;
+    const auto year = static_cast<std::size_t>(deaths.rend() - covered) - 1;
+    if (year >= paid->values.size()) return;
+    faults.checked.insert("Death in the last year");
+    std::vector<double> payouts = {nearest(paid->values[year])};
+    if (const auto income = incomeOf(card)) payouts.push_back(payouts.front() - income->first);
+    for (const double payout : payouts) {
+        if (payout > 0 && *covered != payout && std::abs(*covered - payout) <= payout / 1000)
+            expectEqual(faults, "On death in year " + std::to_string(year + 1), *covered, payout);
+    }
+}
+
+// A share that stands in a text after these words, as "taxed at 30%" gives 0.3.
+std::optional<double> shareAfter(const std::string& text, const std::string& words) {
+    std::smatch found;
+    if (!std::regex_search(text, found, std::regex(words + " (\\d+(\\.\\d+)?)%"))) return std::nullopt;
+    return std::stod(found[1]) / 100;
+}
+
+// After tax, each year's bonus of the plan's own illustration is kept less the tax that its footnote gives,
+// and deposited; each year the deposit earns simple interest on the bonuses kept before it, taxed likewise.
+// What is received in all at a rate is the maturity sum, the bonuses and the interest shown at that rate.
+void checkAfterTax(const Illustration& plan, const Illustration& afterTax, Faults& faults) {
+    const double kept = 1 - shareAfter(afterTax.footnote, "taxed at").value_or(notANumber);
+    const double interestRate = shareAfter(afterTax.footnote, "deposited until maturity at").value_or(0);
+    const Column* maturity = columnOf(afterTax, "At maturity");
+    for (const Figure& figure : afterTax.figures) {
+        std::smatch found;
+        if (!maturity || !std::regex_search(figure.note, found, std::regex("^at (\\d+%) a year"))) continue;
+        const std::string rate = found.str(1);
+        const auto atRate = [&](const std::string& title) -> const Column* {
+            for (const Column& column : afterTax.columns) {
+                if (column.title == title && contains(column.group, rate)) return &column;
+            }
+            return nullptr;
+        };
+        const Column* bonus = atRate("Bonus");
+        const Column* interest = atRate("Interest");
+        const Column* beforeTax = columnOf(plan, "Bonus at " + rate);
+        if (!bonus || !interest || !beforeTax) continue;
+
+        std::vector<double> keptBonuses;
+        for (const double each : shown(*beforeTax)) keptBonuses.push_back(nearest(each * kept));
+        expectRows(faults, "Bonus after tax at " + rate, shown(*bonus), keptBonuses);
+        std::vector<double> interests;
+        double deposit = 0;
+        for (const double each : shown(*bonus)) {
+            interests.push_back(nearest(deposit * interestRate * kept));
+            deposit += each;
+        }
+        expectRows(faults, "Interest after tax at " + rate, shown(*interest), interests);
+        expectEqual(faults, "Received after tax at " + rate, nearest(figure.amount),
+                    sumOf(shown(*maturity)) + sumOf(shown(*bonus)) + sumOf(shown(*interest)));
+    }
+}
+
+// The illustrations that lie on top of a plan's page, beside its own.
+const std::map<std::string, std::function<Illustration()>> furtherIllustrations = {{"QLN", qlnAfterTax}};
+
 void checkIllustration(const Card& card, const Illustration& illustration, Faults& faults) {
     // The premiums come first, in the columns that belong to no group.
     std::vector<double> premiums;
@@ -297,7 +380,12 @@ Faults faultsOf(Adviser& adviser) {
     checkMultiples(card, faults);
     checkPayments(card, faults);
     checkReceivedInAll(quote, card, faults);
-    if (quote.illustration) checkIllustration(card, quote.illustration(), faults);
+    if (!quote.illustration) return faults;
+    const Illustration illustration = quote.illustration();
+    checkIllustration(card, illustration, faults);
+    checkLastCover(card, illustration, faults);
+    if (const auto further = furtherIllustrations.find(adviser.page()); further != furtherIllustrations.end())
+        checkAfterTax(illustration, further->second(), faults);
     return faults;
 }
 
@@ -339,51 +427,69 @@ const std::map<std::string, Expected> expected = {
     {"KelvaTovraSup04", {0, {}}},
     {"LQM",
      {22,
-      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far",
-       "Total premiums"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Life cover", "Received so far", "Total premiums"}}},
     {"HTP",
      {29,
-      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Life cover", "Received so far"}}},
     {"AMB",
      {15,
-      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far",
-       "Total premiums"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Life cover", "Received so far", "Total premiums"}}},
     {"TDWL",
      {11,
-      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far"}}},
-    {"STMK", {23, {"Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
-    {"Tessel", {9, {"Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Life cover", "Received so far"}}},
+    {"STMK",
+     {23,
+      {"Death in the last year", "Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
+    {"Tessel",
+     {9,
+      {"Death in the last year", "Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
     {"HT",
      {24,
-      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far",
-       "Total premiums"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Life cover", "Received so far", "Total premiums"}}},
     {"HTS",
      {18,
-      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Life cover", "Received so far"}}},
     {"OSK",
      {14,
-      {"Guaranteed in all", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%", "Illustrated payouts",
-       "Illustrated premiums", "Life cover", "Total premiums"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%",
+       "Illustrated payouts", "Illustrated premiums", "Life cover", "Total premiums"}}},
     {"ORS",
      {9,
-      {"Guaranteed in all", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%", "Illustrated payouts",
-       "Illustrated premiums", "Life cover", "Total premiums"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%",
+       "Illustrated payouts", "Illustrated premiums", "Life cover", "Total premiums"}}},
     {"PLM",
-     {18, {"Illustrated Bonus at 4%", "Illustrated Bonus at 8%", "Illustrated premiums", "Life cover"}}},
+     {18,
+      {"Death in the last year", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%", "Illustrated premiums",
+       "Life cover"}}},
     {"QLN",
-     {11, {"Illustrated Bonus at 4%", "Illustrated Bonus at 8%", "Illustrated premiums", "Life cover"}}},
+     {11,
+      {"Bonus after tax at 4%", "Bonus after tax at 8%", "Death in the last year", "Illustrated Bonus at 4%",
+       "Illustrated Bonus at 8%", "Illustrated premiums", "Interest after tax at 4%",
+       "Interest after tax at 8%", "Life cover", "Received after tax at 4%", "Received after tax at 8%"}}},
     {"LQM_POS",
      {9,
-      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far",
-       "Total premiums"}}},
-    {"STMK_POS", {10, {"Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
-    {"GLM01", {15, {"Paid in a year", "Received so far"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Life cover", "Received so far", "Total premiums"}}},
+    {"STMK_POS",
+     {10,
+      {"Death in the last year", "Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
+    {"GLM01", {15, {"Death in the last year", "Paid in a year", "Received so far"}}},
     {"NimPen", {12, {"Paid in a year", "Received so far"}}},
-    {"HTPen", {19, {"Illustrated premiums", "Paid in a year", "Received so far"}}},
+    {"HTPen", {19, {"Death in the last year", "Illustrated premiums", "Paid in a year", "Received so far"}}},
     {"HTRR",
      {19,
-      {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Life cover", "Received so far"}}},
-    {"STMK_WLI", {22, {"Illustrated premiums", "Paid in a year", "Received so far", "Total premiums"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Life cover", "Received so far"}}},
+    {"STMK_WLI",
+     {22,
+      {"Death in the last year", "Illustrated premiums", "Paid in a year", "Received so far",
+       "Total premiums"}}},
     {"CV",
      {17,
       {"10.0 times the premium", "2.0 times the premium", "7.0 times the premium", "Illustrated premiums",
@@ -395,16 +501,30 @@ const std::map<std::string, Expected> expected = {
     {"MV",
      {36, {"Illustrated premiums", "Last paid so far", "Paid so far", "The base and riders", "The members"}}},
     {"WQS", {14, {"Illustrated premiums", "Last paid so far", "Paid so far", "Total premiums"}}},
-    {"ZYS", {70, {"Illustrated payouts", "Illustrated premiums", "Received so far"}}},
-    {"WVS", {12, {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Received so far"}}},
-    {"TRN", {12, {"Illustrated payouts", "Illustrated premiums", "Received at 4%", "Received at 8%"}}},
+    {"ZYS",
+     {70, {"Death in the last year", "Illustrated payouts", "Illustrated premiums", "Received so far"}}},
+    {"WVS",
+     {12,
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Received so far"}}},
+    {"TRN",
+     {12,
+      {"Death in the last year", "Illustrated payouts", "Illustrated premiums", "Received at 4%",
+       "Received at 8%"}}},
     {"FNW",
      {8,
-      {"Guaranteed in all", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%", "Illustrated payouts",
-       "Illustrated premiums"}}},
-    {"PXS", {8, {"Illustrated payouts", "Illustrated premiums", "Received at 4%", "Received at 8%"}}},
-    {"JKS", {8, {"Guaranteed in all", "Illustrated payouts", "Illustrated premiums", "Received so far"}}},
-    {"ELR", {6, {"Illustrated payouts", "Illustrated premiums", "Received so far"}}},
+      {"Death in the last year", "Guaranteed in all", "Illustrated Bonus at 4%", "Illustrated Bonus at 8%",
+       "Illustrated payouts", "Illustrated premiums"}}},
+    {"PXS",
+     {8,
+      {"Death in the last year", "Illustrated payouts", "Illustrated premiums", "Received at 4%",
+       "Received at 8%"}}},
+    {"JKS",
+     {8,
+      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
+       "Received so far"}}},
+    {"ELR",
+     {6, {"Death in the last year", "Illustrated payouts", "Illustrated premiums", "Received so far"}}},
     {"EC00", {0, {}}},
     {"JWT02", {23, {"The premiums"}}},
 };
@@ -456,6 +576,32 @@ TEST(AddsUp, EveryCardAndIllustrationAtOpeningAndAfterEachInput) {
             }
         }
         expectChecked(route.label, checked);
+    }
+}
+
+// The tax and the deposit's interest are entered apart from the plan's rows, and the bonus may accumulate.
+TEST(AddsUp, QuillonAfterTheTaxAndInterestEntered) {
+    struct Rates {
+        const char* tax;
+        const char* interest;
+        const char* bonus;
+    };
+    for (const auto& [tax, interest, bonus] : {Rates{"0", "0", "Cash Bonus"},
+                                               {"12.5", "7.25", "Cash Bonus"},
+                                               {"45", "11", "Cash Bonus"},
+                                               {"20", "6", "Accumulated Cash Bonus"}}) {
+        Adviser adviser("QLN");
+        adviser.click("TabBonus_BTN");
+        adviser.choose("Bonus option", bonus);
+        adviser.click("TaxAndInterest_BTN");
+        adviser.type("Int_Tax_Amt_Change_mc.TaxRate_txt", tax);
+        adviser.type("Int_Tax_Amt_Change_mc.InterestRate_txt", interest);
+        adviser.click("Int_Tax_Amt_Change_mc.Submit_BTN");
+        ASSERT_EQ(adviser.page(), "QLN07BI2");
+        adviser.click("Back_BTN");
+        const Faults faults = faultsOf(adviser);
+        for (const std::string& fault : faults.found) ADD_FAILURE() << "taxed at " << tax << "%: " << fault;
+        EXPECT_TRUE(faults.checked.contains("Received after tax at 8%")) << "taxed at " << tax << "%";
     }
 }
 

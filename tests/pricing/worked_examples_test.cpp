@@ -4,8 +4,10 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <stdexcept>
 
 #include "host/kit/wording.hpp"
+#include "host/savings/pages.hpp"
 #include "host/unit_linked/allocation.hpp"
 #include "pricing/annuity.hpp"
 #include "pricing/cover.hpp"
@@ -348,6 +350,30 @@ Shown incomeAndCapital() {
             {"capital-income", shownRupees(adviser.headline())}};
 }
 
+const Column& columnOf(const Illustration& illustration, std::string_view title,
+                       std::string_view group = "") {
+    const auto found = std::ranges::find_if(illustration.columns, [&](const Column& column) {
+        return column.title == title && column.group.find(group) != std::string::npos;
+    });
+    if (found == illustration.columns.end()) throw std::runtime_error("no column " + std::string(title));
+    return *found;
+}
+
+Shown tesselsLastYear() {
+    Adviser adviser("Tessel");
+    const Illustration shown = adviser.quote().illustration();
+    return {{"asked-last-year-cover", shownRupees(columnOf(shown, "On death").values.at(14))}};
+}
+
+Shown quillonAfterTax() {
+    Adviser adviser("QLN");
+    adviser.click("TaxAndInterest_BTN");
+    adviser.click("Int_Tax_Amt_Change_mc.Submit_BTN");
+    const Illustration afterTax = qlnAfterTax();
+    return {{"after-tax-interest", shownRupees(columnOf(afterTax, "Interest", "4%").values.at(8))},
+            {"after-tax-received", adviser.text("Result_txt")}};
+}
+
 Shown atTheirOpening() {
     Shown shown;
     shown.emplace_back("steadmark-maturity", headlineOf("STMK"));
@@ -393,6 +419,8 @@ TEST(WorkedExamples, EachRowOfTheBasisIsWhatTheProgramShows) {
                                  wholeLifeIncome,
                                  fenwick,
                                  incomeAndCapital,
+                                 tesselsLastYear,
+                                 quillonAfterTax,
                                  atTheirOpening}) {
         for (const auto& [row, shown] : examples()) {
             SCOPED_TRACE(row);

@@ -25,6 +25,7 @@ void qlnPage(Form& form);
 
 // Lies on top of QLN's page: its illustration with the tax and interest rates applied.
 void qlnAfterTaxPage(Page& page);
+Illustration qlnAfterTax();
 // What the two share: the policy on screen, and whether its bonus is paid as it arises.
 SavingsPolicy qlnPolicy();
 bool qlnPaysBonusOut();

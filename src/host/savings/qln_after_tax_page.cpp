@@ -6,7 +6,8 @@
 namespace kavozel {
 namespace {
 
-// Each bonus is taxed and then deposited until maturity. The deposit pays its interest out, taxed too.
+// Each bonus is taxed and then deposited until maturity. The deposit pays its interest out, taxed too. What
+// is kept of each is paid, so it is whole rupees, and the deposit holds the bonuses as kept.
 void addAfterTax(Illustration& shown, const SavingsPolicy& policy, const AssumedRate& assumed) {
     const double kept = 1 - MyGlobals.Tax_Sec_37 / 100;
     Column bonus{"Bonus", bonuses(policy, assumed.rate, !qlnPaysBonusOut()), assumed.heading(), assumed.tone};
@@ -14,8 +15,8 @@ void addAfterTax(Illustration& shown, const SavingsPolicy& policy, const Assumed
     std::vector<double> received = yearly(policy.flows, &Year::onSurvival);
     double deposit = 0;
     for (std::size_t year = 0; year < received.size(); ++year) {
-        interest.values.push_back(deposit * MyGlobals.Interest_Rate / 100 * kept);
-        deposit += bonus.values[year] *= kept;
+        interest.values.push_back(nearest(deposit * MyGlobals.Interest_Rate / 100 * kept));
+        deposit += bonus.values[year] = nearest(bonus.values[year] * kept);
         received[year] += bonus.values[year] + interest.values[year];
     }
     shown.columns.insert(shown.columns.end(), {bonus, interest});
@@ -25,7 +26,7 @@ void addAfterTax(Illustration& shown, const SavingsPolicy& policy, const Assumed
 
 }  // namespace
 
-void qlnAfterTaxPage(Page& page) {
+Illustration qlnAfterTax() {
     const SavingsPolicy policy = qlnPolicy();
     Illustration shown{.caption = "Received in all, after tax",
                        .age = policy.terms.lives.age(),
@@ -41,7 +42,9 @@ void qlnAfterTaxPage(Page& page) {
                          : "The accumulated bonus is taxed at " + tax +
                                ". It is paid at maturity, so it earns no deposit interest.";
     shown.footnote += " No tax is taken from the maturity sum. " + assumedRatesFootnote();
-    drawIllustration(page, shown);
+    return shown;
 }
+
+void qlnAfterTaxPage(Page& page) { drawIllustration(page, qlnAfterTax()); }
 
 }  // namespace kavozel

@@ -76,10 +76,13 @@ TEST(QlnPage, TheIllustrationAfterTaxAppliesBothRates) {
         adviser.click("Back_BTN");
         return toNumber(figure);
     };
-    EXPECT_NEAR(received("25", "0"), maturity + 0.75 * bonus, 1);
+    // What is kept of each year's bonus and interest is whole rupees: over 20 years, up to 10 rupees of each
+    // from the same shares taken of their totals.
+    constexpr double roundings = 10;
+    EXPECT_NEAR(received("25", "0"), maturity + 0.75 * bonus, roundings);
     const double onePoint = received("0", "1") - maturity - bonus;
     EXPECT_GT(onePoint, 0.01 * bonus);
-    EXPECT_NEAR(received("50", "8"), maturity + bonus / 2 + 8 * onePoint / 4, 2);
+    EXPECT_NEAR(received("50", "8"), maturity + bonus / 2 + 8 * onePoint / 4, 4 * roundings);
     EXPECT_NEAR(received("100", "6"), maturity, 1);
 
     adviser.click("TaxAndInterest_BTN");
