@@ -6,6 +6,7 @@
 #include "display/digest.hpp"
 #include "host/kit/form.hpp"
 #include "host/routes.hpp"
+#include "widgets/slider.hpp"
 
 namespace kavozel {
 namespace {
@@ -113,8 +114,9 @@ void App::begin() {
 
 void App::restart(Start from) {
     start_ = std::move(from);
-    kept_.clear();
-    keptUpTo_ = {{digest(), 0}};
+    // Anew, so that what a long gesture kept is given back.
+    kept_ = {};
+    keptUpTo_ = decltype(keptUpTo_){{digest(), 0}};
     lastTried_ = {};
 }
 
@@ -137,16 +139,25 @@ void App::keep(std::function<void()> step, std::chrono::nanoseconds work) {
 // Starts afresh from the pages as they stand, where pages built from the record and what the view keeps
 // would be the very same; otherwise tries again once as much work has gathered again.
 void App::mark() {
+    // Of what may be held, only a thumb can be taken hold of again: try as soon as it is let go.
+    if (stage_.held() && !holdsAThumb()) return;
     lastTried_ = kept_.back().work;
     // A page beneath another, such as a plan beneath its illustration, keeps what it last noticed of the
     // record, which no view holds.
     if (pages_.size() > 1) return;
     // The panels keep the year that they were built in.
-    Start here{entry_.record, MyGlobals,      {&page().route()}, stage_.hand(),
-               start_.year,   viewOf(pages_), start_.frameOnly};
-    // Of what may be held, only a thumb can be taken hold of again.
-    if (here.hand.held && !here.view->grip) return;
+    Start here{entry_.record, MyGlobals, {&page().route()}, stage_.hand(), start_.year, viewOf(pages_),
+               start_.frameOnly};
     if (digestBuiltFrom(here) == kept_.back().digest) restart(std::move(here));
+}
+
+bool App::holdsAThumb() {
+    bool found = false;
+    page().root().visit([&found](Element& element) {
+        const auto* slider = dynamic_cast<const DragSlider*>(&element);
+        found |= slider && slider->dragging();
+    });
+    return found;
 }
 
 // Builds pages from `from` in place of those on show, without showing them, and answers the digest

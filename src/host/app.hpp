@@ -90,6 +90,7 @@ private:
     std::size_t digest() const;
     void restart(Start from);
     void mark();
+    bool holdsAThumb();
     std::optional<std::size_t> digestBuiltFrom(const Start& from);
     void buildFrom(const Start& from);
     void buildFrame();
@@ -126,7 +127,7 @@ private:
     std::optional<Start> entered_;                           // by the input under way
     // Once the kept inputs would take this long to take again, the net tries to start afresh from the page
     // as it stands, which it can where the page is what a page built from the record and its view would be.
-    std::chrono::nanoseconds markAfter_ = std::chrono::microseconds(1500);
+    std::chrono::nanoseconds markAfter_ = std::chrono::microseconds(2500);
     std::chrono::nanoseconds lastTried_{};
     bool trial_ = false;  // pages are being built to be compared, and not shown
     bool inInput_ = false;

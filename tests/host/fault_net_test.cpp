@@ -367,6 +367,8 @@ TEST(FaultNet, EachFaultLeavesALineThatSaysWhereWhatAndHowThePageWasPutBack) {
 
 TEST(FaultNet, KeepsNoMoreForInputThatChangesNothing) {
     Adviser adviser("EC00");
+    // Without starting afresh, so that what is kept can be counted.
+    adviser.app().markAfter(std::chrono::hours(1));
     const std::size_t opened = adviser.app().inputsKept();
     for (int move = 0; move < 500; ++move) adviser.move({100.0L + move, 300});
     EXPECT_EQ(adviser.app().inputsKept(), opened) << "moves that nobody heard";

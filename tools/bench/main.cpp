@@ -6,10 +6,12 @@
 
 #include <QGuiApplication>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 #include "launch.hpp"
 #include "support/adviser.hpp"
+#include "widgets/stepper.hpp"
 #include "window/painter.hpp"
 
 namespace kavozel {
@@ -94,6 +96,15 @@ void dragMove(benchmark::State& state, const Subject& subject, bool repaints) {
     }
 }
 
+// Never the same place twice, so that the fault net keeps every move and starts afresh from time to time.
+void dragOverNewPlaces(benchmark::State& state, const Subject& subject) {
+    Desk desk(subject);
+    const Point start = Robot::grip(desk.adviser.find(subject.slider));
+    desk.adviser.down(start);
+    for (long move = 0; state.KeepRunning(); ++move)
+        desk.adviser.move({start.x - 220 + std::fmod(move * 0.731L, 440.0L) + move * 1e-9L, start.y});
+}
+
 void openPage(benchmark::State& state, const Subject& subject) {
     Desk desk(subject);
     while (state.KeepRunning()) {
@@ -136,6 +147,7 @@ bool measurePages() {
         benchmark::RegisterBenchmark((subject.page + "/repaint").c_str(), wholeRepaint, subject);
         benchmark::RegisterBenchmark((subject.page + "/move").c_str(), dragMove, subject, true);
         benchmark::RegisterBenchmark((subject.page + "/settle").c_str(), dragMove, subject, false);
+        benchmark::RegisterBenchmark((subject.page + "/new").c_str(), dragOverNewPlaces, subject);
         benchmark::RegisterBenchmark((subject.page + "/open").c_str(), openPage, subject);
     }
     Times times;
@@ -147,6 +159,8 @@ bool measurePages() {
         met &= report(subject.page + ": drag move, priced and repainted, in ms", milliseconds("/move"),
                       frame / 16);
         met &= report(subject.page + ": the same without repainting, in ms", milliseconds("/settle"),
+                      frame / 40);
+        met &= report(subject.page + ": and over places never passed before, in ms", milliseconds("/new"),
                       frame / 40);
         met &= report(subject.page + ": opening the page, in ms", milliseconds("/open"), frame / 2);
     }
@@ -172,32 +186,99 @@ bool measureMemory() {
     return report("heap after 10000 more page changes, against before", heapAfter(10000) / warm, 1.02);
 }
 
-// Input that changes nothing adds nothing to what the fault net keeps, nor to the time that it takes to
-// put the page back: pointer moves that nobody hears, then texts far longer than the field that they are
-// typed into, and then a fault. The best of a few faults, each of which puts back the same page.
-bool measureFaultNet() {
-    Adviser adviser("EC00");
-    adviser.app().catchFaults();
-    std::string text;
-    for (int key = 0; key < 100000; ++key) text += static_cast<char>('0' + key * 7 % 10);
-    const double heapBefore = static_cast<double>(mallinfo2().uordblks);
-    for (int move = 0; move < 200000; ++move) adviser.move({100.0L + move % 700, 300});
-    for (int each = 0; each < 10; ++each)
-        adviser.type("Premium_txt", text.substr(each) + text.substr(0, each));
-    const double grown = (static_cast<double>(mallinfo2().uordblks) - heapBefore) / 1e6;
+// The heap in use, in megabytes.
+double heapInUse() { return static_cast<double>(mallinfo2().uordblks) / 1e6; }
 
-    double best = 1e9;
-    for (int fault = 0; fault < 7; ++fault) {
-        adviser.app().force(App::Trial::input);
-        const auto start = std::chrono::steady_clock::now();
-        adviser.stage().key(Key::home);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        if (adviser.app().takeFault().empty()) std::printf("the forced fault did not happen\n");
-        best = std::min(best, took.count());
+// What the fault net keeps, and the time that a fault takes to put the page back, after long work on one
+// plan: the best of a few faults, each of which puts back the same page.
+struct NetCase {
+    std::string what;
+    std::string page;
+    std::function<void(Adviser&)> work;
+    double limit = frame / 2;
+};
+
+// Drags the thumb over so many distinct positions, each a fraction of a unit from the last; and lets it
+// go, unless asked to keep holding it.
+void dragOver(Adviser& adviser, int positions, bool letGo = true) {
+    const Point at = Robot::grip(adviser.find("SliderAge_mc.thumb"));
+    adviser.down(at);
+    for (int move = 1; move <= positions; ++move)
+        adviser.move({at.x - 200 + 400.0L * move / positions, at.y});
+    if (letGo) adviser.up({at.x, at.y});
+}
+
+void dragsOverNewPlaces(Adviser& adviser) {
+    for (int drag = 0; drag < 300; ++drag) {
+        const Point at = Robot::grip(adviser.find("SliderAge_mc.thumb"));
+        adviser.down(at);
+        for (int move = 0; move < 440; ++move) adviser.move({at.x - 220 + move + drag / 301.0L, at.y});
+        adviser.up({at.x, at.y});
     }
-    std::printf("the fault net keeps %zu inputs\n", adviser.app().inputsKept());
-    bool met = report("heap after the idle input and the long texts, MB more", grown, 1);
-    return report("a fault, the page put back, in ms", best, frame / 2) && met;
+}
+
+void typeIntoTheRiderEntry(Adviser& adviser) {
+    adviser.click("RiderPremiums_BTN");
+    std::vector<std::string> fields;
+    adviser.find("TotalRiderPrem_MC").visit([&fields](const Element& element) {
+        if (element.takes == Takes::type) fields.push_back("TotalRiderPrem_MC." + element.name);
+    });
+    for (int value = 0; value < 10000; ++value)
+        adviser.type(fields[value % fields.size()], std::to_string(1000 + value));
+}
+
+void holdTheFirstHoldStepper(Adviser& adviser) {
+    for (Element* control : adviser.controls()) {
+        if (control->name != "Add_MC" || !dynamic_cast<HoldStepper*>(control->parent())) continue;
+        adviser.down(Robot::grip(*control));
+        adviser.frames(6000);
+        return adviser.up(Robot::grip(*control));
+    }
+    std::printf("no hold stepper\n");
+}
+
+const NetCase netCases[] = {
+    {"idle moves and long texts", "EC00",
+     [](Adviser& adviser) {
+         std::string text;
+         for (int key = 0; key < 100000; ++key) text += static_cast<char>('0' + key * 7 % 10);
+         for (int move = 0; move < 200000; ++move) adviser.move({100.0L + move % 700, 300});
+         for (int each = 0; each < 10; ++each)
+             adviser.type("Premium_txt", text.substr(each) + text.substr(0, each));
+     }},
+    {"DLV, a drag over 1,000 positions", "DLV", [](Adviser& adviser) { dragOver(adviser, 1000); }},
+    {"DLV, a drag over 10,000 positions", "DLV", [](Adviser& adviser) { dragOver(adviser, 10000); }},
+    {"DLV, a drag over 100,000 positions", "DLV", [](Adviser& adviser) { dragOver(adviser, 100000); }},
+    {"DLV, in a drag over 1,000 positions", "DLV", [](Adviser& adviser) { dragOver(adviser, 1000, false); },
+     frame},
+    {"DLV, 300 drags over new places", "DLV", dragsOverNewPlaces},
+    {"EC00, 10,000 values in the rider entry", "EC00", typeIntoTheRiderEntry},
+    {"ORS, a stepper held for 6,000 frames", "ORS", holdTheFirstHoldStepper},
+    {"STMK, a stepper held for 6,000 frames", "STMK", holdTheFirstHoldStepper},
+};
+
+bool measureFaultNet() {
+    bool met = true;
+    for (const NetCase& trial : netCases) {
+        Adviser adviser(trial.page);
+        adviser.app().catchFaults();
+        const double heapBefore = heapInUse();
+        trial.work(adviser);
+        const double grown = heapInUse() - heapBefore;
+        double best = 1e9;
+        for (int fault = 0; fault < 5; ++fault) {
+            adviser.app().force(App::Trial::input);
+            const auto start = std::chrono::steady_clock::now();
+            adviser.stage().key(Key::home);
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            if (adviser.app().takeFault().empty()) std::printf("the forced fault did not happen\n");
+            best = std::min(best, took.count());
+        }
+        std::printf("%s: the fault net keeps %zu inputs\n", trial.what.c_str(), adviser.app().inputsKept());
+        met &= report(trial.what + ": heap, MB more", grown, 1);
+        met &= report(trial.what + ": a fault, the page put back, in ms", best, trial.limit);
+    }
+    return met;
 }
 
 bool measureStart() {
