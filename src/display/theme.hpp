@@ -53,6 +53,7 @@ inline constexpr Style mutedWrapped{.ink = colour::muted, .flow = Flow::wrapped}
 inline constexpr Style blurb{.ink = colour::muted, .size = 14, .flow = Flow::paragraph};
 inline constexpr Style small{.ink = colour::muted, .size = 13, .flow = Flow::wrapped};
 inline constexpr Style smallCentred{.ink = colour::muted, .size = 13, .align = Align::centre};
+inline constexpr Style smallHeading{.ink = colour::ink, .size = 13, .weight = Weight::semibold, .flow = Flow::shrinking};
 inline constexpr Style smallRight{.ink = colour::muted, .size = 13, .align = Align::right, .flow = Flow::shrinking};
 inline constexpr Style brand{.ink = colour::paper, .size = 19, .weight = Weight::semibold};
 inline constexpr Style chip{.fill = colour::barLight, .radius = 16, .ink = colour::paper, .size = 14, .align = Align::centre};

@@ -7,9 +7,10 @@ namespace {
 
 Option answer(const std::string& code, const char* text) { return {code + "_MC", code + "_Click", text}; }
 
-Option incomeBracket(const std::string& code, const char* text, const char* label, int bracket) {
-    Option option = answer(code, text);
-    option.label = label;
+// The box shows the words that the adviser picked; the record keeps the bracket's own text.
+Option incomeBracket(const std::string& code, const char* stored, const char* words, int bracket) {
+    Option option = answer(code, words);
+    option.stored = stored;
     option.action = [bracket](HostScreen&) { MyGlobals.Income_Brac_UW = bracket; };
     return option;
 }

@@ -173,19 +173,12 @@ void checkPremiums(const Card& card, Faults& faults) {
     }
     if (parts.size() > 1) expectEqual(faults, "The premiums", sumOf(parts), card.headline());
 
-    // A line that begins "Of it, " is a share of what stands above it. Two or more split the premium, and so
-    // do the members' lines above them.
-    const auto isShare = [](const Line& line) { return line.label.starts_with("Of it, "); };
-    const auto split = std::ranges::find_if(card.lines(), isShare);
-    if (std::ranges::count_if(card.lines(), isShare) < 2) return;
-    double members = 0;
-    double shares = 0;
-    for (auto line = card.lines().begin(); line != card.lines().end(); ++line) {
-        if (line < split) members += rupeesIn(line->text).value_or(0);
-        if (isShare(*line)) shares += rupeesIn(line->text).value_or(0);
+    // The lines of a group split the premium, each group in its own way.
+    std::map<std::string, double> groups;
+    for (const Line& line : card.lines()) {
+        if (!line.group.empty()) groups[line.group] += rupeesIn(line.text).value_or(0);
     }
-    expectEqual(faults, "The members", members, card.headline());
-    expectEqual(faults, "The base and riders", shares, card.headline());
+    for (const auto& [group, sum] : groups) expectEqual(faults, group, sum, card.headline());
 }
 
 // Covers that are so many premiums.
@@ -499,7 +492,9 @@ const std::map<std::string, Expected> expected = {
     {"BD", {18, {"Illustrated premiums", "Life cover"}}},
     {"FundAllocation", {3, {"10.0 times the premium", "Illustrated premiums", "Life cover"}}},
     {"MV",
-     {36, {"Illustrated premiums", "Last paid so far", "Paid so far", "The base and riders", "The members"}}},
+     {36,
+      {"Annual premium by member", "Annual premium by plan and riders", "Base premium and riders",
+       "Illustrated premiums", "Last paid so far", "Paid so far"}}},
     {"WQS", {14, {"Illustrated premiums", "Last paid so far", "Paid so far", "Total premiums"}}},
     {"ZYS",
      {70, {"Death in the last year", "Illustrated payouts", "Illustrated premiums", "Received so far"}}},

@@ -59,6 +59,14 @@ const Case cases[] = {
          adviser.click("PopUpECProducts_mc.HTP_MC");
      },
      "Halvenor"},
+    {"the family's two splits of its premium, with all five insured", "MV",
+     [](Adviser& adviser) {
+         for (const char* member : {"Spouse", "Child1", "Child2", "Child3"}) {
+             adviser.click(std::string("Tab") + member + "_BTN");
+             adviser.choose("Insured", "Yes");
+         }
+     },
+     "Yes"},
     {"a list whose panel does not mark its buttons", "DLV",
      [](Adviser& adviser) {
          adviser.slide("Entry age", 55);

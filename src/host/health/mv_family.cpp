@@ -132,12 +132,15 @@ Quote familyQuote() {
         allPremiums += premium * policy.payingTerm;
         const std::string sooner =
             policy.payingTerm < proposer.payingTerm ? ", " + paidFor(policy.payingTerm) : "";
-        quote.lines.push_back({policy.member->label() + sooner, rupees(premium)});
+        quote.lines.push_back(
+            {policy.member->label() + sooner, rupees(premium), quote.caption + " by member"});
     }
     quote.figures = {{base + riders, paidFor(proposer.payingTerm)}};
+    // The headline split a second way, in a group of its own, so that neither reads as a part of the other.
+    const std::string byCover = quote.caption + " by plan and riders";
     quote.lines.insert(quote.lines.end(),
-                       {{"Of it, base premium", rupees(base)},
-                        {"Of it, rider premium", rupees(riders)},
+                       {{"Base premium", rupees(base), byCover},
+                        {"Rider premium", rupees(riders), byCover},
                         {"Total premiums", rupees(allPremiums)},
                         {"Proposer's disability cover", rupees(MyGlobals.ATPD_SumAssured)}});
     quote.illustration = [policies, head = Quote{quote.caption, quote.figures}] {

@@ -64,6 +64,14 @@ ChoiceRow& ChoiceRow::wide() {
     return *this;
 }
 
+ChoiceRow& ChoiceRow::saysWhenDropped(std::string line,
+                                      std::function<std::string(const Option&, const Option&)> words) {
+    form_.messageLine(line);
+    dropLine_ = std::move(line);
+    dropWords_ = std::move(words);
+    return *this;
+}
+
 void ChoiceRow::heard(const Option& option, bool accepted) {
     popups_[list_]->close();
     refused_ = accepted ? nullptr : &option;
@@ -88,7 +96,7 @@ bool ChoiceRow::notice() {
 
 void ChoiceRow::wishFor(const Value& option) {
     wish_ = option;
-    chosen_ = nullptr;
+    chosen_ = onShow_ = nullptr;
     wishedButton_.clear();
 }
 
@@ -149,6 +157,8 @@ void ChoiceRow::replay() {
     wish_ = chosen_->shown();
     wishedButton_ = chosen_->button;
     if (into_) into_.set(chosen_->storedValue());
+    if (dropWords_ && onShow_ && !onShow_->storedValue().sameAs(chosen_->storedValue()))
+        form_.announce(dropLine_, dropWords_(*onShow_, *chosen_));
 }
 
 void ChoiceRow::remark() {
@@ -189,6 +199,7 @@ Rect ChoiceRow::arrangeControl(const Slot& slot) {
 void ChoiceRow::remember() {
     seenText_ = form_.element(choice().text).text;
     seenStored_ = choice().value.get();
+    onShow_ = live() ? chosen_ : nullptr;
 }
 
 Choice choiceOf(const std::string& text, FieldRef value, const std::vector<std::string>& options) {

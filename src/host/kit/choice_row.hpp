@@ -21,6 +21,11 @@ public:
     // Its box, and so its list, runs on over the room beside it, which it has no unit to fill, so that an
     // option too long for the usual box is shown whole in the body's type.
     ChoiceRow& wide();
+    // Where settling takes away the option on show, because the rows above no longer allow it, it says
+    // so on this line until the adviser's next change, in these words about the option gone and the one
+    // that took its place.
+    ChoiceRow& saysWhenDropped(std::string line,
+                               std::function<std::string(const Option&, const Option&)> words);
 
     double value() const override {
         return chosen_ ? static_cast<double>(chosen_->storedValue()) : notANumber;
@@ -52,6 +57,9 @@ private:
     const Option* chosen_ = nullptr;
     const Option* refused_ = nullptr;
     bool wide_ = false;
+    std::string dropLine_;
+    std::function<std::string(const Option&, const Option&)> dropWords_;
+    const Option* onShow_ = nullptr;  // as the last settling left it
     // The wish outlasts a change of variant, so it is held by text and button.
     std::optional<Value> wish_;
     std::string wishedButton_;

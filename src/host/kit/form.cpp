@@ -131,7 +131,10 @@ void Form::clearMessages() {
 }
 
 void Form::leave(const std::string& line, std::string text) {
-    if (settling_) return;
+    if (!settling_) announce(line, std::move(text));
+}
+
+void Form::announce(const std::string& line, std::string text) {
     if (!std::exchange(leftByInput_, true)) left_.clear();
     left_[line] = std::move(text);
 }
@@ -176,10 +179,9 @@ void Form::settle() {
     settling_ = true;
     bool changed = false;
     if (std::exchange(opened_, true)) {
-        for (const auto& row : rows_) changed |= row->notice();
+        for (const auto& row : rows_) changed |= row->notice() && row.get() != leftInDrag_;
     }
     if (changed && !leftByInput_) left_.clear();
-    leftByInput_ = false;
     replay();
     for (const auto& [name, text] : left_) {
         if (Element& line = element(name); line.text.empty()) line.text = text;
@@ -193,6 +195,13 @@ void Form::settle() {
     arrangeRows();
     arrangeMessages();
     for (const auto& row : rows_) row->remember();
+    if (leftByInput_) {
+        const auto held = std::ranges::find_if(rows_, [](const auto& row) { return row->held(); });
+        leftInDrag_ = held == rows_.end() ? nullptr : held->get();
+    } else if (leftInDrag_ && !leftInDrag_->held()) {
+        leftInDrag_ = nullptr;
+    }
+    leftByInput_ = false;
     settling_ = false;
     Page::settle();
 }

@@ -57,9 +57,12 @@ public:
     // A message on this line for as long as the condition holds.
     Row& warn(const std::string& line, Condition holds, Phrase text);
     void clearMessages();
-    // A message that an input leaves on a message line, which lasts until the next input changes a row.
-    // A replay of the input leaves nothing.
+    // A message that an input leaves on a message line, which lasts until the next input changes a row;
+    // the moves of a drag that left it are a part of that input. A replay of the input leaves nothing.
     void leave(const std::string& line, std::string text);
+    // One that settling leaves, as an input would, on a change that it made itself. The caller leaves it
+    // once, on the settling that made the change.
+    void announce(const std::string& line, std::string text);
     void footnote(const std::string& name);
     // Where the footnotes that are on show begin: a page's own notes stand above it.
     double foot() const;
@@ -100,6 +103,7 @@ private:
     std::vector<Element*> footnotes_;
     std::map<std::string, std::string> left_;
     bool leftByInput_ = false;
+    const Row* leftInDrag_ = nullptr;  // the slider whose drag left the messages, while it lasts
     bool settling_ = false;
     std::function<Slot(int)> slots_;
     std::function<Quote()> pricing_;

@@ -43,9 +43,11 @@ struct Illustration {
     std::string footnote;
 };
 
+// Neighbouring lines of one group stand under its heading, set in from the others.
 struct Line {
     std::string label;
     std::string text;
+    std::string group;
 };
 
 // The policy that was priced.

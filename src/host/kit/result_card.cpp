@@ -14,6 +14,13 @@ constexpr double width = 340;
 constexpr double linesTop = 150;
 constexpr double linesHeight = 350;
 constexpr std::size_t mostLines = 10;
+constexpr std::size_t mostHeadings = 3;
+constexpr double headingHeight = 26;
+constexpr double indent = 16;
+
+bool startsGroup(const std::vector<Line>& lines, std::size_t i) {
+    return !lines[i].group.empty() && (i == 0 || lines[i - 1].group != lines[i].group);
+}
 
 }  // namespace
 
@@ -55,6 +62,8 @@ ResultCard::ResultCard() {
     for (std::size_t i = 0; i < mostLines; ++i) {
         lines_.push_back({&add({}, theme::rule), &add({}, theme::muted), &add({}, theme::amount)});
     }
+    for (std::size_t i = 0; i < mostHeadings; ++i)
+        headings_.emplace_back(&add({}, theme::rule), &add({}, theme::smallHeading));
     add({margin, 506, width, 42}, theme::small,
         std::string(sampleBasisNote) + "<br>Not a quotation or an offer of insurance.");
     way_ = &addButton(*this, "", {margin, 564, width, 52}, "", theme::primaryButton);
@@ -70,31 +79,50 @@ void ResultCard::show(const Quote& quote) {
 
     for (const LineParts& parts : lines_)
         parts.rule->visible = parts.label->visible = parts.text->visible = false;
-    const double lines = static_cast<double>(std::max<std::size_t>(quote.lines.size(), 1));
-    const double pitch = std::min(52.0, std::floor(linesHeight / lines));
+    for (const auto& [rule, label] : headings_) rule->visible = label->visible = false;
+    const std::vector<Line>& shown = quote.lines;
+    std::size_t headings = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) headings += startsGroup(shown, i) ? 1 : 0;
+    const double lines = static_cast<double>(std::max<std::size_t>(shown.size(), 1));
+    const double pitch =
+        std::min(52.0, std::floor((linesHeight - static_cast<double>(headings) * headingHeight) / lines));
     double y = linesTop;
-    for (std::size_t i = 0; i < quote.lines.size(); ++i, y += pitch) {
+    std::size_t heading = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i, y += pitch) {
+        const bool first = startsGroup(shown, i);
+        if (first) {
+            const auto& [rule, label] = headings_.at(heading++);
+            rule->visible = label->visible = true;
+            rule->rect = {margin, y, width, 1};
+            label->text = shown[i].group;
+            label->rect = {margin, y + 8, width, headingHeight - 8};
+            y += headingHeight;
+        }
+        const double left = margin + (shown[i].group.empty() ? 0 : indent);
+        const double room = margin + width - left;
         const auto& [rule, label, text] = lines_.at(i);
-        rule->visible = label->visible = text->visible = true;
-        label->text = quote.lines[i].label;
-        text->text = quote.lines[i].text;
+        // The heading stands over a group's first line in place of its rule.
+        rule->visible = !first;
+        label->visible = text->visible = true;
+        label->text = shown[i].label;
+        text->text = shown[i].text;
         // The two share the line in proportion to their lengths, in steps so that it seldom shifts.
         const double share = static_cast<double>(label->text.size()) /
                              static_cast<double>(label->text.size() + text->text.size());
-        const double stepped = std::clamp(34 * std::round(10 * share), 102.0, width - 102);
+        const double stepped = std::clamp(34 * std::round(10 * share), 102.0, room - 102);
         // Every label keeps the type of the others. Where two lines fit, one may take them, and one that
         // fits on one is centred as it would be; a label that the usual split leaves short of room takes
         // what it needs from the text, which is a figure and can shrink.
         const bool mayWrap = pitch - 2 >= 2 * theme::mutedWrapped.size * lineSpacing;
         const double labelWidth = 0.9 * roughWidth(label->text, theme::muted.size);
-        const bool oneLine = !mayWrap || labelWidth <= width - 74;
+        const bool oneLine = !mayWrap || labelWidth <= room - 74;
         const double needed = oneLine ? labelWidth : labelWidth / 2 + 24;
-        const double split = needed > stepped - 6 ? std::clamp(needed + 6, stepped, width - 68) : stepped;
+        const double split = needed > stepped - 6 ? std::clamp(needed + 6, stepped, room - 68) : stepped;
         const double top = y + std::floor(pitch / 2) - 11;
-        rule->rect = {margin, y, width, 1};
+        rule->rect = {left, y, room, 1};
         label->style = mayWrap ? &theme::mutedWrapped : &theme::muted;
-        label->rect = mayWrap ? Rect{margin, y + 1, split - 6, pitch - 2} : Rect{margin, top, split - 6, 22};
-        text->rect = {margin + split, top, width - split, 22};
+        label->rect = mayWrap ? Rect{left, y + 1, split - 6, pitch - 2} : Rect{left, top, split - 6, 22};
+        text->rect = {left + split, top, room - split, 22};
     }
 }
 

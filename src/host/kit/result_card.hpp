@@ -25,6 +25,7 @@ private:
     Element* figures_;
     Element* obstacle_;
     std::vector<LineParts> lines_;
+    std::vector<std::pair<Element*, Element*>> headings_;  // a rule and a label
     Element* way_;
 };
 

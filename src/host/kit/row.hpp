@@ -69,6 +69,8 @@ protected:
     virtual Rect arrangeControl(const Slot& slot) = 0;
     virtual void remember() {}
     virtual int slotsNeeded() const { return 1; }
+    // Whether its control is being dragged.
+    virtual bool held() const { return false; }
     // What stands beside the control, after arrangeControl.
     virtual std::string unitWords() const { return unit_().text(); }
 

@@ -22,6 +22,7 @@ private:
     void replay() override;
     Rect arrangeControl(const Slot& slot) override;
     void remember() override { seen_ = stored(); }
+    bool held() const override { return slider_->dragging(); }
     int slotsNeeded() const override;
     std::string unitWords() const override;
 

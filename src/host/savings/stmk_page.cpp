@@ -27,6 +27,15 @@ bool hasFixedPairs() {
     return paysRegularly() || (atPartnerBank() && MyGlobals.STMK_PlanOption == limitedPay);
 }
 
+// An option that a new age takes away, and the one that the plan goes back to.
+std::string droppedOption(const Option& dropped, const Option& now) {
+    const std::string ages = planOptionOf(dropped.storedValue().text()).forLife
+                                 ? "from " + plainText(youngestForLifeIncome)
+                                 : fromTo(youngestForIncome, oldestForIncome);
+    return dropped.shown().text() + " is for entry ages " + ages + ", so the plan option is now " +
+           now.shown().text() + ".";
+}
+
 Savings terms() { return paysIncome() ? paying(afterTerm(incomeYears)) : maturing(); }
 
 Article keyFeatures() {
@@ -140,7 +149,8 @@ void stmkPage(Form& form) {
                                 {PopUpSTMK_Option2b_MC_1164(), channelIs(brennaSfb)},
                                 {PopUpSTMK_OptionWithRI_MC_1162(), ageUpTo(oldestForIncome)},
                                 {PopUpSTMK_Option2A_MC_1163()}})
-        .provided([] { return !paysForLife() || MyGlobals.CurrentAge >= youngestForLifeIncome; });
+        .provided([] { return !paysForLife() || MyGlobals.CurrentAge >= youngestForLifeIncome; })
+        .saysWhenDropped("errorMsg_txt", droppedOption);
     form.rule([&form] { form.jump(lifeIncomePage); }).when(paysForLife);
     addEndowmentTerms(form);
     addIncomeTerms(form);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "display/scene.hpp"
 #include "host/kit/wording.hpp"
 #include "support/adviser.hpp"
 
@@ -45,6 +46,39 @@ TEST(MvPage, EachMemberAndCoverAddsToThePremiumWhileItApplies) {
     EXPECT_EQ(adviser.headline(), withAtpd);
     adviser.slide("Age", 11);
     EXPECT_EQ(adviser.headline(), atEleven);
+}
+
+// The heading that a line of the result stands under, set in from it, as the card is drawn; or none.
+std::string headingOver(Adviser& adviser, const std::string& label) {
+    const Scene scene = sceneOf(adviser.app().page().root());
+    const auto line = std::ranges::find_if(scene, [&](const Shape& shape) {
+        return shape.element->text == label && dynamic_cast<const ResultCard*>(shape.element->parent());
+    });
+    if (line == scene.end()) return "no line " + label;
+    const Shape* heading = nullptr;
+    for (const Shape& shape : scene) {
+        if (shape.style == &theme::smallHeading && shape.rect.y < line->rect.y &&
+            (!heading || shape.rect.y > heading->rect.y))
+            heading = &shape;
+    }
+    return heading && line->rect.x > heading->rect.x ? heading->element->text : "";
+}
+
+// The members' premiums and the base and rider premiums each add up to the headline, so each stands as a
+// group of its own, and no line of one reads as a part of a line of the other.
+TEST(MvPage, EachSplitOfThePremiumStandsUnderItsOwnHeading) {
+    Adviser adviser("MV");
+    adviser.click("TabSpouse_BTN");
+    adviser.choose("Insured", "Yes");
+    const std::pair<const char*, const char*> lines[] = {
+        {"Proposer", "Annual premium by member"},
+        {"Spouse", "Annual premium by member"},
+        {"Base premium", "Annual premium by plan and riders"},
+        {"Rider premium", "Annual premium by plan and riders"},
+        {"Total premiums", ""},
+        {"Proposer's disability cover", ""},
+    };
+    for (const auto& [label, heading] : lines) EXPECT_EQ(headingOver(adviser, label), heading) << label;
 }
 
 TEST(MvPage, EachTooltipOpensFromTheRowThatItExplains) {

@@ -53,6 +53,49 @@ TEST(GuaranteedPages, AWholeLifeOptionLeadsToItsOwnPageFromItsYoungestAge) {
     EXPECT_EQ(adviser.text("STMK_Option_txt"), "Whole Life Income – Joint Life");
 }
 
+constexpr const char* incomeGone =
+    "Regular Income is for entry ages 18 to 60, so the plan option is now Endowment.";
+
+// An age at which the regular income cannot be had takes the plan back to the endowment, and the notice says
+// so until the adviser next changes something, as it does when a rider goes.
+TEST(GuaranteedPages, SteadmarkSaysWhenAnAgeTakesTheRegularIncomeAway) {
+    for (const int age : {61, 17}) {
+        SCOPED_TRACE(age);
+        Adviser adviser("STMK");
+        adviser.choose("Plan option", "Regular Income");
+        adviser.slide("Entry age", age);
+        EXPECT_EQ(adviser.text("STMK_Option_txt"), "Endowment");
+        EXPECT_EQ(adviser.text("errorMsg_txt"), incomeGone);
+        adviser.app().page().settle();
+        EXPECT_EQ(adviser.text("errorMsg_txt"), incomeGone) << "a replay keeps it";
+        adviser.step("Annual premium", 1);
+        EXPECT_EQ(adviser.text("errorMsg_txt"), "");
+    }
+}
+
+// The moves of one drag are one change, so the notice that a move left stays for the rest of the drag, and
+// the next drag's first move takes it away.
+TEST(GuaranteedPages, SteadmarksNoticeLastsTheDragThatLeftIt) {
+    Adviser adviser("STMK");
+    adviser.choose("Plan option", "Regular Income");
+    const DragSlider& age = dynamic_cast<SliderRow&>(*adviser.row("Entry age")).slider();
+    const auto dragThrough = [&](std::initializer_list<int> ages,
+                                 std::initializer_list<const char*> notices) {
+        Element& thumb = adviser.find(age.path() + ".thumb");
+        const Point from = Robot::grip(thumb);
+        const double slid = thumb.x;
+        adviser.press(thumb.path());
+        for (auto notice = notices.begin(); const int each : ages) {
+            adviser.move({from.x + age.description().positionOf(each) - slid, from.y});
+            EXPECT_EQ(adviser.text("errorMsg_txt"), *notice++) << "at " << each;
+        }
+        adviser.release();
+    };
+    dragThrough({55, 61, 63, 58}, {"", incomeGone, incomeGone, incomeGone});
+    EXPECT_EQ(adviser.text("errorMsg_txt"), incomeGone) << "after the release";
+    dragThrough({57}, {""});
+}
+
 TEST(GuaranteedPages, LqmIncomeStartsFollowTheTerms) {
     Adviser adviser("LQM");
     adviser.choose("First income after", "13 years");

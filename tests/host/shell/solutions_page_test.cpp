@@ -20,5 +20,18 @@ TEST(SolutionsPage, TheNeedsTilesStartTheirLinesLevel) {
         << "the long title is on two lines";
 }
 
+// The box says what the adviser picked, though the record keeps the bracket's own words, and says it again
+// on coming back to the page, whose record the other pages share.
+TEST(SolutionsPage, TheIncomeBoxShowsTheBracketAsItWasPicked) {
+    Adviser adviser("Master02");
+    adviser.choose("Annual income", "7.5 to 10 lakh");
+    EXPECT_EQ(adviser.text("Income_UW_txt"), "7.5 to 10 lakh");
+    EXPECT_EQ(MyGlobals.Income_UW.text(), "7.5 Lac to <10 Lac");
+    EXPECT_EQ(MyGlobals.Income_Brac_UW, 5);
+    adviser.app().open("HLV");
+    adviser.click("Back_BTN");
+    EXPECT_EQ(adviser.text("Income_UW_txt"), "7.5 to 10 lakh");
+}
+
 }  // namespace
 }  // namespace kavozel
