@@ -192,7 +192,7 @@ Shown familyOnLimitedPay() {
     Adviser adviser("MV");
     adviser.slide("Proposer's age", 35);
     adviser.choose("Payment option", "Limited Pay");
-    return {{"family-limited-pay", adviser.line("Of it, base premium")}};
+    return {{"family-limited-pay", adviser.line("Base premium")}};
 }
 
 Shown corvexInAMix() {
