@@ -146,8 +146,8 @@ void App::mark() {
     // record, which no view holds.
     if (pages_.size() > 1) return;
     // The panels keep the year that they were built in.
-    Start here{entry_.record, MyGlobals, {&page().route()}, stage_.hand(), start_.year, viewOf(pages_),
-               start_.frameOnly};
+    Start here{entry_.record, MyGlobals,      {&page().route()}, stage_.hand(),
+               start_.year,   viewOf(pages_), start_.frameOnly};
     if (digestBuiltFrom(here) == kept_.back().digest) restart(std::move(here));
 }
 
