@@ -10,7 +10,8 @@ namespace kavozel::mv {
 inline constexpr int youngestAdult = 18;
 inline constexpr int oldestAdult = 65;
 inline constexpr int oldestChild = 17;
-// No member's cover or premium goes on beyond this age of the proposer.
+// No cover or premium goes on beyond this age: the proposer's bounds the paying term, and each
+// member's own ends that member's cover.
 inline constexpr int lastCoverAge = 100;
 inline constexpr int shortestPolicyTerm = 30;
 
