@@ -181,6 +181,11 @@ const Case cases[] = {
 // every input, so that every put-back starts from the newest point that it can.
 enum class Marks { asUsual, everyInput };
 
+void PrintTo(const Case& trial, std::ostream* out) { *out << trial.name << " on " << trial.page; }
+void PrintTo(Marks marks, std::ostream* out) {
+    *out << (marks == Marks::everyInput ? "marks after every input" : "marks as usual");
+}
+
 void markAsAsked(App& app, Marks marks) {
     if (marks == Marks::everyInput) app.markAfter(std::chrono::microseconds(0));
 }
