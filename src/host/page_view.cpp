@@ -57,6 +57,8 @@ PageView viewOf(const Pages& pages) {
     PageView view;
     for (std::size_t each = 0; each < pages.size(); ++each) {
         view.tabs.push_back(tabOf(*pages[each]));
+        std::vector<Value>& values = view.values.emplace_back();
+        for (const Value* kept : pages[each]->keptValues()) values.push_back(*kept);
         std::size_t number = 0;
         for (Popup& popup : pages[each]->popups()) {
             if (popup.hasOpened() && popup.panel())
@@ -76,6 +78,9 @@ PageView viewOf(const Pages& pages) {
 bool show(const PageView& view, const Pages& pages) {
     if (view.tabs.size() != pages.size()) return false;
     for (std::size_t each = 0; each < pages.size(); ++each) {
+        const std::vector<Value*>& kept = pages[each]->keptValues();
+        if (kept.size() != view.values[each].size()) return false;
+        for (std::size_t value = 0; value < kept.size(); ++value) *kept[value] = view.values[each][value];
         if (tabOf(*pages[each]) == view.tabs[each]) continue;
         if (!formOf(*pages[each])) return false;
         formOf(*pages[each])->showTab(view.tabs[each]);

@@ -10,9 +10,10 @@ namespace kavozel {
 
 using Pages = std::vector<std::unique_ptr<Page>>;
 
-// What pages hold beyond what they build from the record: the tab on show, where each thumb rests
-// within its value's band, the pop-ups as they were left, the carets, and a thumb that is held. Elements
-// are counted in painting order, so a view fits only pages of the same shape.
+// What pages hold beyond what they build from the record: the values that they keep of their own, the
+// tab on show, where each thumb rests within its value's band, the pop-ups as they were left, the carets,
+// and a thumb that is held. Elements are counted in painting order, so a view fits only pages of the same
+// shape.
 struct PageView {
     struct Panel {
         std::size_t page;
@@ -27,7 +28,8 @@ struct PageView {
         std::size_t slider;
         long double offset;
     };
-    std::vector<int> tabs;  // of each page, or -1
+    std::vector<int> tabs;                   // of each page, or -1
+    std::vector<std::vector<Value>> values;  // that each page keeps of its own
     std::vector<double> thumbs;
     std::vector<Panel> panels;  // of the pop-ups that have opened
     std::vector<Field> fields;  // every editable one

@@ -322,6 +322,9 @@ TEST(FaultNet, StartsAfreshFromThePageAsItStands) {
     for (const char* field : {"ADB_txt", "KRB_txt"})
         adviser.type(std::string("TotalRiderPrem_MC.") + field, "4321");
     EXPECT_EQ(adviser.app().inputsKept(), 0) << "typing in an open pop-up";
+    adviser.click("TotalRiderPrem_MC.EC_Close_mc");
+    adviser.choose("Estimate", "EP estimate");
+    EXPECT_EQ(adviser.app().inputsKept(), 0) << "a value that the page keeps of its own";
 
     // As in use: long work on one slider leaves a short replay.
     Adviser dragging("DLV");

@@ -61,13 +61,16 @@ public:
     // Told of each operation that is called on any page.
     static inline std::function<void(Operation)> observer;
 
-    // State that lives as long as the page.
+    // State that lives as long as the page. A value kept so, which the record does not hold, is also
+    // listed, so that the page can be built again with it.
     template <class State>
     State& keep(State state = {}) {
         auto kept = std::make_shared<State>(std::move(state));
         kept_.push_back(kept);
+        if constexpr (std::is_same_v<State, Value>) values_.push_back(kept.get());
         return *kept;
     }
+    const std::vector<Value*>& keptValues() const { return values_; }
 
     Popup& place(Popup::Factory factory, Popup::Manner manner);
     Popup& place(Info info, Writer writer);
@@ -107,6 +110,7 @@ private:
     std::list<HeaderButton> headerButtons_;
     std::map<Operation, std::function<void()>> operations_;
     std::vector<std::shared_ptr<void>> kept_;
+    std::vector<Value*> values_;
 };
 
 // A name for the button with this caption: "Key features" gives "KeyFeatures_BTN".
