@@ -194,7 +194,10 @@ void App::buildFrom(const Start& from) {
 std::size_t App::digest() const {
     Digest digest;
     digest.add(digestOf(MyGlobals));
-    for (const auto& each : pages_) digest.add(each->root().digest());
+    for (const auto& each : pages_) {
+        digest.add(each->root().digest());
+        each->addState(digest);
+    }
     digest.add(std::size_t{stage_.held()});
     return digest.value();
 }

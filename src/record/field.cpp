@@ -4,6 +4,11 @@
 
 namespace kavozel {
 
+void addValue(Digest& digest, const Value& value) {
+    digest.add(std::size_t{value.isNumber()});
+    value.isNumber() ? digest.add(static_cast<double>(value)) : digest.add(value.text());
+}
+
 Integer& Integer::operator=(double value) {
     constexpr double twoToThe32 = 4294967296.0;
     const double wrapped = std::isfinite(value) ? std::fmod(value, twoToThe32) : 0;

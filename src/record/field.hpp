@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "display/digest.hpp"
 #include "record/numbers.hpp"
 
 // The three kinds of field. Each converts what is stored into it, and each computes as a double.
@@ -63,6 +64,9 @@ private:
     double number_ = 0;
     std::string text_;
 };
+
+// Folds in its kind and content, so that two states with the same digest hold the same value.
+void addValue(Digest& digest, const Value& value);
 
 // Refers to a field of any kind, or to none: then it reads as not-a-number and ignores stores.
 class FieldRef {

@@ -17,10 +17,7 @@ void add(Digest& digest, Real field) { digest.add(static_cast<double>(field)); }
 
 void add(Digest& digest, Integer field) { digest.add(static_cast<double>(field)); }
 
-void add(Digest& digest, const Value& value) {
-    digest.add(std::size_t{value.isNumber()});
-    value.isNumber() ? digest.add(static_cast<double>(value)) : digest.add(value.text());
-}
+void add(Digest& digest, const Value& value) { addValue(digest, value); }
 
 }  // namespace
 

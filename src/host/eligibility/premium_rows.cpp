@@ -8,6 +8,18 @@
 #include "widgets/artwork.hpp"
 
 namespace kavozel {
+
+void PremiumRow::addState(Digest& digest) const {
+    Row::addState(digest);
+    digest.add(std::size_t{stored_.has_value()});
+    if (stored_) addValue(digest, *stored_);
+}
+
+void RiderPremiumRow::addState(Digest& digest) const {
+    Row::addState(digest);
+    digest.add(saved_);
+}
+
 namespace {
 
 Phrase amountInWords(const Row& row) {

@@ -1,5 +1,7 @@
 #include "host/eligibility/product_row.hpp"
 
+#include "display/digest.hpp"
+
 #include "eligibility/product_menus.hpp"
 #include "eligibility/term_picker.hpp"
 #include "host/kit/form.hpp"
@@ -66,6 +68,15 @@ void ProductRow::take(Popup& menu, const Product& product) {
     if (!product_ || product_->shown != product.shown) onNewProduct_();
     source_ = &menu;
     product_ = &product;
+}
+
+void ProductRow::addState(Digest& digest) const {
+    Row::addState(digest);
+    const Popup* menus[] = {&ec_, &ep_, &unlisted_, nullptr};
+    digest.add(static_cast<std::size_t>(std::ranges::find(menus, source_) - std::begin(menus)));
+    digest.add(std::size_t{product_ != nullptr});
+    if (product_) digest.add(product_->code + "|" + product_->shown);
+    digest.add(std::size_t{leaving_});
 }
 
 void ProductRow::replay() {

@@ -72,6 +72,20 @@ ChoiceRow& ChoiceRow::saysWhenDropped(std::string line,
     return *this;
 }
 
+void ChoiceRow::addState(Digest& digest) const {
+    Row::addState(digest);
+    digest.add(variantIndex(variants_, list_));
+    const auto indexOf = [this](const Option* option) {
+        return option ? static_cast<std::size_t>(option - choice().options.data()) : choice().options.size();
+    };
+    for (const Option* option : {chosen_, refused_, onShow_}) digest.add(indexOf(option));
+    digest.add(std::size_t{wish_.has_value()});
+    if (wish_) addValue(digest, *wish_);
+    digest.add(wishedButton_);
+    digest.add(seenText_);
+    addValue(digest, seenStored_);
+}
+
 void ChoiceRow::heard(const Option& option, bool accepted) {
     popups_[list_]->close();
     refused_ = accepted ? nullptr : &option;

@@ -34,6 +34,8 @@ public:
     const Option* chosen() const { return chosen_; }
     const Element& box() const { return *box_; }
 
+    void addState(Digest& digest) const override;
+
 private:
     bool notice() override;
     void wishFor(const Value& option) override;

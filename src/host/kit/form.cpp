@@ -206,6 +206,18 @@ void Form::settle() {
     Page::settle();
 }
 
+void Form::addState(Digest& digest) const {
+    Page::addState(digest);
+    for (const auto& row : rows_) row->addState(digest);
+    for (const auto& [line, text] : left_) {
+        digest.add(line);
+        digest.add(text);
+    }
+    const auto inDrag = std::ranges::find(rows_, leftInDrag_, &std::unique_ptr<Row>::get);
+    digest.add(static_cast<std::size_t>(inDrag - rows_.begin()));
+    digest.add(std::size_t{opened_});
+}
+
 void Form::tellFault(std::string text) {
     Page::tellFault(std::move(text));
     arrangeMessages();

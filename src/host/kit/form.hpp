@@ -79,6 +79,7 @@ public:
     void price(std::function<Quote()> pricing, std::function<void(const Quote&)> show);
 
     void settle() override;
+    void addState(Digest& digest) const override;
     void tellFault(std::string text) override;
 
     Element& rowLayer() { return *rowLayer_; }

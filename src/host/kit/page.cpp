@@ -110,6 +110,10 @@ void Page::settle() {
     outside_->style = open && open->manner().dims ? &theme::shade : &theme::none;
 }
 
+void Page::addState(Digest& digest) const {
+    for (const Value* value : values_) addValue(digest, *value);
+}
+
 void Page::tellFault(std::string text) {
     fault_ = std::move(text);
     faultLine_->text = fault_;

@@ -42,6 +42,8 @@ public:
 
     // Makes the screen true again. Runs after every input.
     virtual void settle();
+    // What the page keeps beside its elements, which the fault net must tell apart as it tells elements.
+    virtual void addState(Digest& digest) const;
     // Says on the page that the last input could not be carried out, until it is forgotten.
     virtual void tellFault(std::string text);
     void forgetFault() { fault_.clear(); }

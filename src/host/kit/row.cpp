@@ -1,5 +1,6 @@
 #include "host/kit/row.hpp"
 
+#include "display/digest.hpp"
 #include "host/kit/form.hpp"
 #include "widgets/artwork.hpp"
 
@@ -12,6 +13,10 @@ Row::Row(Form& form, Phrase label)
       label_(std::move(label)),
       labelText_(group_.add({}, theme::body)),
       unitText_(group_.add({}, theme::small)) {}
+
+void Row::addState(Digest& digest) const {
+    for (const bool flag : {offered_, live_, resting_}) digest.add(std::size_t{flag});
+}
 
 Row& Row::opens(Value opening) {
     opening_ = std::move(opening);

@@ -48,6 +48,9 @@ public:
     // Offered and not covered: it plays a part in the result.
     bool live() const { return live_; }
     bool displayed() const { return group_.visible; }
+    // What the row keeps of its own beside its elements, such as the value that it tries for; a kind that
+    // keeps more adds it.
+    virtual void addState(Digest& digest) const;
     std::string label() const { return label_().text(); }
 
 protected:
@@ -79,6 +82,12 @@ protected:
     // Shows a host text field as part of this row.
     void claim(Element& field, const Rect& rect, const Style& style) const;
 
+    // Which of the variants this is, counted from 0, which stays the same when the page is built again.
+    template <class Panel>
+    static std::size_t variantIndex(const std::vector<Variant<Panel*>>& variants, const Panel* panel) {
+        return static_cast<std::size_t>(
+            std::ranges::find(variants, panel, &Variant<Panel*>::panel) - variants.begin());
+    }
     template <class Panel>
     static Panel* fitting(const std::vector<Variant<Panel*>>& variants) {
         for (const auto& variant : variants) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "display/digest.hpp"
 #include "host/kit/form.hpp"
 #include "host/kit/wording.hpp"
 #include "widgets/artwork.hpp"
@@ -39,6 +40,13 @@ double SliderRow::stored() const {
     const Slider& slider = slider_->description();
     if (reads_) return (*reads_)();
     return slider.value ? static_cast<double>(slider.value.get()) : form_.number(slider.text);
+}
+
+void SliderRow::addState(Digest& digest) const {
+    Row::addState(digest);
+    digest.add(variantIndex(variants_, slider_));
+    digest.add(wish_);
+    addValue(digest, seen_);
 }
 
 bool SliderRow::notice() {

@@ -33,6 +33,14 @@ StepperRow& StepperRow::resumesAt(Phrase amount) {
     return *this;
 }
 
+void StepperRow::addState(Digest& digest) const {
+    Row::addState(digest);
+    digest.add(variantIndex(variants_, stepper_));
+    digest.add(wish_);
+    digest.add(seenText_);
+    addValue(digest, seenStored_);
+}
+
 bool StepperRow::notice() {
     const Element& field = form_.element(stepper().text);
     if (field.text != seenText_ && owns(field)) {

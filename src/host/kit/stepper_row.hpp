@@ -18,6 +18,8 @@ public:
     const Stepper& stepper() const { return stepper_->description(); }
     const StepperPanel& panel() const { return *stepper_; }
 
+    void addState(Digest& digest) const override;
+
 private:
     bool notice() override;
     void wishFor(const Value& amount) override { wish_ = amount; }
