@@ -85,8 +85,8 @@ protected:
     // Which of the variants this is, counted from 0, which stays the same when the page is built again.
     template <class Panel>
     static std::size_t variantIndex(const std::vector<Variant<Panel*>>& variants, const Panel* panel) {
-        return static_cast<std::size_t>(
-            std::ranges::find(variants, panel, &Variant<Panel*>::panel) - variants.begin());
+        return static_cast<std::size_t>(std::ranges::find(variants, panel, &Variant<Panel*>::panel) -
+                                        variants.begin());
     }
     template <class Panel>
     static Panel* fitting(const std::vector<Variant<Panel*>>& variants) {
