@@ -530,15 +530,29 @@ private:
     Marks marks_;
 };
 
+// The walk of each page has a seed of its own, and marks as usual or after every input by turns.
+void walkPage(const Route& route, unsigned walkSeed, int steps) {
+    const auto index = static_cast<unsigned>(&route - allRoutes().data());
+    const unsigned seed = 501 + 1000 * walkSeed + index;
+    FaultWalk(route, seed, (seed + seed / 1000) % 2 == 0 ? Marks::everyInput : Marks::asUsual).run(steps);
+}
+
 TEST(FaultNet, PutsBackEveryPageExactlyUnderRoughHandling) {
     const char* steps = std::getenv("WALK_STEPS");
     const char* walkSeed = std::getenv("WALK_SEED");
-    unsigned seed = 500 + 1000 * (walkSeed ? static_cast<unsigned>(std::stoul(walkSeed)) : 0);
     for (const Route& route : allRoutes()) {
-        ++seed;
         if (route.extends || !route.form || !pageWanted(route.label)) continue;
-        FaultWalk(route, seed, (seed + seed / 1000) % 2 == 0 ? Marks::everyInput : Marks::asUsual)
-            .run(steps ? std::stoi(steps) / 4 : 12);
+        walkPage(route, walkSeed ? static_cast<unsigned>(std::stoul(walkSeed)) : 0,
+                 steps ? std::stoi(steps) / 4 : 12);
+    }
+}
+
+// Longer walks that once found a page built again that tried for another value than the one on show, in a
+// row whose elements were alike.
+TEST(FaultNet, PutsBackWhatRowsTryForAndLastNoticed) {
+    for (const auto& [label, walkSeed, steps] : {std::tuple{"Rapt", 4, 60}, std::tuple{"TRN", 5, 150}}) {
+        SCOPED_TRACE(label);
+        walkPage(*std::ranges::find(allRoutes(), label, &Route::label), walkSeed, steps);
     }
 }
 
