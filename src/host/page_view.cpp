@@ -85,15 +85,16 @@ bool show(const PageView& view, const Pages& pages) {
         if (!formOf(*pages[each])) return false;
         formOf(*pages[each])->showTab(view.tabs[each]);
     }
-    const std::vector<DragSlider*> sliders = allOf<DragSlider>(pages);
-    if (sliders.size() != view.thumbs.size()) return false;
-    for (std::size_t each = 0; each < sliders.size(); ++each) sliders[each]->rest(view.thumbs[each]);
+    // First the pop-ups, which may hold sliders of their own.
     for (const PageView::Panel& panel : view.panels) {
         std::list<Popup>& popups = pages[panel.page]->popups();
         if (panel.popup >= popups.size()) return false;
         Popup& popup = *std::next(popups.begin(), static_cast<std::ptrdiff_t>(panel.popup));
         if (!giveStates(popup.reopened(), panel.elements)) return false;
     }
+    const std::vector<DragSlider*> sliders = allOf<DragSlider>(pages);
+    if (sliders.size() != view.thumbs.size()) return false;
+    for (std::size_t each = 0; each < sliders.size(); ++each) sliders[each]->rest(view.thumbs[each]);
     pages.back()->settle();
     if (view.grip) {
         if (view.grip->slider >= sliders.size()) return false;
