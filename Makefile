@@ -25,10 +25,11 @@ bench: build/release/build.ninja
 	xvfb-run -a -s "-screen 0 1280x800x24" build/release/bench \
 		--benchmark_repetitions=7 --benchmark_enable_random_interleaving --benchmark_min_time=0.1
 
-# Debian 12's default clang-tidy, 14, cannot read the standard library's ranges. The build already fails on
-# the compiler's warnings, so here only the checks speak.
+# Debian 12's default clang-tidy, 14, cannot read the standard library's ranges. The count of the compiler's
+# warnings that it keeps to itself would bury its findings, so it is left out.
 tidy: packages build/release/build.ninja
-	find src -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy-16 --quiet --extra-arg=-w -p build/release
+	@bash -o pipefail -c "find src -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy-16 --quiet -p build/release 2>&1 \
+		| { grep -v ' warnings generated\.$$' || true; }"
 
 format: packages
 	@clang-format -i $(SOURCES)
