@@ -142,12 +142,15 @@ void App::mark() {
     // Of what may be held, only a thumb can be taken hold of again: try as soon as it is let go.
     if (stage_.held() && !holdsAThumb()) return;
     lastTried_ = kept_.back().work;
-    // A page beneath another, such as a plan beneath its illustration, keeps what it last noticed of the
-    // record, which no view holds.
-    if (pages_.size() > 1) return;
-    // The panels keep the year that they were built in.
-    Start here{entry_.record, MyGlobals,      {&page().route()}, stage_.hand(),
-               start_.year,   viewOf(pages_), start_.frameOnly};
+    // The panels keep the year that they were built in. A page beneath another, such as a plan beneath its
+    // illustration, is as it was when the adviser left it, so it takes up the record that the next was
+    // built on.
+    Start here{entry_.record, {}, stage_.hand(), start_.year, {}, {}, start_.frameOnly};
+    for (std::size_t each = 0; each < pages_.size(); ++each) {
+        here.routes.push_back(&pages_[each]->route());
+        here.records.push_back(each + 1 < pages_.size() ? pages_[each + 1]->builtOn() : MyGlobals);
+        here.views.push_back(viewOf(*pages_[each]));
+    }
     if (digestBuiltFrom(here) == kept_.back().digest) restart(std::move(here));
 }
 
@@ -185,10 +188,12 @@ void App::buildFrom(const Start& from) {
     const YearStopped year(from.year);
     MyGlobals = from.record;
     if (from.frameOnly) return buildFrame();
-    for (const Route* each : from.routes) build(*each);
-    if (from.resumed) MyGlobals = *from.resumed;
-    if (from.view && !show(*from.view, pages_))
-        throw std::logic_error("the pages were built in another shape");
+    for (std::size_t each = 0; each < from.routes.size(); ++each) {
+        build(*from.routes[each]);
+        if (from.views.empty()) continue;
+        MyGlobals = from.records[each];
+        if (!show(from.views[each], page())) throw std::logic_error("the pages were built in another shape");
+    }
 }
 
 std::size_t App::digest() const {
@@ -274,7 +279,7 @@ void App::showFrameOnly(Stage::Hand before) {
     dropPages();
     stage_.restore(lifted(before));
     buildFrame();
-    entry_ = {MyGlobals, {}, {&route("Home")}, stage_.hand()};
+    entry_ = {MyGlobals, {&route("Home")}, stage_.hand()};
     entry_.frameOnly = true;
     restart(entry_);
     page().tellFault(frameNotice);
@@ -318,7 +323,7 @@ void App::enter(const Route& target) {
         const Value inherited = target.inherits.get();
         if (target.form) forgetPlan();
         target.inherits.set(inherited);
-        entered_.emplace(Start{MyGlobals, {}, {}, stage_.hand()});
+        entered_.emplace(Start{MyGlobals, {}, stage_.hand()});
     }
     build(target);
 }

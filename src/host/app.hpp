@@ -68,12 +68,14 @@ private:
     // read, where the pointer was, and what the pages showed beyond what they build from the record.
     struct Start {
         Record record;
-        std::optional<Record> resumed;  // taken up once the pages are built, as if stored from outside
         std::vector<const Route*> routes;
         Stage::Hand hand;
         int year = currentYear();
-        std::optional<PageView> view;  // none: as they are built
-        bool frameOnly = false;        // Home's frame alone, the last resort
+        // For a page as it stood later: the record that each page takes up once it is built, as if stored
+        // from outside, and then what it held beside it. None: as they are built.
+        std::vector<Record> records;
+        std::vector<PageView> views;
+        bool frameOnly = false;  // Home's frame alone, the last resort
     };
     // An input that changed something, the digest of what it left, the year that it read, and the time
     // that the inputs kept up to it took.

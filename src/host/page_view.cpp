@@ -6,32 +6,25 @@
 namespace kavozel {
 namespace {
 
-template <class Visitor>
-void eachElement(const Pages& pages, const Visitor& visitor) {
-    for (const auto& page : pages) page->root().visit(visitor);
-}
-
 template <class Kind>
-std::vector<Kind*> allOf(const Pages& pages) {
+std::vector<Kind*> allOf(Page& page) {
     std::vector<Kind*> found;
-    eachElement(pages, [&found](Element& element) {
+    page.root().visit([&found](Element& element) {
         if (auto* kind = dynamic_cast<Kind*>(&element)) found.push_back(kind);
     });
     return found;
 }
 
-std::vector<Element*> fieldsOf(const Pages& pages) {
+std::vector<Element*> fieldsOf(Page& page) {
     std::vector<Element*> fields;
-    eachElement(pages, [&fields](Element& element) {
+    page.root().visit([&fields](Element& element) {
         if (element.takes == Takes::type) fields.push_back(&element);
     });
     return fields;
 }
 
-Form* formOf(Page& page) { return dynamic_cast<Form*>(&page); }
-
 int tabOf(Page& page) {
-    const Form* form = formOf(page);
+    const auto* form = dynamic_cast<const Form*>(&page);
     return form ? form->tabOnShow() : -1;
 }
 
@@ -53,54 +46,67 @@ bool giveStates(Element& panel, const std::vector<Element::State>& states) {
 
 }  // namespace
 
-PageView viewOf(const Pages& pages) {
+PageView viewOf(Page& page) {
     PageView view;
-    for (std::size_t each = 0; each < pages.size(); ++each) {
-        view.tabs.push_back(tabOf(*pages[each]));
-        std::vector<Value>& values = view.values.emplace_back();
-        for (const Value* kept : pages[each]->keptValues()) values.push_back(*kept);
-        std::size_t number = 0;
-        for (Popup& popup : pages[each]->popups()) {
-            if (popup.hasOpened() && popup.panel())
-                view.panels.push_back({each, number, statesOf(*popup.panel())});
-            ++number;
+    for (const Value* kept : page.keptValues()) view.values.push_back(*kept);
+    view.tab = tabOf(page);
+    std::size_t number = 0;
+    for (Popup& popup : page.popups()) {
+        if (popup.hasOpened() && popup.panel()) view.panels.push_back({number, statesOf(*popup.panel())});
+        ++number;
+    }
+    if (const auto* form = dynamic_cast<const Form*>(&page)) {
+        for (std::size_t row = 0; row < form->rows().size(); ++row) {
+            Element& group = form->rows()[row]->group();
+            if (!group.visible) view.resting.push_back({row, statesOf(group)});
+        }
+        for (std::size_t field = 0; field < form->hostFields().size(); ++field) {
+            Element& unclaimed = *form->hostFields()[field];
+            if (!unclaimed.visible) view.unclaimed.push_back({field, statesOf(unclaimed)});
         }
     }
-    const std::vector<DragSlider*> sliders = allOf<DragSlider>(pages);
+    const std::vector<DragSlider*> sliders = allOf<DragSlider>(page);
     for (std::size_t each = 0; each < sliders.size(); ++each) {
         view.thumbs.push_back(sliders[each]->thumbX());
         if (sliders[each]->dragging()) view.grip = {each, sliders[each]->grip()};
     }
-    for (const Element* field : fieldsOf(pages)) view.fields.push_back({field->caret, field->focused});
+    for (const Element* field : fieldsOf(page)) view.fields.push_back({field->caret, field->focused});
     return view;
 }
 
-bool show(const PageView& view, const Pages& pages) {
-    if (view.tabs.size() != pages.size()) return false;
-    for (std::size_t each = 0; each < pages.size(); ++each) {
-        const std::vector<Value*>& kept = pages[each]->keptValues();
-        if (kept.size() != view.values[each].size()) return false;
-        for (std::size_t value = 0; value < kept.size(); ++value) *kept[value] = view.values[each][value];
-        if (tabOf(*pages[each]) == view.tabs[each]) continue;
-        if (!formOf(*pages[each])) return false;
-        formOf(*pages[each])->showTab(view.tabs[each]);
+bool show(const PageView& view, Page& page) {
+    const std::vector<Value*>& kept = page.keptValues();
+    if (kept.size() != view.values.size()) return false;
+    for (std::size_t each = 0; each < kept.size(); ++each) *kept[each] = view.values[each];
+    if (tabOf(page) != view.tab) {
+        auto* form = dynamic_cast<Form*>(&page);
+        if (!form) return false;
+        form->showTab(view.tab);
     }
     // First the pop-ups, which may hold sliders of their own.
     for (const PageView::Panel& panel : view.panels) {
-        std::list<Popup>& popups = pages[panel.page]->popups();
-        if (panel.popup >= popups.size()) return false;
-        Popup& popup = *std::next(popups.begin(), static_cast<std::ptrdiff_t>(panel.popup));
+        if (panel.number >= page.popups().size()) return false;
+        Popup& popup = *std::next(page.popups().begin(), static_cast<std::ptrdiff_t>(panel.number));
         if (!giveStates(popup.reopened(), panel.elements)) return false;
     }
-    const std::vector<DragSlider*> sliders = allOf<DragSlider>(pages);
+    // A row or a field that is not on show comes back laid out afresh, but until then keeps where it last
+    // stood.
+    const auto* form = dynamic_cast<const Form*>(&page);
+    if (!form && !(view.resting.empty() && view.unclaimed.empty())) return false;
+    for (const PageView::Panel& resting : view.resting) {
+        if (resting.number >= form->rows().size()) return false;
+        if (!giveStates(form->rows()[resting.number]->group(), resting.elements)) return false;
+    }
+    for (const PageView::Panel& unclaimed : view.unclaimed) {
+        if (unclaimed.number >= form->hostFields().size()) return false;
+        if (!giveStates(*form->hostFields()[unclaimed.number], unclaimed.elements)) return false;
+    }
+    const std::vector<DragSlider*> sliders = allOf<DragSlider>(page);
     if (sliders.size() != view.thumbs.size()) return false;
     for (std::size_t each = 0; each < sliders.size(); ++each) sliders[each]->rest(view.thumbs[each]);
-    pages.back()->settle();
-    if (view.grip) {
-        if (view.grip->slider >= sliders.size()) return false;
-        sliders[view.grip->slider]->hold(view.grip->offset);
-    }
-    const std::vector<Element*> fields = fieldsOf(pages);
+    page.settle();
+    if (view.grip) sliders.at(view.grip->slider)->hold(view.grip->offset);
+    const std::vector<Element*> fields = fieldsOf(page);
     if (fields.size() != view.fields.size()) return false;
     for (std::size_t each = 0; each < fields.size(); ++each) {
         fields[each]->caret = view.fields[each].caret;

@@ -322,6 +322,22 @@ TEST(FaultNet, StartsAfreshFromThePageAsItStands) {
     for (const char* field : {"ADB_txt", "KRB_txt"})
         adviser.type(std::string("TotalRiderPrem_MC.") + field, "4321");
     EXPECT_EQ(adviser.app().inputsKept(), 0) << "typing in an open pop-up";
+    // Pages that lie over a plan: its illustration, and the fund allocation with its sliders.
+    Adviser illustrated("QN");
+    illustrated.app().markAfter(std::chrono::microseconds(0));
+    illustrated.slide("Entry age", 44);
+    illustrated.click("GoTo_Illustration_BTN");
+    EXPECT_EQ(illustrated.app().inputsKept(), 0) << "a plan beneath its illustration";
+    Adviser allocating("CV");
+    allocating.app().markAfter(std::chrono::microseconds(0));
+    allocating.click("TabFunds_BTN");
+    allocating.choose("Invest in", "An allocation over several funds");
+    allocating.click("ChangeAllocation_BTN");
+    ASSERT_EQ(allocating.page(), "FundAllocation");
+    allocating.drag("SliderFund02_mc", 220);
+    allocating.drag("SliderFund01_mc", 100);
+    EXPECT_EQ(allocating.app().inputsKept(), 0) << "the fund allocation over its plan";
+
     adviser.click("TotalRiderPrem_MC.EC_Close_mc");
     adviser.choose("Estimate", "EP estimate");
     EXPECT_EQ(adviser.app().inputsKept(), 0) << "a value that the page keeps of its own";

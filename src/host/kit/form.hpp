@@ -85,6 +85,8 @@ public:
     Element& rowLayer() { return *rowLayer_; }
     const Element& card() const { return *card_; }
     const std::vector<std::unique_ptr<Row>>& rows() const { return rows_; }
+    // The text fields that rows claim, in the order in which they were made.
+    const std::vector<Element*>& hostFields() const { return fields_; }
 
 private:
     void append(std::unique_ptr<Row> row);

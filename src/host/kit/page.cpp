@@ -28,7 +28,7 @@ std::string channelChip() {
 }  // namespace
 
 Page::Page(Navigator& navigator, const Route& route, Page* beneath)
-    : navigator_(navigator), route_(route), beneath_(beneath) {
+    : navigator_(navigator), route_(route), beneath_(beneath), builtOn_(MyGlobals) {
     root_.rect = canvas;
     root_.style = &theme::ground;
     body_ = &root_.add();

@@ -7,6 +7,7 @@
 #include "host/kit/quote.hpp"
 #include "host/kit/route.hpp"
 #include "record/live.hpp"
+#include "record/my_globals.hpp"
 #include "widgets/dialog.hpp"
 #include "widgets/info.hpp"
 
@@ -54,6 +55,8 @@ public:
     // The plan's own page: this one, or the lowest beneath it.
     Page& plan() { return beneath_ ? beneath_->plan() : *this; }
     const Quote& quote() const { return quote_; }
+    // The record as it stood when the page was built.
+    const Record& builtOn() const { return builtOn_; }
 
     Element& root() { return root_; }
     Element& body() { return *body_; }
@@ -113,6 +116,7 @@ private:
     std::map<Operation, std::function<void()>> operations_;
     std::vector<std::shared_ptr<void>> kept_;
     std::vector<Value*> values_;
+    Record builtOn_;
 };
 
 // A name for the button with this caption: "Key features" gives "KeyFeatures_BTN".

@@ -48,6 +48,8 @@ public:
     // Offered and not covered: it plays a part in the result.
     bool live() const { return live_; }
     bool displayed() const { return group_.visible; }
+    // Its elements, which keep the places that they were last given while the row is not on show.
+    Element& group() const { return group_; }
     // What the row keeps of its own beside its elements, such as the value that it tries for; a kind that
     // keeps more adds it.
     virtual void addState(Digest& digest) const;
