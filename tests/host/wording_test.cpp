@@ -53,6 +53,17 @@ auto lineOf(std::string label) {
     return [label](Adviser& adviser) { return label + ": " + adviser.line(label); };
 }
 
+// The message line on which a page says why a choice has changed.
+std::string notice(Adviser& adviser) { return adviser.text("errorMsg_txt"); }
+
+// Chooses each option in turn, then takes the entry age to the one given.
+auto choosingThenAt(std::vector<std::pair<std::string, std::string>> choices, double age) {
+    return [choices, age](Adviser& adviser) {
+        for (const auto& [row, option] : choices) adviser.choose(row, option);
+        adviser.slide("Entry age", age);
+    };
+}
+
 void pickHalvenor(Adviser& adviser) {
     adviser.click("ChooseProduct_BTN");
     adviser.click("PopUpECProducts_mc.HTP_MC");
@@ -310,6 +321,70 @@ const std::vector<Wording> wordings = {
      .where = "the sum assured held, beside the further cover needed",
      .read = lineOf("Sum assured held"),
      .shows = "Sum assured held: ₹ 10,00,000"},
+    // Why a choice now holds another option: an age, or a choice above it, no longer allows the one held.
+    // Where one change takes two options away, both are said.
+    {.page = "QN",
+     .where = "an age past 65, which takes Option 3 and 10 Pay away",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.choose("Plan option", "Option 3");
+             adviser.click("AgeBand_BTN");
+             adviser.slide("Entry age", 66);
+         },
+     .read = notice,
+     .shows = "Option 3 is for entry ages up to 65, so the plan option is now Option 1. 10 Pay is for entry "
+              "ages up to 65, so the premium-paying term is now 5 Pay."},
+    {.page = "QN",
+     .where = "an age past 50, which takes paying until 60 away",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.choose("Premium-paying term", "Pay till Age 60");
+             adviser.click("AgeBand_BTN");
+         },
+     .read = notice,
+     .shows = "Pay till Age 60 is for entry ages up to 50, so the premium-paying term is now 10 Pay."},
+    {.page = "QN",
+     .where = "Option 3, which takes regular pay away",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.choose("Premium-paying term", "Regular");
+             adviser.choose("Plan option", "Option 3");
+         },
+     .read = notice,
+     .shows = "Option 3 is paid for 5, 10 or 12 years, so the premium-paying term is now 10 Pay."},
+    {.page = "QNP",
+     .where = "an age past 65, which takes 12 Pay away",
+     .reach = choosingThenAt({{"Premium-paying term", "12 Pay"}}, 66),
+     .read = notice,
+     .shows = "12 Pay is for entry ages up to 65, so the premium-paying term is now 5 Pay."},
+    {.page = "DLV",
+     .where = "an age past 50, which takes regular pay away",
+     .reach = choosingThenAt({{"Premium-paying term", "Regular Pay"}}, 51),
+     .read = notice,
+     .shows = "Regular Pay is for entry ages up to 50, so the premium-paying term is now 10 Pay."},
+    {.page = "DLV",
+     .where = "an age past 55, which takes paying until 60 away",
+     .reach = choosingThenAt({{"Premium-paying term", "Pay till Age 60"}}, 56),
+     .read = notice,
+     .shows = "Pay till Age 60 is for entry ages up to 55, so the premium-paying term is now 10 Pay."},
+    {.page = "HTPen",
+     .where = "an age under 45, which takes the immediate annuity away",
+     .reach = choosingThenAt({{"Annuity type", "Immediate Life Annuity"}}, 44),
+     .read = notice,
+     .shows = "Immediate Life Annuity is for entry ages from 45, so the annuity type is now Deferred Life "
+              "Annuity (GA-I) with ROP."},
+    {.page = "TDWL",
+     .where = "an age past 50, which takes the shortest term away",
+     .reach = choosingThenAt({{"Paying and policy term", "5 years"}}, 51),
+     .read = notice,
+     .shows = "The 5-year term is for entry ages up to 50, so the paying and policy term is now 12 years."},
+    {.page = "HT",
+     .where = "a child's age, which takes a goal's longer pairs away",
+     .reach = choosingThenAt({{"Start from", "A goal"}}, 8),
+     .read = notice,
+     .shows =
+         "PPT 10, PT 20 is not on offer for a goal at age 8, so the paying and policy term is now PPT 5, "
+         "PT 11."},
 };
 
 TEST(Wording, EachTextReadsAsTheHostNowWritesIt) {

@@ -17,6 +17,12 @@ bool deferred() { return !type().immediate; }
 const htpen::PayOption* payOption() { return htpen::payOptionOf(MyGlobals.PlanOption.text()); }
 bool paidOnce() { return payOption() && payOption()->once; }
 
+// An annuity that starts at once, which a younger age takes away.
+std::string typeGone(const Option& gone, const Option& now) {
+    return takenAway(gone.shown().text() + " is for entry ages from " + plainText(htpen::youngestImmediate),
+                     "annuity type", now.shown().text());
+}
+
 // A deferred type asks for single pay whatever the pay option is, so this goes by PlanOption.
 void setTermBounds() {
     if (paidOnce()) {
@@ -83,7 +89,8 @@ void htPenPage(Form& form) {
     addCoverage(form, PopUpHTPenCoverage_MC_1116(), SliderHTPen_2ndAge_mc_1115());
     form.choice("Annuity type", {{PopUpHTPenTypePlan34_MC_1121(), ageUpTo(htpen::youngestImmediate - 1)},
                                  {PopUpHTPenTypePlan_MC_1120()}})
-        .opens(deferredAnnuityGA1);
+        .opens(deferredAnnuityGA1)
+        .saysWhenDropped("errorMsg_txt", typeGone);
     form.choice("Payment option", PopUpPremPayOpt_HTPen_MC_1119()).when(deferred).inPanel("PremPayOption_MC");
     form.slider("Premium-paying term", HTPenSliderPPT_MC_1118())
         .opens(10)

@@ -32,8 +32,8 @@ std::string droppedOption(const Option& dropped, const Option& now) {
     const std::string ages = planOptionOf(dropped.storedValue().text()).forLife
                                  ? "from " + plainText(youngestForLifeIncome)
                                  : fromTo(youngestForIncome, oldestForIncome);
-    return dropped.shown().text() + " is for entry ages " + ages + ", so the plan option is now " +
-           now.shown().text() + ".";
+    return takenAway(dropped.shown().text() + " is for entry ages " + ages, "plan option",
+                     now.shown().text());
 }
 
 Savings terms() { return paysIncome() ? paying(afterTerm(incomeYears)) : maturing(); }
