@@ -367,6 +367,60 @@ const std::vector<Wording> wordings = {
      .reach = choosingThenAt({{"Premium-paying term", "Pay till Age 60"}}, 56),
      .read = notice,
      .shows = "Pay till Age 60 is for entry ages up to 55, so the premium-paying term is now 10 Pay."},
+    {.page = "KVT",
+     .where = "an age past 65, which takes the income and its paying term away",
+     .reach = choosingThenAt({{"Plan option", "Life Income Option"}, {"Premium-paying term", "10 Pay"}}, 70),
+     .read = notice,
+     .shows =
+         "Life Income Option is for entry ages up to 55, so the plan option is now Life Option. After age "
+         "65, premiums are paid for 5 years or throughout, so the premium-paying term is now 5 Pay."},
+    {.page = "KVT",
+     .where = "an age past 65, which takes the loan cover away",
+     .reach = choosingThenAt({{"Plan option", "Credit Protect Option"}}, 66),
+     .read = notice,
+     .shows = "Credit Protect Option is for entry ages up to 65, so the plan option is now Life Option."},
+    {.page = "KVT",
+     .where = "the income, which takes regular pay away",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.choose("Premium-paying term", "Regular Pay");
+             adviser.choose("Plan option", "Life Income Option");
+         },
+     .read = notice,
+     .shows =
+         "The Life Income Option is paid for 5 to 15 years, or until age 60, so the premium-paying term is "
+         "now 10 Pay."},
+    {.page = "KVT",
+     .where = "an age past 50 under the income, which leaves its two shortest terms",
+     .reach = choosingThenAt({{"Plan option", "Life Income Option"}, {"Premium-paying term", "12 Pay"}}, 51),
+     .read = notice,
+     .shows =
+         "After age 50, the Life Income Option is paid for 5 or 10 years, so the premium-paying term is now "
+         "10 years."},
+    {.page = "KVT",
+     .where = "an age of 50, at which paying until 60 would end after the latest income start",
+     .reach =
+         [](Adviser& adviser) {
+             choosingThenAt({{"Plan option", "Life Income Option"}}, 49)(adviser);
+             adviser.choose("Premium-paying term", "Pay til 60");
+             adviser.slide("Entry age", 50);
+         },
+     .read = notice,
+     .shows =
+         "Pay til 60 takes at least 16 years of premiums, which must end by age 65, so the premium-paying "
+         "term is now 10 Pay."},
+    // Its 10 years are the same paying term under another name, so only the plan option is said to go.
+    {.page = "KVT",
+     .where = "an age past 55, which takes the income away from a term of 10 years",
+     .reach =
+         [](Adviser& adviser) {
+             choosingThenAt({{"Plan option", "Life Income Option"}, {"Premium-paying term", "10 Pay"}},
+                            52)(adviser);
+             adviser.slide("Entry age", 56);
+         },
+     .read = notice,
+     .shows = "Life Income Option is for entry ages up to 55, so the plan option is now Life Option.",
+     .never = "premium-paying term"},
     {.page = "HTPen",
      .where = "an age under 45, which takes the immediate annuity away",
      .reach = choosingThenAt({{"Annuity type", "Immediate Life Annuity"}}, 44),
@@ -385,6 +439,18 @@ const std::vector<Wording> wordings = {
      .shows =
          "PPT 10, PT 20 is not on offer for a goal at age 8, so the paying and policy term is now PPT 5, "
          "PT 11."},
+    // The option's own refusal says why, so nothing else does.
+    {.page = "HT",
+     .where = "an age past 60 through an agent, which refuses a goal's 20-year term",
+     .reach =
+         [](Adviser& adviser) {
+             choosingThenAt({{"Start from", "A goal"}}, 55)(adviser);
+             adviser.choose("Paying and policy term", "PPT 10, PT 20");
+             adviser.slide("Entry age", 61);
+         },
+     .read = [](Adviser& adviser) { return notice(adviser) + " | " + adviser.text("ErrorMsg_Text"); },
+     .shows = "Policy Term 20 cannot be selected for<br>age 61 years",
+     .never = "not on offer"},
 };
 
 TEST(Wording, EachTextReadsAsTheHostNowWritesIt) {

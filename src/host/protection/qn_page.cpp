@@ -25,13 +25,11 @@ std::string optionGone(const Option& gone, const Option& now) {
 
 std::string payingTermGone(const Option& gone, const Option& now) {
     static const Choice upToLimitedPayAge = PopUpTovraAge65PPT_mc_309();
-    const bool beyondLimitedPay = std::ranges::any_of(
-        upToLimitedPayAge.options, [&gone](const Option& each) { return each.button == gone.button; });
     const std::string because =
         coversToEndAge()
             ? std::string(planChosen().stored) + " is paid for " + listOf(limitedPayingTerms) + " years"
             : gone.shown().text() + " is for entry ages up to " +
-                  plainText(beyondLimitedPay ? lastLimitedPayAge : lastUsualAge);
+                  plainText(listsLike(upToLimitedPayAge, gone) ? lastLimitedPayAge : lastUsualAge);
     return takenAway(because, "premium-paying term", now.shown().text());
 }
 
