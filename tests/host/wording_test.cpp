@@ -70,7 +70,7 @@ void pickHalvenor(Adviser& adviser) {
 }
 
 // One wording of the host's own: the page, how the adviser gets to the text, what must be read there, and
-// the earlier wording that must not be.
+// the earlier wording that must not be; in the agency's channel unless another is named.
 struct Wording {
     std::string page;
     std::string where;
@@ -78,6 +78,7 @@ struct Wording {
     std::function<std::string(Adviser&)> read = screenText;
     std::string shows;
     std::string never;
+    const char* channel = "Agency";
 };
 
 const std::vector<Wording> wordings = {
@@ -421,6 +422,53 @@ const std::vector<Wording> wordings = {
      .read = notice,
      .shows = "Life Income Option is for entry ages up to 55, so the plan option is now Life Option.",
      .never = "premium-paying term"},
+    {.page = "KVT_WholeLife",
+     .where = "an age past 55, which takes paying until 60 away",
+     .reach = choosingThenAt({}, 56),
+     .read = notice,
+     .shows = "Pay till Age 60 is for entry ages up to 55, so the premium-paying term is now 5 Pay."},
+    {.page = "HMW",
+     .where = "an age of 60, which leaves no room for the cover to outlast 10 years of premiums",
+     .reach = choosingThenAt({{"Premium-paying term", "10"}}, 60),
+     .read = notice,
+     .shows = "Paying for 10 years needs cover beyond age 70, so the premium-paying term is now 5 years."},
+    {.page = "ORS",
+     .where = "an infant's age, which takes the 15-year terms away",
+     .reach = choosingThenAt({{"Paying and policy term", "PPT 6, PT 15 years"}}, 2),
+     .read = notice,
+     .shows =
+         "PPT 6, PT 15 years is for entry ages 3 to 55, so the paying and policy term is now PPT 8, PT 18 "
+         "years."},
+    {.page = "ORS",
+     .where = "an age past 55, which takes a goal's five-year terms away",
+     .reach = choosingThenAt({{"Start from", "A goal"}, {"Horizon", "6 Years, PPT 5, PT 20"}}, 56),
+     .read = notice,
+     .shows =
+         "6 Years, PPT 5, PT 20 is for entry ages up to 55, so the horizon is now 9 Years, PPT 8, PT 18."},
+    {.page = "STMK_POS",
+     .where = "a child's age, which takes the shortest pair away",
+     .reach = choosingThenAt({{"Paying and policy term", "PPT 5, PT 10 years"}}, 17),
+     .read = notice,
+     .shows =
+         "PPT 5, PT 10 years is for entry ages 18 to 50, so the paying and policy term is now PPT 10, PT 20 "
+         "years."},
+    {.page = "STMK_POS",
+     .where = "an age past 55, which takes the longest pair away",
+     .reach = choosingThenAt({}, 56),
+     .read = notice,
+     .shows =
+         "PPT 10, PT 20 years is for entry ages up to 55, so the paying and policy term is now PPT 6, PT 12 "
+         "years."},
+    {.page = "STMK",
+     .where = "regular pay at the partner bank, which takes the shorter paying terms away",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.choose("Premium-paying term", "5");
+             adviser.choose("Payment option", "Regular Pay");
+         },
+     .read = notice,
+     .shows = "Regular Pay is paid for 10 or 12 years, so the premium-paying term is now 10 years.",
+     .channel = "Lomer Bank"},
     {.page = "HTPen",
      .where = "an age under 45, which takes the immediate annuity away",
      .reach = choosingThenAt({{"Annuity type", "Immediate Life Annuity"}}, 44),
@@ -456,7 +504,7 @@ const std::vector<Wording> wordings = {
 TEST(Wording, EachTextReadsAsTheHostNowWritesIt) {
     for (const Wording& wording : wordings) {
         SCOPED_TRACE(wording.page + ", " + wording.where);
-        Adviser adviser(wording.page);
+        Adviser adviser(wording.page, wording.channel);
         if (wording.reach) {
             // Read before the step too, so that the step is what brings the text.
             EXPECT_EQ(wording.read(adviser).find(wording.shows), std::string::npos) << "before the step";

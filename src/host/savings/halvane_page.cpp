@@ -28,7 +28,7 @@ std::string termsOnOffer() {
 // For a goal the pairs on offer depend on the age as well as the channel.
 std::string goalPairGone(const Option& gone, const Option& now) {
     return takenAway(gone.shown().text() + " is not on offer for a goal at " + ageText(MyGlobals.CurrentAge),
-                     "paying and policy term", now.shown().text());
+                     pairInASentence, now.shown().text());
 }
 
 Savings terms() { return paying(afterTerm(incomeYears)); }

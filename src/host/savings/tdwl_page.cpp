@@ -21,7 +21,7 @@ std::string termsOf(int multiple) {
 std::string termGone(const Option&, const Option& now) {
     return takenAway("The " + plainText(shortestTerm) + "-year term is for entry ages up to " +
                          plainText(oldestForShortestTerm),
-                     "paying and policy term", now.shown().text());
+                     pairInASentence, now.shown().text());
 }
 
 Article keyFeatures() {
