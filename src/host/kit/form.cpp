@@ -135,7 +135,6 @@ void Form::leave(const std::string& line, std::string text) {
 }
 
 void Form::announce(const std::string& line, std::string text) {
-    if (text.empty()) return;
     // The moves of the drag that left the messages add to them.
     if (!std::exchange(leftByInput_, true) && !leftInDrag_) left_.clear();
     std::string& left = left_[line];

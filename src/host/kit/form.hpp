@@ -62,7 +62,7 @@ public:
     // line, as what one input leaves twice on a line does. A replay of the input leaves nothing.
     void leave(const std::string& line, std::string text);
     // One that settling leaves, as an input would, on a change that it made itself. The caller leaves it
-    // once, on the settling that made the change. An empty text leaves nothing.
+    // once, on the settling that made the change.
     void announce(const std::string& line, std::string text);
     void footnote(const std::string& name);
     // Where the footnotes that are on show begin: a page's own notes stand above it.
