@@ -483,6 +483,82 @@ const std::vector<Wording> wordings = {
                              60),
      .read = notice,
      .shows = "The policy must end by age 80, so the paying and policy term is now PPT 7, PT 15 years."},
+    {.page = "HTP",
+     .where = "a child's age, which takes the illness cover away",
+     .reach = choosingThenAt({{"Plan option", "Regular Income + Critical Illness"}}, 17),
+     .read = notice,
+     .shows =
+         "Regular Income + Critical Illness is for entry ages from 18, so the plan option is now Regular "
+         "Income."},
+    {.page = "HTP",
+     .where = "the illness cover, which takes single pay away",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.choose("Payment option", "Single Pay");
+             adviser.choose("Plan option", "Regular Income + Critical Illness");
+         },
+     .read = notice,
+     .shows =
+         "Regular Income + Critical Illness is not paid by a single premium, so the payment option is now "
+         "Limited Pay."},
+    {.page = "HTS",
+     .where = "an age past 60, which takes the immediate income away",
+     .reach = choosingThenAt({{"Plan variant", "Immediate Income"}}, 61),
+     .read = notice,
+     .shows =
+         "Immediate Income is for entry ages up to 60, so the plan variant is now Deferred Income with ROP."},
+    {.page = "HTS",
+     .where = "an age past 55, at which the immediate income's longer term would end too late",
+     .reach = choosingThenAt({{"Plan variant", "Immediate Income"}, {"Policy term", "30"}}, 56),
+     .read = notice,
+     .shows = "The policy must end by age 85, so the policy term is now 25 years."},
+    {.page = "HTS",
+     .where = "the shortest paying term through the bank that sells only the shorter immediate term",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.choose("Plan variant", "Immediate Income");
+             adviser.choose("Policy term", "30");
+             adviser.slide("Premium-paying term", 5);
+         },
+     .read = notice,
+     .shows =
+         "Through NRVK Bank, paying for 5 years takes the 25-year term, so the policy term is now 25 years.",
+     .channel = "NRVK Bank"},
+    {.page = "HTRR",
+     .where = "a joint life, which takes the pension on one life away",
+     .reach = [](Adviser& adviser) { adviser.choose("Coverage", "Joint Life"); },
+     .read = notice,
+     .shows = "Solo Pension is on one life, so the policy option is now Duo Pension."},
+    {.page = "HTRR",
+     .where = "the pension that gives capital back, which takes single pay away",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.click("TabTermsAndPremium_BTN");
+             adviser.choose("Payment option", "Single Pay");
+             adviser.click("TabLivesAndOptions_BTN");
+             adviser.choose("Policy option", "Duo Pension Plus");
+         },
+     .read = notice,
+     .shows = "Duo Pension Plus has no single pay, so the payment option is now Limited Pay."},
+    {.page = "STMK_WLI",
+     .where = "a single life outside the agency, which takes single pay away",
+     .reach =
+         [](Adviser& adviser) {
+             adviser.choose("Plan option", "Whole Life Income – Joint Life");
+             adviser.choose("Premium-paying term", "Single Pay");
+             adviser.choose("Plan option", "Whole Life Income – Single Life");
+         },
+     .read = notice,
+     .shows =
+         "Whole Life Income – Single Life is paid for 5, 6 or 10 years, so the premium-paying term is now "
+         "Five Pay.",
+     .channel = "Calder Bank"},
+    {.page = "CV",
+     .where = "regular pay, which takes the shorter paying terms away",
+     .reach = [](Adviser& adviser) { adviser.choose("Payment option", "Regular Pay"); },
+     .read = notice,
+     .shows = "Regular Pay is paid throughout a term of 15 or 20 years, so the premium-paying term is now 15 "
+              "Pay."},
     {.page = "HTPen",
      .where = "an age under 45, which takes the immediate annuity away",
      .reach = choosingThenAt({{"Annuity type", "Immediate Life Annuity"}}, 44),
