@@ -103,6 +103,7 @@ void countIncomeYears() { MyGlobals.IncomeTerm = MyGlobals.PT - MyGlobals.HTS_In
 
 void bindOperations(Form& form) {
     using enum Operation;
+    // These inputs take the longer term away themselves, where its row would have, so they say so too.
     for (const Operation operation : {HTS_Max_PT2, HTS_Max_PT3, HTS_Max_PT_NRVK_All, NRVK_MinMax}) {
         form.on(operation, [&form] {
             const bool longer = MyGlobals.PT == longerImmediateTerm;
