@@ -1,5 +1,7 @@
 #include "savings/term_pair.hpp"
 
+#include <algorithm>
+
 #include "record/my_globals.hpp"
 
 namespace kavozel {
@@ -7,6 +9,10 @@ namespace kavozel {
 std::string TermPair::shortText() const { return "PPT " + plainText(paying) + ", PT " + plainText(policy); }
 
 std::string TermPair::text() const { return shortText() + " years"; }
+
+bool holds(std::span<const TermPair> pairs, TermPair pair) {
+    return std::ranges::find(pairs, pair) != pairs.end();
+}
 
 int payingTermForHorizon(double horizon) {
     int paying = horizonPairs[0].paying;

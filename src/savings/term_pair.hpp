@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "widgets/choice.hpp"
 
 namespace kavozel {
@@ -11,7 +13,12 @@ struct TermPair {
 
     std::string shortText() const;  // "PPT 5, PT 12"
     std::string text() const;       // "PPT 5, PT 12 years"
+
+    bool operator==(const TermPair&) const = default;
 };
+
+// Whether a set of pairs holds this one.
+bool holds(std::span<const TermPair> pairs, TermPair pair);
 
 // The pairs of the horizon pop-ups that LQM and STMK have in common.
 inline constexpr TermPair horizonPairs[] = {{7, 15}, {10, 21}, {12, 25}};

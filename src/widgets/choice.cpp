@@ -19,6 +19,11 @@ Option optionNamed(const std::string& stem, Phrase shown, Action action) {
             .action = std::move(action)};
 }
 
+bool listsLike(const Choice& choice, const Option& option) {
+    return std::ranges::any_of(choice.options,
+                               [&option](const Option& each) { return each.button == option.button; });
+}
+
 ChoicePopup::ChoicePopup(Choice choice, HostScreen& host) : choice_(std::move(choice)), host_(host) {
     className = choice_.name;
     name = choice_.placedAs.empty() ? instanceName(className) : choice_.placedAs;

@@ -41,6 +41,9 @@ struct Choice {
     std::vector<Option> options;
 };
 
+// Whether the choice lists an option with this one's button, as another list of the same options does.
+bool listsLike(const Choice& choice, const Option& option);
+
 class ChoicePopup : public Element {
 public:
     ChoicePopup(Choice choice, HostScreen& host);

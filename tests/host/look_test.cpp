@@ -67,6 +67,14 @@ const Case cases[] = {
          }
      },
      "Yes"},
+    {"a notice below seven rows, above the footnote", "HTPen",
+     [](Adviser& adviser) {
+         adviser.choose("Annuity type", "Immediate Life Annuity");
+         adviser.slide("Entry age", 44);
+     },
+     "Immediate Life Annuity is for entry ages from 45, so the annuity type is now Deferred Life Annuity "
+     "(GA-I) "
+     "with ROP."},
     {"a list whose panel does not mark its buttons", "DLV",
      [](Adviser& adviser) {
          adviser.slide("Entry age", 55);

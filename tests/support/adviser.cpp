@@ -35,6 +35,20 @@ void Adviser::slide(std::string_view label, double value) {
     drag(slider.path(), slider.description().positionOf(value));
 }
 
+void Adviser::slideThrough(std::string_view label, std::initializer_list<double> values,
+                           const std::function<void(double)>& each) {
+    const DragSlider& slider = rowOfKind<SliderRow>(label).slider();
+    Element& thumb = find(slider.path() + ".thumb");
+    const Point from = Robot::grip(thumb);
+    const double slid = thumb.x;
+    press(thumb.path());
+    for (const double value : values) {
+        move({from.x + slider.description().positionOf(value) - slid, from.y});
+        each(value);
+    }
+    release();
+}
+
 ChoicePopup& Adviser::openList(std::string_view label) {
     click(rowOfKind<ChoiceRow>(label).box().path());
     return static_cast<ChoicePopup&>(*app_->page().openPopup()->panel());

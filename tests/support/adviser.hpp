@@ -21,6 +21,9 @@ public:
     // The row with this label on the tab on show, or null.
     Row* row(std::string_view label);
     void slide(std::string_view label, double value);
+    // Takes a slider's thumb through these values in one press, and calls `each` after each move.
+    void slideThrough(std::string_view label, std::initializer_list<double> values,
+                      const std::function<void(double)>& each);
     // Clicks the option that shows, or is labelled with, this text.
     void choose(std::string_view label, std::string_view option);
     // The shown texts of the options on offer.

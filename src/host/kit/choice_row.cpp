@@ -13,6 +13,11 @@ std::string stemOf(const std::string& path) {
     return field.substr(0, field.rfind('_'));
 }
 
+// Another list may carry an option under its own name, by its button.
+bool sameOption(const Option& one, const Option& other) {
+    return one.storedValue().sameAs(other.storedValue()) || one.button == other.button;
+}
+
 }  // namespace
 
 ChoiceRow::ChoiceRow(Form& form, Phrase label, const std::vector<Variant<Choice>>& variants)
@@ -171,7 +176,7 @@ void ChoiceRow::replay() {
     wish_ = chosen_->shown();
     wishedButton_ = chosen_->button;
     if (into_) into_.set(chosen_->storedValue());
-    if (dropWords_ && onShow_ && !onShow_->storedValue().sameAs(chosen_->storedValue()))
+    if (dropWords_ && onShow_ && onShow_ != refused_ && !sameOption(*onShow_, *chosen_))
         form_.announce(dropLine_, dropWords_(*onShow_, *chosen_));
 }
 

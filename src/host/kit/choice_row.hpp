@@ -23,7 +23,8 @@ public:
     ChoiceRow& wide();
     // Where settling takes away the option on show, because the rows above no longer allow it, it says
     // so on this line until the adviser's next change, in these words about the option gone and the one
-    // that took its place.
+    // that took its place; empty words say nothing. It says nothing where the option's own refusal says
+    // why, nor where another list carries the option on, by its stored value or its button.
     ChoiceRow& saysWhenDropped(std::string line,
                                std::function<std::string(const Option&, const Option&)> words);
 

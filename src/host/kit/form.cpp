@@ -135,8 +135,10 @@ void Form::leave(const std::string& line, std::string text) {
 }
 
 void Form::announce(const std::string& line, std::string text) {
-    if (!std::exchange(leftByInput_, true)) left_.clear();
-    left_[line] = std::move(text);
+    // The moves of the drag that left the messages add to them.
+    if (!std::exchange(leftByInput_, true) && !leftInDrag_) left_.clear();
+    std::string& left = left_[line];
+    if (left.find(text) == std::string::npos) left += (left.empty() ? "" : " ") + text;
 }
 
 void Form::footnote(const std::string& name) {

@@ -58,7 +58,8 @@ public:
     Row& warn(const std::string& line, Condition holds, Phrase text);
     void clearMessages();
     // A message that an input leaves on a message line, which lasts until the next input changes a row;
-    // the moves of a drag that left it are a part of that input. A replay of the input leaves nothing.
+    // the moves of a drag that left it are a part of that input, and what they leave follows it on the
+    // line, as what one input leaves twice on a line does. A replay of the input leaves nothing.
     void leave(const std::string& line, std::string text);
     // One that settling leaves, as an input would, on a change that it made itself. The caller leaves it
     // once, on the settling that made the change.

@@ -38,6 +38,10 @@ std::string fromTo(double first, double last) { return plainText(first) + " to "
 
 std::string upToAge(double age) { return "up to " + ageText(age); }
 
+std::string takenAway(const std::string& because, const std::string& what, const std::string& now) {
+    return because + ", so the " + what + " is now " + now + ".";
+}
+
 std::string listOf(const std::vector<std::string>& items, const std::string& lastJoint) {
     std::string list;
     for (std::size_t i = 0; i < items.size(); ++i) {

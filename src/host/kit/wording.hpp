@@ -17,6 +17,10 @@ std::string ageText(double age);                // "age 60"
 std::string fromTo(double first, double last);  // "18 to 70"
 std::string upToAge(double age);                // "up to age 65"
 
+// "Regular Income is for entry ages 18 to 60, so the plan option is now Endowment.": why a choice no
+// longer holds the option that it held, what the choice is, and the option that it holds now.
+std::string takenAway(const std::string& because, const std::string& what, const std::string& now);
+
 // The sign that percent writes, and that stands against a figure that is a whole percent.
 inline constexpr const char* percentSign = "%";
 

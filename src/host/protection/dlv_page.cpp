@@ -44,6 +44,15 @@ Article faq() {
 // Paying until 60 would be over too soon at the later ages.
 bool paysLongEnough() { return MyGlobals.DLV_PPT == singlePay || MyGlobals.PPT2 >= shortestLimitedPay; }
 
+// Throughout the term is for the younger ages, and until payUntilAge for those who would still pay for
+// shortestLimitedPay years or more.
+std::string payingTermGone(const Option& gone, const Option& now) {
+    const int lastAge =
+        gone.storedValue() == regularPay ? lastRegularPayAge : payUntilAge - shortestLimitedPay;
+    return takenAway(gone.shown().text() + " is for entry ages up to " + plainText(lastAge),
+                     "premium-paying term", now.shown().text());
+}
+
 void boundOwnTerm() {
     MyGlobals.DLV_PPT = limitedPay;
     MyGlobals.PT_Max = coverEndAge - MyGlobals.CurrentAge;
@@ -71,6 +80,7 @@ void dlvPage(Form& form) {
                 {{PopUpDLV_PPT_mc_368(), ageUpTo(lastRegularPayAge)}, {PopUpDLV_PPT2_mc_369()}})
         .opens("10 Pay")
         .provided(paysLongEnough)
+        .saysWhenDropped("errorMsg_txt", payingTermGone)
         .when(is(MyGlobals.DLV_WhichOption, standardTerms));
     form.rule(boundOwnTerm).when(is(MyGlobals.DLV_WhichOption, ownTerm));
     form.slider("Premium-paying term", DLVSliderPPT_MC_370())

@@ -25,6 +25,12 @@ Article keyFeatures() {
                                  years(longestHmwTerm()) + "."}}};
 }
 
+// With limited pay the cover outlasts the premiums, and it ends by coverEndAge.
+std::string limitedTermGone(const Option& gone, const Option&) {
+    return takenAway("Paying for " + years(gone.shown()) + " needs cover beyond " + ageText(coverEndAge),
+                     "premium-paying term", years(MyGlobals.PPT2));
+}
+
 // What the choice of a limited term would otherwise set.
 void boundSingleOrRegularPay() {
     MyGlobals.HMW_PPT = MyGlobals.PlanOption;
@@ -45,6 +51,7 @@ void hmwPage(Form& form) {
                                        Operation::HMW_RegularPay_Select},
                         .limited = PopUpHMW_PPT_mc_596(),
                         .limitedFits = [] { return MyGlobals.PT_Min <= MyGlobals.PT_Max; },
+                        .limitedGone = limitedTermGone,
                         .regular = HMWSlider_RP_PPT_MC_598(),
                         .shortestRegular = shortestTerm,
                         .longestRegular = longestHmwTerm});

@@ -127,10 +127,43 @@ void addLoanTerms(Form& form) {
 
 bool paidUpBy(double age) { return MyGlobals.CurrentAge + MyGlobals.PPT2 <= age; }
 
+bool paysShortIncomeTerm() { return kvtPaysIncome() && MyGlobals.CurrentAge > lastAgeForAllIncomeTerms; }
+
+std::string incomeOption() {
+    return std::string(std::ranges::find_if(planOptions, &PlanOption::paysIncome)->stored);
+}
+
+// The income and the loan cover are for the younger ages.
+std::string planOptionGone(const Option& gone, const Option& now) {
+    const int lastAge = planOption(gone.storedValue().text()).paysIncome ? lastIncomeAge : lastUsualAge;
+    return takenAway(gone.shown().text() + " is for entry ages up to " + plainText(lastAge), "plan option",
+                     now.shown().text());
+}
+
+// The later ages pay for five years or throughout, and the income has paying terms of its own.
+std::string payingTermGone(const Option& gone, const Option& now) {
+    static const Choice incomeTerms = PopUpKVTIncome2PPT_mc_423();
+    std::string because = gone.shown().text() + " is for the " + incomeOption();
+    if (MyGlobals.CurrentAge > lastUsualAge) {
+        because = "After " + ageText(lastUsualAge) + ", premiums are paid for " + years(fiveYearPay.term) +
+                  " or throughout";
+    } else if (paysShortIncomeTerm()) {
+        because = "After " + ageText(lastAgeForAllIncomeTerms) + ", the " + incomeOption() + " is paid for " +
+                  listOf(shortIncomePayingTerms) + " years";
+    } else if (kvtPaysIncome() && listsLike(incomeTerms, gone)) {
+        because = gone.shown().text() + " takes at least " + years(fewestIncomePremiumsUntilAge) +
+                  " of premiums, which must end by " + ageText(latestIncomeStart);
+    } else if (kvtPaysIncome()) {
+        because = "The " + incomeOption() + " is paid for " +
+                  fromTo(shortestIncomePayingTerm, longestIncomePayingTerm) + " years, or until " +
+                  ageText(payUntilAge);
+    }
+    return takenAway(because, "premium-paying term",
+                     paysShortIncomeTerm() ? years(MyGlobals.PPT2) : now.shown().text());
+}
+
 void addPayingTerm(Form& form, const Choice& usualSet) {
-    const Condition shortSet = [] {
-        return kvtPaysIncome() && MyGlobals.CurrentAge > lastAgeForAllIncomeTerms;
-    };
+    const Condition shortSet = paysShortIncomeTerm;
     form.choice("Premium-paying term", {{PopUpKVTIncomePPT_mc_422(), shortSet},
                                         {PopUpKVTIncome2PPT_mc_423(), kvtPaysIncome},
                                         {usualSet, ageUpTo(lastUsualAge)},
@@ -142,6 +175,7 @@ void addPayingTerm(Form& form, const Choice& usualSet) {
             return kvtPaysIncome() && MyGlobals.KVT_PPT2 == "Pay til 60" ? years(MyGlobals.PPT2) : "";
         })
         .provided([] { return !kvtPaysIncome() || paidUpBy(latestIncomeStart); })
+        .saysWhenDropped("errorMsg_txt", payingTermGone)
         .when(std::not_fn(kvtCoversLoan));
     addKvtPayOptionRule(form).when(std::not_fn(kvtCoversLoan));
     form.rule([] {
@@ -178,9 +212,9 @@ void addIncomeAmounts(Form& form) {
 
 void addAgeAndOption(Form& form, const Variant<Choice>& options) {
     form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
-    form.choice("Plan option", {options, {PopUpKVT_PlanOption_MC_406()}}).provided([] {
-        return !kvtPaysIncome() || MyGlobals.CurrentAge <= lastIncomeAge;
-    });
+    form.choice("Plan option", {options, {PopUpKVT_PlanOption_MC_406()}})
+        .provided([] { return !kvtPaysIncome() || MyGlobals.CurrentAge <= lastIncomeAge; })
+        .saysWhenDropped("errorMsg_txt", planOptionGone);
 }
 
 void addTermsAndAmounts(Form& form, const Choice& usualSet) {

@@ -27,6 +27,13 @@ Article keyFeatures() {
              riderPackageFeature()}};
 }
 
+// Paying until payUntilAge takes at least fewestPremiumsUntilAge premiums.
+std::string payingTermGone(const Option& gone, const Option& now) {
+    return takenAway(
+        gone.shown().text() + " is for entry ages up to " + plainText(payUntilAge - fewestPremiumsUntilAge),
+        "premium-paying term", now.shown().text());
+}
+
 }  // namespace
 
 void kvtWholeLifePage(Form& form) {
@@ -39,9 +46,10 @@ void kvtWholeLifePage(Form& form) {
     form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
     form.tab("Plan");
     form.choice("Plan option", PopUpKVT_PlanOption_MC_406());
-    form.choice("Premium-paying term", PopUpKVT_PPT_mc_410()).opens("Pay till Age 60").provided([wholeLife] {
-        return !wholeLife() || MyGlobals.PPT2 >= fewestPremiumsUntilAge;
-    });
+    form.choice("Premium-paying term", PopUpKVT_PPT_mc_410())
+        .opens("Pay till Age 60")
+        .provided([wholeLife] { return !wholeLife() || MyGlobals.PPT2 >= fewestPremiumsUntilAge; })
+        .saysWhenDropped("errorMsg_txt", payingTermGone);
     addKvtPayOptionRule(form);
     addKvtPolicyTerm(form).when(std::not_fn(wholeLife));
     addKvtSumAssured(form);

@@ -16,6 +16,23 @@ using namespace qn;
 const PlanOption& planChosen() { return planOption(MyGlobals.QN_WhichOption.text()); }
 bool coversToEndAge() { return planChosen().coversToEndAge; }
 
+// The options that an age past lastLimitedPayAge takes away, and the paying terms that it or one of those
+// options does.
+std::string optionGone(const Option& gone, const Option& now) {
+    return takenAway(gone.shown().text() + " is for entry ages up to " + plainText(lastLimitedPayAge),
+                     "plan option", now.shown().text());
+}
+
+std::string payingTermGone(const Option& gone, const Option& now) {
+    static const Choice upToLimitedPayAge = PopUpTovraAge65PPT_mc_309();
+    const std::string because =
+        coversToEndAge()
+            ? std::string(planChosen().stored) + " is paid for " + listOf(limitedPayingTerms) + " years"
+            : gone.shown().text() + " is for entry ages up to " +
+                  plainText(listsLike(upToLimitedPayAge, gone) ? lastLimitedPayAge : lastUsualAge);
+    return takenAway(because, "premium-paying term", now.shown().text());
+}
+
 Article keyFeatures() {
     return {"Key features",
             {levelCoverFeature(fromTo(youngest, oldest), upToAge(coverEndAge)),
@@ -73,12 +90,14 @@ void qnPage(Form& form) {
             "AgeBand_BTN", [usualAge] { return (usualAge() ? "Over " : "Up to ") + plainText(lastUsualAge); },
             [usualAge] { MyGlobals.CurrentAge = usualAge() ? lastUsualAge + 1 : lastUsualAge; });
     form.choice("Plan option",
-                {{QN_PopUpOptions_mc_303(), ageUpTo(lastLimitedPayAge)}, {QN_PopUpOptions2_mc_305()}});
+                {{QN_PopUpOptions_mc_303(), ageUpTo(lastLimitedPayAge)}, {QN_PopUpOptions2_mc_305()}})
+        .saysWhenDropped("errorMsg_txt", optionGone);
     form.choice("Premium-paying term", {{PopUpTovra51012PPT_mc_311(), coversToEndAge},
                                         {PopUpTovraAge50PPT_mc_308(), usualAge},
                                         {PopUpTovraAge65PPT_mc_309(), ageUpTo(lastLimitedPayAge)},
                                         {PopUpTovraAge70PPT_mc_310()}})
-        .opens("10 Pay");
+        .opens("10 Pay")
+        .saysWhenDropped("errorMsg_txt", payingTermGone);
     form.slider("Policy term", TovraSliderPolicyTerm_MC_313())
         .opens(openingPolicyTerm)
         .inPanel("TovraPolicyTerm_mc");

@@ -39,6 +39,12 @@ Article faq() {
           "A new sum assured changes the policy on which the rider rests, so it has to be chosen again."}});
 }
 
+// A paying term that an age past lastLimitedPayAge takes away.
+std::string payingTermGone(const Option& gone, const Option& now) {
+    return takenAway(gone.shown().text() + " is for entry ages up to " + plainText(lastLimitedPayAge),
+                     "premium-paying term", now.shown().text());
+}
+
 Quote result() {
     const Cover cover{.lives = whole(MyGlobals.CurrentAge),
                       .payingTerm = whole(MyGlobals.QNP_PPT2),
@@ -59,7 +65,8 @@ void qnpPage(Form& form) {
     form.choice("Plan option", QNP_PopUpOptions_mc_344());
     form.choice("Premium-paying term", {{PopUpTovraPlusAge65PPT_mc_345(), ageUpTo(lastLimitedPayAge)},
                                         {PopUpTovraPlusAge70PPT_mc_346()}})
-        .opens("10 Pay");
+        .opens("10 Pay")
+        .saysWhenDropped("errorMsg_txt", payingTermGone);
     form.rule([] { MyGlobals.PT_Max = smaller(coverEndAge - MyGlobals.CurrentAge, longestTerm); });
     form.slider("Policy term", TovraPlusSliderPolicyTerm_MC_347()).opens(openingPolicyTerm);
     form.rule([] { MyGlobals.QNP_PPT2 = MyGlobals.QNP_PolicyTerm; }).when(is(MyGlobals.QNP_PPT, "Regular"));

@@ -49,6 +49,7 @@ void addPayInputs(Form& form, const PayInputs& inputs) {
     Row& single = addSinglePayTerm(form);
     ChoiceRow& limited = form.choice(payingTermLabel, inputs.limited).opens(10).unit("years");
     if (inputs.limitedFits) limited.provided(inputs.limitedFits);
+    if (inputs.limitedGone) limited.saysWhenDropped("errorMsg_txt", inputs.limitedGone);
     Row& regular = form.slider(payingTermLabel, inputs.regular).opens(openingPolicyTerm);
 
     Row*& selected = form.keep<Row*>(&limited);

@@ -30,6 +30,8 @@ struct PayInputs {
     PayOperations operations;
     Choice limited;
     Condition limitedFits;  // asked once a limited term has been applied
+    // What is said of a limited term that no longer fits, and of the one that took its place.
+    std::function<std::string(const Option&, const Option&)> limitedGone;
     Slider regular;
     int shortestRegular;
     Quantity longestRegular;

@@ -3,6 +3,7 @@
 #include "host/retirement/annuity_rows.hpp"
 #include "host/retirement/pages.hpp"
 #include "retirement/htpen.hpp"
+#include "widgets/artwork.hpp"
 #include "widgets/pay_option.hpp"
 
 namespace kavozel {
@@ -16,6 +17,12 @@ const htpen::AnnuityType& type() { return htpen::typeOf(MyGlobals.HTPen_TypePlan
 bool deferred() { return !type().immediate; }
 const htpen::PayOption* payOption() { return htpen::payOptionOf(MyGlobals.PlanOption.text()); }
 bool paidOnce() { return payOption() && payOption()->once; }
+
+// An annuity that starts at once, which a younger age takes away.
+std::string typeGone(const Option& gone, const Option& now) {
+    return takenAway(gone.shown().text() + " is for entry ages from " + plainText(htpen::youngestImmediate),
+                     "annuity type", now.shown().text());
+}
 
 // A deferred type asks for single pay whatever the pay option is, so this goes by PlanOption.
 void setTermBounds() {
@@ -78,12 +85,15 @@ void htPenPage(Form& form) {
     form.write("TypeNote_txt", returnOfPremiums);
     MyGlobals.AgeMax = htpen::youngest;  // on this plan it is the lowest age
 
+    // Seven rows, the footnote and a notice fill the card, so the rows stand a little closer than usual.
+    form.layOut(form.card().rect, [](int index) { return slotAt(controlRect.y + 64 * index); });
     form.tab("Lives and terms");
     addFirstAge(form, SliderHTPen_Age_mc_1114());
     addCoverage(form, PopUpHTPenCoverage_MC_1116(), SliderHTPen_2ndAge_mc_1115());
     form.choice("Annuity type", {{PopUpHTPenTypePlan34_MC_1121(), ageUpTo(htpen::youngestImmediate - 1)},
                                  {PopUpHTPenTypePlan_MC_1120()}})
-        .opens(deferredAnnuityGA1);
+        .opens(deferredAnnuityGA1)
+        .saysWhenDropped("errorMsg_txt", typeGone);
     form.choice("Payment option", PopUpPremPayOpt_HTPen_MC_1119()).when(deferred).inPanel("PremPayOption_MC");
     form.slider("Premium-paying term", HTPenSliderPPT_MC_1118())
         .opens(10)

@@ -92,14 +92,28 @@ Quote result() {
     return quote;
 }
 
+// A policy option on the other number of lives, and single pay, which one of them does not have.
+std::string policyOptionGone(const Option& gone, const Option& now) {
+    const bool twoLives = htrr::policyOptionOf(gone.storedValue().text())->coverage == jointLife;
+    return takenAway(gone.shown().text() + " is on " + (twoLives ? "two lives" : "one life"), "policy option",
+                     now.shown().text());
+}
+
+std::string payOptionGone(const Option&, const Option& now) {
+    return takenAway(MyGlobals.HTRR_PolicyOption.text() + " has no single pay", "payment option",
+                     now.shown().text());
+}
+
 // The coverage and the policy option imply each other, and whichever was chosen last prevails.
 void addLives(Form& form) {
     addFirstAge(form, SliderHTRR_Age_mc_1127());
     const ChoiceRow& coverage = addCoverage(form, PopUpHTRRCoverage_MC_1129(), SliderHTRR_2ndAge_mc_1128());
-    form.choice("Policy option", PopUpHTRR_Option_MC_1126()).provided([&form, &coverage] {
-        const bool choosing = form.openPopup() != nullptr;
-        return choosing || MyGlobals.HTRR_Coverage.sameAs(coverage.chosen()->storedValue());
-    });
+    form.choice("Policy option", PopUpHTRR_Option_MC_1126())
+        .provided([&form, &coverage] {
+            const bool choosing = form.openPopup() != nullptr;
+            return choosing || MyGlobals.HTRR_Coverage.sameAs(coverage.chosen()->storedValue());
+        })
+        .saysWhenDropped("errorMsg_txt", policyOptionGone);
 }
 
 void addTerms(Form& form) {
@@ -111,7 +125,8 @@ void addTerms(Form& form) {
 
     form.choice("Payment option",
                 {{PopUpPremPayOpt_3_HTRR_MC_1139(), withoutSinglePay}, {PopUpPremPayOpt_1_2_HTRR_MC_1135()}})
-        .opens(limitedPay);
+        .opens(limitedPay)
+        .saysWhenDropped("errorMsg_txt", payOptionGone);
     form.slider("Premium-paying term", SliderPPT_HTRR_MC_1136())
         .opens(10)
         .when(std::not_fn(paidOnce))

@@ -64,6 +64,13 @@ Quote result() {
     return quote;
 }
 
+// Outside the agency a single life is not paid by a single premium, and one life is the only change that
+// takes a paying term away.
+std::string payingTermGone(const Option&, const Option& now) {
+    return takenAway(MyGlobals.STMK_Option.text() + " is paid for " + listOf(wli::fewAnnualTerms) + " years",
+                     "premium-paying term", now.shown().text());
+}
+
 }  // namespace
 
 void wholeLifeIncomePage(Form& form) {
@@ -83,7 +90,8 @@ void wholeLifeIncomePage(Form& form) {
                  {PopUpSTMK_WLI_PPT_1_12_MC_1192(), channelIs(agency)},
                  {PopUpSTMK_WLI_PPT_1_5_6_10_MC_1190(), joint},
                  {PopUpSTMK_WLI_PPT_5_6_10_MC_1191()}})
-        .opens("5 Pay");
+        .opens("5 Pay")
+        .saysWhenDropped("errorMsg_txt", payingTermGone);
     form.rule(setTerms);
     form.choice("Income mode", PopUpSTMK_WLI_IncomeMode_MC_1194());
     addDirection(form);

@@ -71,7 +71,7 @@ PickedRider anyRider(Stepper termSum) {
     return {.picks = {{PopUpRiderNoTerm_MC_617(), isChild}}, .termSum = std::move(termSum)};
 }
 
-bool isChild() { return MyGlobals.CurrentAge < 18; }
+bool isChild() { return MyGlobals.CurrentAge < youngestAdult; }
 
 Section lifeCoverFeature() {
     return {"Life cover",

@@ -7,6 +7,7 @@
 namespace kavozel {
 
 inline constexpr const char* pairLabel = "Paying and policy term";
+inline constexpr const char* pairInASentence = "paying and policy term";
 
 // How the inputs on screen become the terms of a policy.
 using Terms = std::function<Savings()>;
@@ -38,6 +39,8 @@ void sellGuaranteed(Form& form, const Terms& terms, PickedRider rider);
 
 // A child can have the waiver alone, and an adult any rider, the term rider with this stepper.
 PickedRider anyRider(Stepper termSum);
+// A child is younger than this.
+inline constexpr int youngestAdult = 18;
 bool isChild();
 
 Section lifeCoverFeature();

@@ -25,6 +25,12 @@ std::string termsOnOffer() {
            fromTo(shortest.policy, longest.policy);
 }
 
+// For a goal the pairs on offer depend on the age as well as the channel.
+std::string goalPairGone(const Option& gone, const Option& now) {
+    return takenAway(gone.shown().text() + " is not on offer for a goal at " + ageText(MyGlobals.CurrentAge),
+                     pairInASentence, now.shown().text());
+}
+
 Savings terms() { return paying(afterTerm(incomeYears)); }
 
 Article keyFeatures() {
@@ -64,6 +70,7 @@ void halvanePage(Form& form) {
                             {Halcyon_PopUpHorizonOpt1_mc_881(), ageUpTo(oldestForFifteenYearTerm)},
                             {Halcyon_Goal_PopUpHorizonOpt2_mc_899()}})
         .opens("PPT 10, PT 20")
+        .saysWhenDropped("errorMsg_txt", goalPairGone)
         .when(fromGoal);
     addPremiumOrGoal(form, terms, Halcyon_Goal_Stepper_2_MC_896(),
                      {{.amount = Halcyon_Stepper_MthInc_MC_877(), .opening = 300000}});

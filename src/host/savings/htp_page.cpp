@@ -21,6 +21,17 @@ bool paysThroughout() { return MyGlobals.HTP_PremPayOpt == regularPay; }
 // The paying term then settles the policy term and the income term too.
 bool fixedTerms() { return coversIllness() && paysThroughout(); }
 
+// The illness cover is for adults, and not with a single premium.
+std::string planOptionGone(const Option& gone, const Option& now) {
+    return takenAway(gone.shown().text() + " is for entry ages from " + plainText(youngestAdult),
+                     "plan option", now.shown().text());
+}
+
+std::string payOptionGone(const Option&, const Option& now) {
+    return takenAway(MyGlobals.HTP_PlanOpt.text() + " is not paid by a single premium", "payment option",
+                     now.shown().text());
+}
+
 Article keyFeatures() {
     return {"Key features",
             {{"A guaranteed income",
@@ -105,12 +116,13 @@ void addPlan(Form& form) {
     form.slider("Second insured's age", SliderHTP2_Age_mc_1201())
         .opens(32)
         .coveredBy("SecondLifeDummy_MC", std::not_fn(jointLife));
-    form.choice("Plan option", PopUpPlanOpt_HTP_MC_1206()).provided([] {
-        return !coversIllness() || !isChild();
-    });
+    form.choice("Plan option", PopUpPlanOpt_HTP_MC_1206())
+        .provided([] { return !coversIllness() || !isChild(); })
+        .saysWhenDropped("errorMsg_txt", planOptionGone);
     form.choice("Payment option",
                 {{PopUpPremPayOpt_NoSP_HTP_MC_1212(), coversIllness}, {PopUpPremPayOpt_HTP_MC_1211()}})
-        .opens(limitedPay);
+        .opens(limitedPay)
+        .saysWhenDropped("errorMsg_txt", payOptionGone);
     addPremium(form, SliderHTP_AP_mc_1204());
 
     // The pop-up sets the longest policy term, which leaves the shortest to the host.

@@ -65,6 +65,23 @@ Article aboutSpecialDate() {
                   percent(basis::interest) + " a year for that time. " + policyYearNote}}};
 }
 
+// The immediate income is for the ages at which its shorter term ends by lastCoverAge.
+std::string variantGone(const Option& gone, const Option& now) {
+    return takenAway(gone.shown().text() + " is for entry ages up to " + plainText(oldestForImmediateIncome),
+                     "plan variant", now.shown().text());
+}
+
+// Its longer term must end by lastCoverAge too, and one channel sells only the shorter with the shortest
+// paying term.
+std::string longerTermGone() {
+    const std::string because = MyGlobals.CurrentAge + longerImmediateTerm > lastCoverAge
+                                    ? "The policy must end by " + ageText(lastCoverAge)
+                                    : "Through " + std::string(nrvkBank.name) + ", paying for " +
+                                          years(shortestPayingTerm) + " takes the " +
+                                          plainText(shorterImmediateTerm) + "-year term";
+    return takenAway(because, "policy term", years(shorterImmediateTerm));
+}
+
 void fitPolicyTerm(double shortest, double longest) {
     MyGlobals.PTMin = shortest;
     MyGlobals.PTMax = smaller(longest, lastCoverAge - MyGlobals.CurrentAge);
@@ -86,8 +103,14 @@ void countIncomeYears() { MyGlobals.IncomeTerm = MyGlobals.PT - MyGlobals.HTS_In
 
 void bindOperations(Form& form) {
     using enum Operation;
-    for (const Operation operation : {HTS_Max_PT2, HTS_Max_PT3, HTS_Max_PT_NRVK_All, NRVK_MinMax})
-        form.on(operation, fitImmediateTerm);
+    // These inputs take the longer term away themselves, where its row would have, so they say so too.
+    for (const Operation operation : {HTS_Max_PT2, HTS_Max_PT3, HTS_Max_PT_NRVK_All, NRVK_MinMax}) {
+        form.on(operation, [&form] {
+            const bool longer = MyGlobals.PT == longerImmediateTerm;
+            fitImmediateTerm();
+            if (longer && MyGlobals.PT < longerImmediateTerm) form.leave("errorMsg_txt", longerTermGone());
+        });
+    }
     const auto fitDeferredTerm = [] {
         fitPolicyTerm(MyGlobals.PPT + deferredYearsAfterPremiums, chosenVariant().longestTerm);
     };
@@ -132,9 +155,9 @@ void htsPage(Form& form) {
 
     form.tab("Plan");
     form.slider("Entry age", SliderHTS_Age_mc_1224()).opens(customerAge());
-    form.choice("Plan variant", PopUpHTS_PlanVarient_mc_1227()).provided([] {
-        return !immediate() || MyGlobals.CurrentAge <= oldestForImmediateIncome;
-    });
+    form.choice("Plan variant", PopUpHTS_PlanVarient_mc_1227())
+        .provided([] { return !immediate() || MyGlobals.CurrentAge <= oldestForImmediateIncome; })
+        .saysWhenDropped("errorMsg_txt", variantGone);
     form.slider("Premium-paying term", {{SliderHTS_PPT_V1_mc_1228(), immediate},
                                         {SliderHTS_PPT_V2_mc_1235(), returnsPremiums},
                                         {SliderHTS_PPT_V3_mc_1237()}})
@@ -142,6 +165,7 @@ void htsPage(Form& form) {
     form.choice("Policy term", PopUpHTS_PT_mc_1229())
         .unit("years")
         .provided([] { return MyGlobals.PT <= MyGlobals.PTMax; })
+        .saysWhenDropped("errorMsg_txt", [](const Option&, const Option&) { return longerTermGone(); })
         .when(immediate);
     form.slider("Policy term", SliderHTS_PT_V2_V3_mc_1236()).opens(25).when(std::not_fn(immediate));
     addPremium(form, SliderHTP_AP_mc_1204());

@@ -129,11 +129,23 @@ void addTermsFromPremium(Form& form) {
     });
 }
 
+// A goal whose policy would end after lastMaturityAge. Where the plan option has changed the list, the
+// goal is another, and the row shows it under its own label.
+std::string goalGone(const Option& gone, const Option& now) {
+    static const Choice incomesDuringTerm = LQM_PopUpHorizonOpt1_mc_694();
+    static const Choice incomesFromMaturity = LQM_PopUpHorizonOpt2_mc_696();
+    if (!listsLike(paysDuringTerm() ? incomesDuringTerm : incomesFromMaturity, gone)) return "";
+    return takenAway("The policy must end by " + ageText(lastMaturityAge),
+                     paysDuringTerm() ? "first income" : pairInASentence,
+                     (paysDuringTerm() ? "after " : "") + now.shown().text());
+}
+
 void addTermsFromGoal(Form& form) {
     form.field("Horizon_txt");
     form.choice([] { return paysDuringTerm() ? "First income after" : pairLabel; },
                 {{LQM_PopUpHorizonOpt1_mc_694(), paysDuringTerm}, {LQM_PopUpHorizonOpt2_mc_696()}})
         .provided([] { return MyGlobals.PolicyTerm <= MyGlobals.PTMax; })
+        .saysWhenDropped("errorMsg_txt", goalGone)
         .when(fromGoal);
     form.rule([] { startIncomeIn(MyGlobals.Horizon); }).when(fromGoal);
     form.readout([] { return paysDuringTerm() ? "First income in" : "Last policy year starts in"; },

@@ -57,6 +57,21 @@ Article keyFeatures() {
          pickedRiderFeature()}};
 }
 
+// A pair that the age takes away, as the premium's choice or the goal's shows it: the 15-year terms start
+// at youngestForFifteenYearTerm, and after oldestForEveryPair only the later pairs are sold.
+std::function<std::string(const Option&, const Option&)> pairGone(std::string what) {
+    return [what](const Option& gone, const Option& now) {
+        const std::string shown = gone.shown().text();
+        const TermPair pair = *std::ranges::find_if(everyPair, [&shown](TermPair each) {
+            return shown == each.text() || shown == orsHorizonText(each);
+        });
+        const int last = holds(laterPairs, pair) ? oldest : oldestForEveryPair;
+        const std::string ages =
+            holds(infantPairs, pair) ? "up to " + plainText(last) : fromTo(youngestForFifteenYearTerm, last);
+        return takenAway(shown + " is for entry ages " + ages, what, now.shown().text());
+    };
+}
+
 TermPair chosenPair() { return {whole(MyGlobals.PPT), whole(MyGlobals.PolicyTerm)}; }
 
 Savings terms() {
@@ -90,6 +105,7 @@ void addTerms(Form& form) {
                             {PopUpPolicyTermORS2_mc_817()}})
         .opens("Yr8_MC")
         .resumesAt([] { return chosenPair().text(); })
+        .saysWhenDropped("errorMsg_txt", pairGone(pairInASentence))
         .when(fromPremium);
     form.readout("First income in", orsTermYearField).when(fromPremium);
     form.choice("Horizon", {{PopUpHorizonORS3_mc_799(), isInfant},
@@ -97,6 +113,7 @@ void addTerms(Form& form) {
                             {PopUpHorizonORS2_mc_798()}})
         .opens("Yr9_MC")
         .resumesAt([] { return orsHorizonText(chosenPair()); })
+        .saysWhenDropped("errorMsg_txt", pairGone("horizon"))
         .when(fromGoal);
     form.readout("First income in", horizonYearField).when(fromGoal);
     addPremium(form, SliderAnnualiserORS_mc_813()).resumesAt([] {

@@ -32,8 +32,30 @@ std::string droppedOption(const Option& dropped, const Option& now) {
     const std::string ages = planOptionOf(dropped.storedValue().text()).forLife
                                  ? "from " + plainText(youngestForLifeIncome)
                                  : fromTo(youngestForIncome, oldestForIncome);
-    return dropped.shown().text() + " is for entry ages " + ages + ", so the plan option is now " +
-           now.shown().text() + ".";
+    return takenAway(dropped.shown().text() + " is for entry ages " + ages, "plan option",
+                     now.shown().text());
+}
+
+// A pair of the point-of-sale form that the age takes away: the shortest is for adults, and only the later
+// pairs go on past oldestForEveryPair, the longest of them to oldestForLongestPair.
+std::string counterPairGone(const Option& gone, const Option& now) {
+    const TermPair pair = *std::ranges::find(counterPairs, gone.shown().text(), &TermPair::text);
+    const int last = !holds(laterPairs, pair)           ? oldestForEveryPair
+                     : pair == std::end(laterPairs)[-1] ? oldestForLongestPair
+                                                        : oldestAtCounter;
+    const std::string ages =
+        holds(childPairs, pair) ? "up to " + plainText(last) : fromTo(youngestAdult, last);
+    return takenAway(gone.shown().text() + " is for entry ages " + ages, pairInASentence, now.shown().text());
+}
+
+// The endowment's fixed pairs differ by how it is paid.
+std::string fixedPairGone(const Option&, const Option&) {
+    std::vector<std::string> paying;
+    for (const TermPair pair : paysRegularly() ? std::span<const TermPair>(regularPayPairs)
+                                               : std::span<const TermPair>(partnerBankPairs))
+        paying.push_back(plainText(pair.paying));
+    return takenAway(MyGlobals.STMK_PlanOption.text() + " is paid for " + listOf(paying) + " years",
+                     "premium-paying term", years(MyGlobals.PPT));
 }
 
 Savings terms() { return paysIncome() ? paying(afterTerm(incomeYears)) : maturing(); }
@@ -96,6 +118,7 @@ void addEndowmentTerms(Form& form) {
                                         {STMK_PopUp_PPT_PT_Endo_Pemba_mc_1173()}})
         .opens(10)
         .unit("years")
+        .saysWhenDropped("errorMsg_txt", fixedPairGone)
         .when(isEndowment)
         .when(hasFixedPairs);
     form.term("Policy term", "PolicyTerm_txt", [] { return MyGlobals.PolicyTerm; }).when(isEndowment);
@@ -170,7 +193,8 @@ void stmkPosPage(Form& form) {
     form.choice(pairLabel, {{STMK_PopUp_PPT_PT_Opt3_mc_1168(), isChild},
                             {STMK_PopUp_PPT_PT_mc_1153(), ageUpTo(oldestForEveryPair)},
                             {STMK_PopUp_PPT_PT_Opt2_mc_1155()}})
-        .opens("PPT 10, PT 20 years");
+        .opens("PPT 10, PT 20 years")
+        .saysWhenDropped("errorMsg_txt", counterPairGone);
     form.rule([] { MyGlobals.PolicyTerm = MyGlobals.PT; });
     addPremiumOrGoal(form, terms, STMK_Goal_Stepper_2_MC_1165(), {maturityGoal()});
     sellWith(form, {.picks = {{PopUpRiderNoTerm_MC_617()}}});

@@ -17,6 +17,13 @@ std::string termsOf(int multiple) {
            years(multiple * longestTerm);
 }
 
+// The shortest term, which an age past oldestForShortestTerm takes away.
+std::string termGone(const Option&, const Option& now) {
+    return takenAway("The " + plainText(shortestTerm) + "-year term is for entry ages up to " +
+                         plainText(oldestForShortestTerm),
+                     pairInASentence, now.shown().text());
+}
+
 Article keyFeatures() {
     return {
         "Key features",
@@ -42,7 +49,8 @@ void tdwlPage(Form& form) {
     form.slider("Entry age", SliderInsuredAgeTDWL_mc_989()).opens(customerAge());
     form.choice(pairLabel, {{PopUpHorizonOpt5PayTDWL_mc_999(), ageUpTo(oldestForShortestTerm)},
                             {PopUpHorizonOptTDWL_mc_1000()}})
-        .opens("12 years");
+        .opens("12 years")
+        .saysWhenDropped("errorMsg_txt", termGone);
     form.term("Income period", "IncomeTerm_txt");
     form.rule([&form] {
         MyGlobals.PolicyTerm = MyGlobals.PT;

@@ -17,12 +17,20 @@ void fitTerms() {
         regular ? payingTerm : smaller(ulip::longestTerm, ulip::lastMaturityAge - MyGlobals.CurrentAge);
 }
 
+// Regular pay runs throughout the shorter of the terms; its own list is all that it keeps of the other.
+std::string payingTermGone(const Option&, const Option& now) {
+    return takenAway(MyGlobals.PlanOption.text() + " is paid throughout a term of " +
+                         listOf(ulip::corvexRegularTerms) + " years",
+                     "premium-paying term", now.shown().text());
+}
+
 void addTerms(Form& form) {
     form.choice("Payment option", PopUpPremPayOpt_CV_BT_MC_969()).opens(limitedPay);
     form.choice("Premium-paying term", {{PopUp_CV_BT_PPT_RP_mc_971(), is(MyGlobals.PlanOption, regularPay)},
                                         {PopUp_CV_BT_PPT_SP_LP_mc_970()}})
         .opens("10 Pay")
-        .coveredBy("", paysOnce);
+        .coveredBy("", paysOnce)
+        .saysWhenDropped("errorMsg_txt", payingTermGone);
     form.rule(fitTerms);
     form.slider("Policy term", CV_BT_SliderPolicyTerm_MC_972()).opens(20);
     for (const Operation select :

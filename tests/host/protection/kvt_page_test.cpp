@@ -23,6 +23,25 @@ TEST(KvtPage, TheIncomeStartsAfterTheLastPremiumAndRisesEachYear) {
     EXPECT_EQ(adviser.text("KVT_Option_txt"), "Life Option");
 }
 
+// The moves of one drag are one change, so what a later move takes away is said beside what an earlier one
+// took, for the rest of the drag and after it.
+TEST(KvtPage, ADragSaysAllThatItsMovesTookAway) {
+    Adviser adviser("KVT");
+    adviser.choose("Plan option", "Life Income Option");
+    adviser.choose("Premium-paying term", "10 Pay");
+    const std::string incomeGone =
+        "Life Income Option is for entry ages up to 55, so the plan option is now Life Option.";
+    const std::string bothGone = incomeGone +
+                                 " After age 65, premiums are paid for 5 years or throughout, so the "
+                                 "premium-paying term is now 5 Pay.";
+    const std::string notices[] = {"", incomeGone, incomeGone, bothGone, bothGone};
+    adviser.slideThrough("Entry age", {50, 56, 63, 70, 60},
+                         [&, notice = std::begin(notices)](double age) mutable {
+                             EXPECT_EQ(adviser.text("errorMsg_txt"), *notice++) << "at " << age;
+                         });
+    EXPECT_EQ(adviser.text("errorMsg_txt"), bothGone) << "after the release";
+}
+
 TEST(KvtPage, ASinglePremiumIsComparedWithNoneInTheSecondYear) {
     Adviser adviser("KVT");
     adviser.choose("Premium-paying term", "Single Pay");

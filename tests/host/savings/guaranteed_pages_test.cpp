@@ -78,18 +78,12 @@ TEST(GuaranteedPages, SteadmarkSaysWhenAnAgeTakesTheRegularIncomeAway) {
 TEST(GuaranteedPages, SteadmarksNoticeLastsTheDragThatLeftIt) {
     Adviser adviser("STMK");
     adviser.choose("Plan option", "Regular Income");
-    const DragSlider& age = dynamic_cast<SliderRow&>(*adviser.row("Entry age")).slider();
-    const auto dragThrough = [&](std::initializer_list<int> ages,
+    const auto dragThrough = [&](std::initializer_list<double> ages,
                                  std::initializer_list<const char*> notices) {
-        Element& thumb = adviser.find(age.path() + ".thumb");
-        const Point from = Robot::grip(thumb);
-        const double slid = thumb.x;
-        adviser.press(thumb.path());
-        for (auto notice = notices.begin(); const int each : ages) {
-            adviser.move({from.x + age.description().positionOf(each) - slid, from.y});
+        auto notice = notices.begin();
+        adviser.slideThrough("Entry age", ages, [&](double each) {
             EXPECT_EQ(adviser.text("errorMsg_txt"), *notice++) << "at " << each;
-        }
-        adviser.release();
+        });
     };
     dragThrough({55, 61, 63, 58}, {"", incomeGone, incomeGone, incomeGone});
     EXPECT_EQ(adviser.text("errorMsg_txt"), incomeGone) << "after the release";
