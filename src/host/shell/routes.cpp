@@ -15,7 +15,9 @@ Route category(std::string label, std::string title) {
 
 // The nearest page at or beneath this one that has something to illustrate.
 const Quote& illustrated(const Page& page) {
-    return page.quote().illustration ? page.quote() : illustrated(*page.beneath());
+    if (page.quote().illustration) return page.quote();
+    if (!page.beneath()) throw std::logic_error(page.route().label + " has nothing to illustrate");
+    return illustrated(*page.beneath());
 }
 
 // The illustration lies on the open plan, and only on one that has something to illustrate.
