@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "display/digest.hpp"
+#include "display/tape.hpp"
 
 namespace kavozel {
 
@@ -59,65 +59,32 @@ std::string Element::path() const {
     return joined;
 }
 
-std::size_t Element::digest() const {
+void addTo(Digest& digest, const Rect& rect) {
+    for (const double side : {rect.x, rect.y, rect.width, rect.height}) digest.add(side);
+}
+
+void addTo(Digest& digest, const Point& point) {
+    digest.add(static_cast<double>(point.x));
+    digest.add(static_cast<double>(point.y));
+}
+
+std::size_t Element::digest() {
     Digest digest;
-    digest.add(name);
-    for (const double number : {rect.x, rect.y, rect.width, rect.height, x, opacity}) digest.add(number);
-    for (const bool flag : {visible, solid, enabled, pressed, focused}) digest.add(std::size_t{flag});
-    digest.add(style);
-    digest.add(secondPageStyle);
-    digest.add(text);
-    for (const Stroke& stroke : strokes) {
-        digest.add(stroke.size());
-        for (const Point& point : stroke) {
-            digest.add(static_cast<double>(point.x));
-            digest.add(static_cast<double>(point.y));
-        }
-    }
-    digest.add(static_cast<std::size_t>(takes));
-    digest.add(accepts);
-    digest.add(maxLength);
-    digest.add(caret);
-    for (const std::string& label : pageLabels) digest.add(label);
-    digest.add(static_cast<std::size_t>(page_));
-    digest.add(static_cast<std::size_t>(homePage_));
+    eachMember([&digest](const char*, const auto& member) { addTo(digest, member); });
     for (const Wire& wire : wires_) {
         digest.add(static_cast<std::size_t>(wire.event));
         digest.add(wire.handler);
     }
-    addOwnState(digest);
+    Tape own(digest);
+    keeps(own);
     digest.add(children_.size());
     for (const auto& next : children_) digest.add(next->digest());
     return digest.value();
 }
 
-Element::State Element::state() const {
-    return {name,    rect,      x,     visible,    opacity, style,    secondPageStyle,
-            text,    strokes,   takes, solid,      enabled, pressed,  focused,
-            accepts, maxLength, caret, pageLabels, page_,   homePage_};
-}
-
 bool Element::take(const State& state) {
     if (state.name != name) return false;
-    rect = state.rect;
-    x = state.x;
-    visible = state.visible;
-    opacity = state.opacity;
-    style = state.style;
-    secondPageStyle = state.secondPageStyle;
-    text = state.text;
-    strokes = state.strokes;
-    takes = state.takes;
-    solid = state.solid;
-    enabled = state.enabled;
-    pressed = state.pressed;
-    focused = state.focused;
-    accepts = state.accepts;
-    maxLength = state.maxLength;
-    caret = state.caret;
-    pageLabels = state.pageLabels;
-    page_ = state.page;
-    homePage_ = state.homePage;
+    static_cast<State&>(*this) = state;
     return true;
 }
 
@@ -176,6 +143,12 @@ Element& Element::onClick(std::string handler, std::function<void()> action) {
 
 bool Element::hears(Event event) const {
     return std::any_of(wires_.begin(), wires_.end(), [&](const Wire& wire) { return wire.event == event; });
+}
+
+std::vector<std::string> Element::handlers() const {
+    std::vector<std::string> names;
+    for (const Wire& wire : wires_) names.push_back(wire.handler);
+    return names;
 }
 
 void Element::notify(Event event, const Pointer& pointer) {

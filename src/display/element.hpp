@@ -14,6 +14,7 @@ namespace kavozel {
 
 class Digest;
 class Element;
+class Tape;
 
 enum class Event {
     press,    // on the element
@@ -34,17 +35,11 @@ enum class Takes { nothing, click, drag, type };
 using Listener = std::function<void(const Pointer&)>;
 using Stroke = std::vector<Point>;
 
-// A node of the display tree. It is plain data: nothing needs telling when a member changes,
-// because the screen is compared with its last picture (see Damage).
-class Element {
+// All that input can change of one element alone, but whether the pointer is over it. The digest, the
+// copy that the fault net takes and the copy that it gives back all go by this one list of members.
+class ElementState {
 public:
-    Element() : serial_(++made_) {}
-    Element(const Element&) = delete;
-    Element& operator=(const Element&) = delete;
-    virtual ~Element() = default;
-
     std::string name;
-    std::string className;  // panels only
 
     Rect rect;     // within the parent
     double x = 0;  // how far it has slid from there: a thumb's position on its track
@@ -58,7 +53,6 @@ public:
     Takes takes = Takes::nothing;
     bool solid = false;   // keeps the pointer from what lies beneath
     bool enabled = true;  // otherwise it is faded and, with its children, deaf to the pointer
-    bool over = false;
     bool pressed = false;
 
     // Editable fields
@@ -66,6 +60,58 @@ public:
     std::size_t maxLength = 0;
     std::size_t caret = 0;
     bool focused = false;
+
+    // Pages, counted from 1. A child tied to one of them is visible on that page alone.
+    std::vector<std::string> pageLabels;
+
+    // Calls visit with the name and the value of each member. A member that is not bound here does not
+    // compile, so none can be left out of the digest.
+    template <class Visit>
+    void eachMember(Visit&& visit) const {
+        const auto& [name, rect, x, visible, opacity, style, secondPageStyle, text, strokes, takes, solid,
+                     enabled, pressed, accepts, maxLength, caret, focused, pageLabels, page, homePage] =
+            *this;
+        visit("name", name);
+        visit("rect", rect);
+        visit("x", x);
+        visit("visible", visible);
+        visit("opacity", opacity);
+        visit("style", style);
+        visit("secondPageStyle", secondPageStyle);
+        visit("text", text);
+        visit("strokes", strokes);
+        visit("takes", takes);
+        visit("solid", solid);
+        visit("enabled", enabled);
+        visit("pressed", pressed);
+        visit("accepts", accepts);
+        visit("maxLength", maxLength);
+        visit("caret", caret);
+        visit("focused", focused);
+        visit("pageLabels", pageLabels);
+        visit("page", page);
+        visit("homePage", homePage);
+    }
+
+protected:
+    int page_ = 1;
+    int homePage_ = 0;
+};
+
+void addTo(Digest& digest, const Rect& rect);
+void addTo(Digest& digest, const Point& point);
+
+// A node of the display tree. It is plain data: nothing needs telling when a member changes,
+// because the screen is compared with its last picture (see Damage).
+class Element : public ElementState {
+public:
+    Element() : serial_(++made_) {}
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+    virtual ~Element() = default;
+
+    std::string className;  // panels only
+    bool over = false;
 
     // The tree. An unnamed element only groups or decorates, and paths pass through it.
     Element& add(Rect where = {}, const Style& look = theme::none, std::string words = {});
@@ -88,11 +134,14 @@ public:
     // number.
     std::uint64_t serial() const { return serial_; }
     // All that input can change of it and of what lies below it, but whether the pointer is over it.
-    std::size_t digest() const;
+    std::size_t digest();
     // All that input can change of it alone, to give to another element of the same name.
-    struct State;
-    State state() const;
+    using State = ElementState;
+    State state() const { return *this; }
     bool take(const State& state);
+    // What a kind keeps of its own beside its members that input can change, such as a held thumb's
+    // grip, listed once for the digest and for the fault net to copy and give back.
+    virtual void keeps(Tape&) {}
     bool shown() const;
     bool within(const Element& ancestor) const;
     Rect canvasRect() const;
@@ -104,8 +153,6 @@ public:
         for (const auto& next : children_) next->visit(visitor);
     }
 
-    // Pages, counted from 1. A child tied to one of them is visible on that page alone.
-    std::vector<std::string> pageLabels;
     int page() const { return page_; }
     std::string pageLabel() const;
     void showPage(int number);
@@ -118,11 +165,9 @@ public:
     void unlisten(Event event, std::string_view handler);
     Element& onClick(std::string handler, std::function<void()> action);
     bool hears(Event event) const;
+    // The names of its handlers, in the order in which they were wired.
+    std::vector<std::string> handlers() const;
     void notify(Event event, const Pointer& pointer);
-
-protected:
-    // State of its own that input can change, for a kind that keeps some beside its elements.
-    virtual void addOwnState(Digest&) const {}
 
 private:
     struct Wire {
@@ -139,31 +184,6 @@ private:
     Element* parent_ = nullptr;
     std::vector<std::unique_ptr<Element>> children_;
     std::vector<Wire> wires_;
-    int page_ = 1;
-    int homePage_ = 0;
-};
-
-struct Element::State {
-    std::string name;
-    Rect rect;
-    double x;
-    bool visible;
-    double opacity;
-    const Style* style;
-    const Style* secondPageStyle;
-    std::string text;
-    std::vector<Stroke> strokes;
-    Takes takes;
-    bool solid;
-    bool enabled;
-    bool pressed;
-    bool focused;
-    std::string accepts;
-    std::size_t maxLength;
-    std::size_t caret;
-    std::vector<std::string> pageLabels;
-    int page;
-    int homePage;
 };
 
 }  // namespace kavozel

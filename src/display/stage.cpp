@@ -174,10 +174,22 @@ bool Stage::onPage(const Element* element, std::uint64_t serial) const {
     return found;
 }
 
+Stage::Hand Stage::hand() const {
+    std::size_t place = 0;
+    std::optional<std::size_t> over;
+    page_->visit([&](const Element& element) {
+        if (element.over && !over) over = place;
+        ++place;
+    });
+    return {pointer_, held_, over.value_or(place)};
+}
+
 void Stage::restore(Hand hand) {
     pointer_ = hand.at;
     held_ = hand.held;
-    hover(hit(pointer_));
+    if (!hand.over) return hover(hit(pointer_));
+    std::size_t place = 0;
+    page_->visit([&](Element& element) { element.over = place++ == *hand.over; });
 }
 
 void Stage::hover(const Element* target) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "display/element.hpp"
 
 namespace kavozel {
@@ -18,10 +20,12 @@ public:
     // as "a press at 412, 180"; unset, the stage takes it at once.
     std::function<void(std::function<void()> input, std::string what)> carry;
 
-    // Where the pointer is, and whether it is held down.
+    // Where the pointer is, whether it is held down, and which element looks hovered, by its place in the
+    // page's painting order (past the last: none). Unknown, it is the one under the pointer.
     struct Hand {
         Point at = nowhere;
         bool held = false;
+        std::optional<std::size_t> over;
     };
 
     void show(Element& page);
@@ -47,7 +51,7 @@ public:
     // that were refused or went nowhere.
     std::size_t stirs() const { return stirs_; }
 
-    Hand hand() const { return {pointer_, held_}; }
+    Hand hand() const;
     // Puts the pointer back where it was, without an event, as when a page is put back after a fault.
     void restore(Hand hand);
 

@@ -6,7 +6,6 @@
 #include "display/digest.hpp"
 #include "host/kit/form.hpp"
 #include "host/routes.hpp"
-#include "widgets/slider.hpp"
 
 namespace kavozel {
 namespace {
@@ -23,7 +22,7 @@ void forgetPlan() {
 }
 
 // A press that a fault cut short is over, as if the pointer had been lifted just before it.
-Stage::Hand lifted(Stage::Hand hand) { return {hand.at, false}; }
+Stage::Hand lifted(Stage::Hand hand) { return {hand.at, false, std::nullopt}; }
 
 // While pages are built again and inputs taken again, the clock reads the year that they read then.
 class YearStopped {
@@ -136,64 +135,90 @@ void App::keep(std::function<void()> step, std::chrono::nanoseconds work) {
     if (work - lastTried_ >= markAfter_) mark();
 }
 
-// Starts afresh from the pages as they stand, where pages built from the record and what the view keeps
-// would be the very same; otherwise tries again once as much work has gathered again.
+// Starts afresh from the pages as they stand, where pages built from the record and what the pages on show
+// hold are the very same; otherwise tries again once as much work has gathered again.
 void App::mark() {
-    // Of what may be held, only a thumb can be taken hold of again: try as soon as it is let go.
-    if (stage_.held() && !holdsAThumb()) return;
     lastTried_ = kept_.back().work;
-    // The panels keep the year that they were built in. A page beneath another, such as a plan beneath its
-    // illustration, is as it was when the adviser left it, so it takes up the record that the next was
-    // built on.
+    Start here = startHere();
+    std::optional<std::size_t> reached;
+    faultBuilding(here, [this, &reached] { reached = digest(); });
+    if (reached == kept_.back().digest) restart(std::move(here));
+}
+
+// The panels keep the year that they were built in. A page beneath another, such as a plan beneath its
+// illustration, is as it was when the adviser left it, so the next is built on the record of that moment.
+App::Start App::startHere() {
     Start here{entry_.record, {}, stage_.hand(), start_.year, {}, {}, start_.frameOnly};
     for (std::size_t each = 0; each < pages_.size(); ++each) {
         here.routes.push_back(&pages_[each]->route());
         here.records.push_back(each + 1 < pages_.size() ? pages_[each + 1]->builtOn() : MyGlobals);
         here.views.push_back(viewOf(*pages_[each]));
     }
-    if (digestBuiltFrom(here) == kept_.back().digest) restart(std::move(here));
+    return here;
 }
 
-bool App::holdsAThumb() {
-    bool found = false;
-    page().root().visit([&found](Element& element) {
-        const auto* slider = dynamic_cast<const DragSlider*>(&element);
-        found |= slider && slider->dragging();
+std::string App::differenceOnceBuiltAgain() {
+    const Start here = startHere();
+    const std::size_t shown = digest();
+    const std::size_t record = digestOf(MyGlobals);
+    std::vector<std::vector<std::string>> wiring;
+    for (const auto& page : pages_) wiring.push_back(wiringOf(*page));
+    std::string found;
+    const std::string fault = faultBuilding(here, [&] {
+        if (digestOf(MyGlobals) != record) found = "the record";
+        for (std::size_t each = 0; each < pages_.size() && found.empty(); ++each) {
+            const std::string difference = firstDifference(here.views[each], viewOf(*pages_[each]));
+            if (!difference.empty()) found = pages_[each]->route().label + ": " + difference;
+        }
+        for (std::size_t each = 0; each < pages_.size() && found.empty(); ++each) {
+            const auto [mine, theirs] = std::ranges::mismatch(wiring[each], wiringOf(*pages_[each]));
+            if (mine != wiring[each].end())
+                found = pages_[each]->route().label + ": the handlers of " + *mine;
+        }
+        if (found.empty() && digest() != shown) found = "the digest";
     });
-    return found;
+    return fault.empty() ? found : "building them, where " + fault;
 }
 
-// Builds pages from `from` in place of those on show, without showing them, and answers the digest
-// that they reach, or none where building faults; then the pages on show and the record are as before.
-std::optional<std::size_t> App::digestBuiltFrom(const Start& from) {
+// Builds pages from `from` in place of those on show, without showing them, and lets `look` see them; then
+// the pages on show and the record are as before. Like an input, building them may fault: then it answers
+// what faulted, and nothing else follows from it.
+std::string App::faultBuilding(const Start& from, const std::function<void()>& look) {
     const Record live = MyGlobals;
     const std::optional<std::string> pending = pending_;
     Pages shown = std::exchange(pages_, {});
     trial_ = true;
-    std::optional<std::size_t> reached;
+    std::string fault;
     try {
         buildFrom(from);
-        reached = digest();
-    } catch (const std::exception&) {
-        reached.reset();
+        look();
+    } catch (const std::exception& thrown) {
+        fault = thrown.what();
     }
     trial_ = false;
     std::exchange(pages_, std::move(shown)).clear();
     MyGlobals = live;
     pending_ = pending;
-    return reached;
+    return fault;
 }
 
 void App::buildFrom(const Start& from) {
     const YearStopped year(from.year);
     MyGlobals = from.record;
     if (from.frameOnly) return buildFrame();
+    const auto showAsItWas = [&from, this](std::size_t each) {
+        if (const std::string unlike = show(from.views[each], *pages_[each]); !unlike.empty())
+            throw std::logic_error(pages_[each]->route().label +
+                                   " was built again in another shape: " + unlike);
+    };
     for (std::size_t each = 0; each < from.routes.size(); ++each) {
         build(*from.routes[each]);
         if (from.views.empty()) continue;
         MyGlobals = from.records[each];
-        if (!show(from.views[each], page())) throw std::logic_error("the pages were built in another shape");
+        showAsItWas(each);
     }
+    // A page may write on the one beneath it, as the fund allocation writes the plan's shares.
+    for (std::size_t each = 0; each + 1 < from.views.size(); ++each) showAsItWas(each);
 }
 
 std::size_t App::digest() const {
@@ -201,7 +226,8 @@ std::size_t App::digest() const {
     digest.add(digestOf(MyGlobals));
     for (const auto& each : pages_) {
         digest.add(each->root().digest());
-        each->addState(digest);
+        Tape kept(digest);
+        each->keeps(kept);
     }
     digest.add(std::size_t{stage_.held()});
     return digest.value();
@@ -323,7 +349,8 @@ void App::enter(const Route& target) {
         const Value inherited = target.inherits.get();
         if (target.form) forgetPlan();
         target.inherits.set(inherited);
-        entered_.emplace(Start{MyGlobals, {}, stage_.hand()});
+        // The hover is that of the page on show, which the new one replaces.
+        entered_.emplace(Start{MyGlobals, {}, lifted(stage_.hand())});
     }
     build(target);
 }
@@ -339,6 +366,7 @@ void App::build(const Route& target) {
         target.page(page());
     }
     page().settle();
+    for (Popup& popup : page().popups()) popup.pageBuilt();
     if (!trial_) stage_.show(page().root());
 }
 

@@ -53,6 +53,9 @@ public:
     // How much work of retaking inputs, at most, it lets gather before it tries to start afresh from the
     // page as it is; zero tries after every input that it keeps.
     void markAfter(std::chrono::microseconds work) { markAfter_ = work; }
+    // Where pages built again, unseen, from the record and from what the pages on show hold would first
+    // differ from those on show; the empty text where they would be the very same, as they must be.
+    std::string differenceOnceBuiltAgain();
 
     static constexpr const char* faultNotice =
         "This figure could not be worked out. The page is as it was before your last change.";
@@ -65,7 +68,7 @@ public:
 
 private:
     // Where the pages can be built again from: the record, the pages built with it and the year that they
-    // read, where the pointer was, and what the pages showed beyond what they build from the record.
+    // read, where the pointer was, and what the pages held beyond how they are built.
     struct Start {
         Record record;
         std::vector<const Route*> routes;
@@ -92,8 +95,8 @@ private:
     std::size_t digest() const;
     void restart(Start from);
     void mark();
-    bool holdsAThumb();
-    std::optional<std::size_t> digestBuiltFrom(const Start& from);
+    Start startHere();
+    std::string faultBuilding(const Start& from, const std::function<void()>& look);
     void buildFrom(const Start& from);
     void buildFrame();
 

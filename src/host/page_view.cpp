@@ -1,118 +1,94 @@
 #include "host/page_view.hpp"
 
-#include "host/kit/form.hpp"
-#include "widgets/slider.hpp"
-
 namespace kavozel {
 namespace {
 
-template <class Kind>
-std::vector<Kind*> allOf(Page& page) {
-    std::vector<Kind*> found;
-    page.root().visit([&found](Element& element) {
-        if (auto* kind = dynamic_cast<Kind*>(&element)) found.push_back(kind);
+void keepAll(Page& page, Tape& tape) {
+    page.keeps(tape);
+    page.root().visit([&tape](Element& element) { element.keeps(tape); });
+}
+
+// Each member of an element by its name, with its digest.
+std::vector<std::pair<const char*, std::size_t>> membersOf(const Element::State& state) {
+    std::vector<std::pair<const char*, std::size_t>> members;
+    state.eachMember([&members](const char* name, const auto& member) {
+        Digest digest;
+        addTo(digest, member);
+        members.emplace_back(name, digest.value());
     });
-    return found;
-}
-
-std::vector<Element*> fieldsOf(Page& page) {
-    std::vector<Element*> fields;
-    page.root().visit([&fields](Element& element) {
-        if (element.takes == Takes::type) fields.push_back(&element);
-    });
-    return fields;
-}
-
-int tabOf(Page& page) {
-    const auto* form = dynamic_cast<const Form*>(&page);
-    return form ? form->tabOnShow() : -1;
-}
-
-std::vector<Element::State> statesOf(Element& panel) {
-    std::vector<Element::State> states;
-    panel.visit([&states](const Element& element) { states.push_back(element.state()); });
-    return states;
-}
-
-bool giveStates(Element& panel, const std::vector<Element::State>& states) {
-    std::size_t count = 0;
-    panel.visit([&count](const Element&) { ++count; });
-    if (count != states.size()) return false;
-    bool fits = true;
-    auto next = states.begin();
-    panel.visit([&](Element& element) { fits &= element.take(*next++); });
-    return fits;
+    return members;
 }
 
 }  // namespace
 
 PageView viewOf(Page& page) {
     PageView view;
-    for (const Value* kept : page.keptValues()) view.values.push_back(*kept);
-    view.tab = tabOf(page);
-    std::size_t number = 0;
-    for (Popup& popup : page.popups()) {
-        if (popup.hasOpened() && popup.panel()) view.panels.push_back({number, statesOf(*popup.panel())});
-        ++number;
-    }
-    if (const auto* form = dynamic_cast<const Form*>(&page)) {
-        for (std::size_t row = 0; row < form->rows().size(); ++row) {
-            Element& group = form->rows()[row]->group();
-            if (!group.visible) view.resting.push_back({row, statesOf(group)});
+    std::vector<std::pair<std::size_t, std::size_t>> layered;  // where its panel lies, and its place
+    std::size_t place = 0;
+    for (const Popup& popup : page.popups()) {
+        if (popup.remade()) {
+            const auto& layer = popup.panel()->parent()->children();
+            const auto lies = std::ranges::find(layer, popup.panel(), &std::unique_ptr<Element>::get);
+            layered.emplace_back(lies - layer.begin(), place);
         }
-        for (std::size_t field = 0; field < form->hostFields().size(); ++field) {
-            Element& unclaimed = *form->hostFields()[field];
-            if (!unclaimed.visible) view.unclaimed.push_back({field, statesOf(unclaimed)});
-        }
+        ++place;
     }
-    const std::vector<DragSlider*> sliders = allOf<DragSlider>(page);
-    for (std::size_t each = 0; each < sliders.size(); ++each) {
-        view.thumbs.push_back(sliders[each]->thumbX());
-        if (sliders[each]->dragging()) view.grip = {each, sliders[each]->grip()};
-    }
-    for (const Element* field : fieldsOf(page)) view.fields.push_back({field->caret, field->focused});
+    std::ranges::sort(layered);
+    for (const auto& [lies, remade] : layered)
+        view.remade.push_back(
+            {remade, std::next(page.popups().begin(), static_cast<std::ptrdiff_t>(remade))->madeFrom()});
+    page.root().visit([&view](const Element& element) { view.elements.push_back(element.state()); });
+    keepAll(page, view.kept);
     return view;
 }
 
-bool show(const PageView& view, Page& page) {
-    const std::vector<Value*>& kept = page.keptValues();
-    if (kept.size() != view.values.size()) return false;
-    for (std::size_t each = 0; each < kept.size(); ++each) *kept[each] = view.values[each];
-    if (tabOf(page) != view.tab) {
-        auto* form = dynamic_cast<Form*>(&page);
-        if (!form) return false;
-        form->showTab(view.tab);
+std::string show(const PageView& view, Page& page) {
+    for (const auto& [place, madeFrom] : view.remade) {
+        if (place >= page.popups().size()) return "its pop-ups";
+        std::next(page.popups().begin(), static_cast<std::ptrdiff_t>(place))->remakeFrom(madeFrom);
     }
-    // First the pop-ups, which may hold sliders of their own.
-    for (const PageView::Panel& panel : view.panels) {
-        if (panel.number >= page.popups().size()) return false;
-        Popup& popup = *std::next(page.popups().begin(), static_cast<std::ptrdiff_t>(panel.number));
-        if (!giveStates(popup.reopened(), panel.elements)) return false;
+    // First what it keeps of its own, which may add elements, as a table turned to later years does.
+    Tape kept = view.kept.replay();
+    keepAll(page, kept);
+    if (!kept.usedUp()) return "what it keeps of its own";
+    std::size_t count = 0;
+    page.root().visit([&count](const Element&) { ++count; });
+    if (count != view.elements.size())
+        return std::to_string(count) + " elements against " + std::to_string(view.elements.size());
+    std::string unlike;
+    auto next = view.elements.begin();
+    page.root().visit([&](Element& element) {
+        if (unlike.empty() && !element.take(*next)) unlike = element.path() + " where " + next->name + " was";
+        ++next;
+    });
+    return unlike;
+}
+
+std::vector<std::string> wiringOf(Page& page) {
+    std::vector<std::string> wiring;
+    page.root().visit([&wiring](const Element& element) {
+        std::string line = element.path() + ":";
+        for (const std::string& handler : element.handlers()) line += " " + handler;
+        wiring.push_back(std::move(line));
+    });
+    return wiring;
+}
+
+std::string firstDifference(const PageView& one, const PageView& other) {
+    const auto placeOf = [](const PageView::Remade& remade) { return remade.place; };
+    if (!std::ranges::equal(one.remade, other.remade, {}, placeOf, placeOf)) return "the pop-ups made anew";
+    const std::size_t count = std::min(one.elements.size(), other.elements.size());
+    for (std::size_t each = 0; each < count; ++each) {
+        const auto mine = membersOf(one.elements[each]);
+        const auto theirs = membersOf(other.elements[each]);
+        for (std::size_t member = 0; member < mine.size(); ++member) {
+            if (mine[member].second != theirs[member].second)
+                return "element " + std::to_string(each) + " \"" + one.elements[each].name + "\", its " +
+                       mine[member].first;
+        }
     }
-    // A row or a field that is not on show comes back laid out afresh, but until then keeps where it last
-    // stood.
-    const auto* form = dynamic_cast<const Form*>(&page);
-    if (!form && !(view.resting.empty() && view.unclaimed.empty())) return false;
-    for (const PageView::Panel& resting : view.resting) {
-        if (resting.number >= form->rows().size()) return false;
-        if (!giveStates(form->rows()[resting.number]->group(), resting.elements)) return false;
-    }
-    for (const PageView::Panel& unclaimed : view.unclaimed) {
-        if (unclaimed.number >= form->hostFields().size()) return false;
-        if (!giveStates(*form->hostFields()[unclaimed.number], unclaimed.elements)) return false;
-    }
-    const std::vector<DragSlider*> sliders = allOf<DragSlider>(page);
-    if (sliders.size() != view.thumbs.size()) return false;
-    for (std::size_t each = 0; each < sliders.size(); ++each) sliders[each]->rest(view.thumbs[each]);
-    page.settle();
-    if (view.grip) sliders.at(view.grip->slider)->hold(view.grip->offset);
-    const std::vector<Element*> fields = fieldsOf(page);
-    if (fields.size() != view.fields.size()) return false;
-    for (std::size_t each = 0; each < fields.size(); ++each) {
-        fields[each]->caret = view.fields[each].caret;
-        fields[each]->focused = view.fields[each].focused;
-    }
-    return true;
+    if (one.elements.size() != other.elements.size()) return "the number of elements";
+    return one.kept.firstDifference(other.kept);
 }
 
 }  // namespace kavozel

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "host/kit/page.hpp"
@@ -10,37 +9,28 @@ namespace kavozel {
 
 using Pages = std::vector<std::unique_ptr<Page>>;
 
-// What a page holds beyond what it builds from the record: the values that it keeps of its own, the tab
-// on show, where each thumb rests within its value's band, the pop-ups as they were left, the carets, and a
-// thumb that is held. Elements are counted in painting order, so a view fits only a page of the same shape.
+// All that a page holds beyond how it is built: the pop-ups that have opened, every element as it stands,
+// and what the page, its rows and its elements keep of their own. Elements are counted in painting order,
+// so a view fits only a page of the same shape.
 struct PageView {
-    struct Panel {
-        std::size_t number;  // of the pop-up, in the order in which the page placed them; or of the row
-        std::vector<Element::State> elements;
+    // The pop-ups whose panels were made anew since the page was built, by their place among its pop-ups,
+    // in the order in which their panels lie, which is the order in which they were last made.
+    struct Remade {
+        std::size_t place;
+        Record madeFrom;
     };
-    struct Field {
-        std::size_t caret;
-        bool focused;
-    };
-    struct Grip {
-        std::size_t slider;
-        long double offset;
-    };
-    std::vector<Value> values;
-    int tab = -1;
-    std::vector<double> thumbs;
-    std::vector<Panel> panels;  // of the pop-ups that have opened
-    // Of the rows of a form that are not on show, counted as it added them, and of its text fields that
-    // none claims, counted as it made them.
-    std::vector<Panel> resting;
-    std::vector<Panel> unclaimed;
-    std::vector<Field> fields;  // every editable one
-    std::optional<Grip> grip;
+    std::vector<Remade> remade;
+    std::vector<Element::State> elements;
+    Tape kept;
 };
 
 PageView viewOf(Page& page);
-// Gives it to a page just built on the record that it goes with, and settles the page; false where the
-// page is not of its shape.
-bool show(const PageView& view, Page& page);
+// Gives it to a page of the same kind just built, which then holds what the page that it was taken from
+// held; answers where the page is not of its shape, or the empty text.
+std::string show(const PageView& view, Page& page);
+// Each element's path and the names of its handlers, for telling where two pages are wired differently.
+std::vector<std::string> wiringOf(Page& page);
+// Where two views first differ, by page, element and member; or the empty text.
+std::string firstDifference(const PageView& one, const PageView& other);
 
 }  // namespace kavozel

@@ -4,7 +4,7 @@
 
 namespace kavozel {
 
-void addValue(Digest& digest, const Value& value) {
+void addTo(Digest& digest, const Value& value) {
     digest.add(std::size_t{value.isNumber()});
     value.isNumber() ? digest.add(static_cast<double>(value)) : digest.add(value.text());
 }

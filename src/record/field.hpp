@@ -66,7 +66,7 @@ private:
 };
 
 // Folds in its kind and content, so that two states with the same digest hold the same value.
-void addValue(Digest& digest, const Value& value);
+void addTo(Digest& digest, const Value& value);
 
 // Refers to a field of any kind, or to none: then it reads as not-a-number and ignores stores.
 class FieldRef {

@@ -17,7 +17,7 @@ void add(Digest& digest, Real field) { digest.add(static_cast<double>(field)); }
 
 void add(Digest& digest, Integer field) { digest.add(static_cast<double>(field)); }
 
-void add(Digest& digest, const Value& value) { addValue(digest, value); }
+void add(Digest& digest, const Value& value) { addTo(digest, value); }
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "display/digest.hpp"
+#include "display/tape.hpp"
 #include "widgets/artwork.hpp"
 
 namespace kavozel {
@@ -105,7 +105,11 @@ void DragSlider::onUp(const Pointer& pointer) {
     }
 }
 
-void DragSlider::addOwnState(Digest& digest) const { digest.add(offset_); }
+void DragSlider::keeps(Tape& tape) {
+    bool held = dragging();
+    tape(held)(offset_);
+    if (tape.givesBack() && held && !dragging()) hold(offset_);
+}
 
 void DragSlider::loop() { place(thumb_->x); }
 

@@ -87,7 +87,7 @@ private:
     void loop();
     void place(double position);
     void writeOutputs(double value);
-    void addOwnState(Digest& digest) const override;
+    void keeps(Tape& tape) override;
 
     Slider slider_;
     HostScreen& host_;

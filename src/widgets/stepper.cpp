@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "display/tape.hpp"
 #include "widgets/artwork.hpp"
 
 namespace kavozel {
@@ -59,6 +60,12 @@ HoldStepper::HoldStepper(Stepper stepper, HostScreen& host) : StepperPanel(std::
 void HoldStepper::mouseDown() {
     listen(Event::frame, "tick", [this](const Pointer&) { addStep(); });
     listen(Event::release, "mouseUp", [this](const Pointer&) { mouseUp(); });
+}
+
+void HoldStepper::keeps(Tape& tape) {
+    bool held = hears(Event::frame);
+    tape(held);
+    if (tape.givesBack() && held) mouseDown();
 }
 
 void HoldStepper::mouseUp() {

@@ -55,6 +55,9 @@ class HoldStepper : public StepperPanel {
 public:
     HoldStepper(Stepper stepper, HostScreen& host);
 
+    // Whether it is held, so that a page built again holds it too.
+    void keeps(Tape& tape) override;
+
 private:
     void mouseDown();
     void mouseUp();

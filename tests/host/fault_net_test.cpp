@@ -496,6 +496,7 @@ public:
                     if (faults_.back()) adviser.app().force(App::Trial::input);
                     act(adviser);
                     ASSERT_EQ(adviser.app().takeFault().empty(), !faults_.back()) << where();
+                    ASSERT_EQ(unlikeBuiltAgain(adviser.app()), "") << where();
                     acts_.push_back(std::move(act));
                     faulting.push_back(seen(adviser.app()));
                     // The notice moves the page's other messages up, so while it shows only the record

@@ -93,6 +93,11 @@ std::string brokenPromise(App& app) {
     return fault;
 }
 
+std::string unlikeBuiltAgain(App& app) {
+    const std::string difference = app.differenceOnceBuiltAgain();
+    return difference.empty() ? "" : "built again, the pages differ in " + difference;
+}
+
 bool pageWanted(const std::string& label) {
     const char* wanted = std::getenv("PAGES");
     return !wanted || ("," + std::string(wanted) + ",").find("," + label + ",") != std::string::npos;

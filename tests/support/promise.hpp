@@ -8,6 +8,10 @@ namespace kavozel {
 // Returns how the page on show breaks that promise, or the empty text.
 std::string brokenPromise(App& app);
 
+// Where the pages, built again unseen from the record and what they hold, would differ from those on
+// show, which the fault net needs them never to do; or the empty text.
+std::string unlikeBuiltAgain(App& app);
+
 // What on the page is cut off, overlapping, too small to hit or unfit to read, or the empty text.
 std::string blemish(App& app);
 std::string blemish(Page& page);

@@ -120,7 +120,7 @@ void Tour::follow(Trail trail, const Route& plan, int patience) {
         take(robot, step.path, step.takes, step.amount);
 
         const bool isNew = reached_.insert(key).second;
-        const std::string fault = isNew ? brokenPromise(app) + blemish(app) : "";
+        const std::string fault = isNew ? brokenPromise(app) + blemish(app) + unlikeBuiltAgain(app) : "";
         if (!fault.empty())
             throw std::runtime_error(plan.label + " for " + MyGlobals.ChannelName.text() + ", after " + key +
                                      ": " + fault);

@@ -182,7 +182,7 @@ void zysPage(Form& form) {
         return form.currentTab() == 0 ? usualSlot(index) : slotAt(controlRect.y + 61 * index);
     });
 
-    auto& solution = form.keep<ZysSolution>();
+    auto& solution = form.cache<ZysSolution>();
     form.tab("All policies");
     addCommonRows(form, solution);
     for (int number = 1; number <= zys::mostPolicies; ++number) addPolicy(form, solution, number);

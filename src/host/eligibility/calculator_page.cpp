@@ -110,7 +110,7 @@ void calculatorPage(Form& form) {
     form.add(std::make_unique<PremiumRow>(form, premiumLabel)).opens(100000);
     form.add(std::move(riders));
 
-    auto& working = form.keep<std::optional<Working>>();
+    auto& working = form.hold<std::optional<Working>>();
     form.price([forEC, &productRow, &riderRow, &working] {
         Quote quote = estimate(forEC(), riderRow.value(), *working);
         if (productRow.leaving()) working->hide();

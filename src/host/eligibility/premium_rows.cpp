@@ -9,15 +9,14 @@
 
 namespace kavozel {
 
-void PremiumRow::addState(Digest& digest) const {
-    Row::addState(digest);
-    digest.add(std::size_t{stored_.has_value()});
-    if (stored_) addValue(digest, *stored_);
+void PremiumRow::keeps(Tape& tape) {
+    Row::keeps(tape);
+    tape(stored_);
 }
 
-void RiderPremiumRow::addState(Digest& digest) const {
-    Row::addState(digest);
-    digest.add(saved_);
+void RiderPremiumRow::keeps(Tape& tape) {
+    Row::keeps(tape);
+    tape(saved_);
 }
 
 namespace {

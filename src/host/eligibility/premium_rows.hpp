@@ -10,7 +10,7 @@ public:
     PremiumRow(Form& form, Phrase label);
 
     double value() const override { return toNumber(entry_.text); }
-    void addState(Digest& digest) const override;
+    void keeps(Tape& tape) override;
 
 private:
     bool notice() override;
@@ -27,7 +27,7 @@ public:
     explicit RiderPremiumRow(Form& form);
 
     double value() const override { return saved_; }
-    void addState(Digest& digest) const override;
+    void keeps(Tape& tape) override;
     // Starts again with no riders and an empty entry.
     void clear();
 

@@ -1,6 +1,6 @@
 #include "host/eligibility/product_row.hpp"
 
-#include "display/digest.hpp"
+#include <stdexcept>
 
 #include "eligibility/product_menus.hpp"
 #include "eligibility/term_picker.hpp"
@@ -38,6 +38,16 @@ const Product& productIn(const Catalogue& catalogue, const std::string& name) {
     return catalogue.pages.front().products.front();
 }
 
+// The product that goes by "code|name"; the same name may stand under several codes.
+const Product& productCalled(const Catalogue& catalogue, const std::string& codeAndName) {
+    for (const ProductPage& page : catalogue.pages) {
+        for (const Product& product : page.products) {
+            if (product.code + "|" + product.shown == codeAndName) return product;
+        }
+    }
+    throw std::logic_error("no product " + codeAndName);
+}
+
 }  // namespace
 
 ProductRow::ProductRow(Form& form, Condition forEC, std::function<void()> onNewProduct)
@@ -70,13 +80,16 @@ void ProductRow::take(Popup& menu, const Product& product) {
     product_ = &product;
 }
 
-void ProductRow::addState(Digest& digest) const {
-    Row::addState(digest);
-    const Popup* menus[] = {&ec_, &ep_, &unlisted_, nullptr};
-    digest.add(static_cast<std::size_t>(std::ranges::find(menus, source_) - std::begin(menus)));
-    digest.add(std::size_t{product_ != nullptr});
-    if (product_) digest.add(product_->code + "|" + product_->shown);
-    digest.add(std::size_t{leaving_});
+void ProductRow::keeps(Tape& tape) {
+    Row::keeps(tape);
+    const std::vector<Popup*> menus = {&ec_, &ep_, &unlisted_};
+    tape.place(source_, menus, std::identity{});
+    // The product by its code and name, which a menu built again has too.
+    std::optional<std::string> product;
+    if (product_) product = product_->code + "|" + product_->shown;
+    tape(product)(leaving_);
+    if (tape.givesBack())
+        product_ = product ? &productCalled(menuOf(*source_).description(), *product) : nullptr;
 }
 
 void ProductRow::replay() {

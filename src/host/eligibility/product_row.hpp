@@ -14,7 +14,7 @@ public:
     // The adviser has turned the menu's page in search of another product. What is said about this one
     // is put away until the menu closes.
     bool leaving() const { return leaving_; }
-    void addState(Digest& digest) const override;
+    void keeps(Tape& tape) override;
 
 private:
     void replay() override;

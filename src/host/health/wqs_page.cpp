@@ -75,7 +75,7 @@ void wqsPage(Form& form) {
     form.readout("Covers included", "HealthOptDetails_txt");
 
     Cares& cares =
-        form.keep<Cares>({{"Cardiac care", Stepper_WQS_Cardiac_SA_MC_789(), MyGlobals.CardiacCare_SA,
+        form.hold<Cares>({{"Cardiac care", Stepper_WQS_Cardiac_SA_MC_789(), MyGlobals.CardiacCare_SA,
                            basis::cardiacCare, "CardiacHide_mc"},
                           {"Cancer care", Stepper_WQS_Cancer_SA_MC_791(), MyGlobals.CancerCare_SA,
                            basis::cancerCare, "CancerHide_mc"},

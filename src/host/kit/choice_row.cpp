@@ -77,18 +77,13 @@ ChoiceRow& ChoiceRow::saysWhenDropped(std::string line,
     return *this;
 }
 
-void ChoiceRow::addState(Digest& digest) const {
-    Row::addState(digest);
-    digest.add(variantIndex(variants_, list_));
-    const auto indexOf = [this](const Option* option) {
-        return option ? static_cast<std::size_t>(option - choice().options.data()) : choice().options.size();
-    };
-    for (const Option* option : {chosen_, refused_, onShow_}) digest.add(indexOf(option));
-    digest.add(std::size_t{wish_.has_value()});
-    if (wish_) addValue(digest, *wish_);
-    digest.add(wishedButton_);
-    digest.add(seenText_);
-    addValue(digest, seenStored_);
+void ChoiceRow::keeps(Tape& tape) {
+    Row::keeps(tape);
+    keepVariant(tape, list_, variants_);
+    // Options of the list in use.
+    for (const Option** option : {&chosen_, &refused_, &onShow_})
+        tape.place(*option, choice().options, [](const Option& each) { return &each; });
+    tape(wish_)(wishedButton_)(seenText_)(seenStored_);
 }
 
 void ChoiceRow::heard(const Option& option, bool accepted) {

@@ -35,7 +35,7 @@ public:
     const Option* chosen() const { return chosen_; }
     const Element& box() const { return *box_; }
 
-    void addState(Digest& digest) const override;
+    void keeps(Tape& tape) override;
 
 private:
     bool notice() override;

@@ -208,16 +208,19 @@ void Form::settle() {
     Page::settle();
 }
 
-void Form::addState(Digest& digest) const {
-    Page::addState(digest);
-    for (const auto& row : rows_) row->addState(digest);
-    for (const auto& [line, text] : left_) {
-        digest.add(line);
-        digest.add(text);
+void Form::keeps(Tape& tape) {
+    Page::keeps(tape);
+    for (const auto& row : rows_) {
+        tape.section([&] { return route().label + ", the row \"" + row->label() + "\""; });
+        row->keeps(tape);
     }
-    const auto inDrag = std::ranges::find(rows_, leftInDrag_, &std::unique_ptr<Row>::get);
-    digest.add(static_cast<std::size_t>(inDrag - rows_.begin()));
-    digest.add(std::size_t{opened_});
+    tape.section([this] { return route().label + ", the form"; });
+    tape(left_)(opened_);
+    tape.place(leftInDrag_, rows_, [](const auto& row) -> const Row* { return row.get(); });
+}
+
+void Form::keepPlace(Tape& tape, Row*& row) {
+    tape.place(row, rows_, [](const auto& each) { return each.get(); });
 }
 
 void Form::tellFault(std::string text) {

@@ -80,7 +80,7 @@ public:
     void price(std::function<Quote()> pricing, std::function<void(const Quote&)> show);
 
     void settle() override;
-    void addState(Digest& digest) const override;
+    void keeps(Tape& tape) override;
     void tellFault(std::string text) override;
 
     Element& rowLayer() { return *rowLayer_; }
@@ -90,6 +90,7 @@ public:
     const std::vector<Element*>& hostFields() const { return fields_; }
 
 private:
+    void keepPlace(Tape& tape, Row*& row) override;
     void append(std::unique_ptr<Row> row);
     void storePremium() const;
     void replay();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "display/tape.hpp"
 #include "host/kit/chart.hpp"
 #include "host/kit/result_card.hpp"
 #include "widgets/artwork.hpp"
@@ -31,6 +32,12 @@ public:
         earlier_->onClick("Click", [this] { showFrom(first_ - yearsOnPage); });
         later_->onClick("Click", [this] { showFrom(first_ + yearsOnPage); });
         showFrom(1);
+    }
+
+    // The first year on show.
+    void keeps(Tape& tape) override {
+        tape(first_);
+        if (tape.givesBack()) showFrom(first_);
     }
 
 private:

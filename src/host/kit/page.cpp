@@ -110,8 +110,11 @@ void Page::settle() {
     outside_->style = open && open->manner().dims ? &theme::shade : &theme::none;
 }
 
-void Page::addState(Digest& digest) const {
-    for (const Value* value : values_) addValue(digest, *value);
+void Page::keeps(Tape& tape) {
+    tape.section([this] { return route_.label + ", the page"; });
+    for (const auto& kept : keptOnTape_) kept(tape);
+    tape(fault_);
+    tape.cache(quote_);
 }
 
 void Page::tellFault(std::string text) {

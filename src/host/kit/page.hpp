@@ -2,7 +2,9 @@
 
 #include <list>
 #include <map>
+#include <stdexcept>
 
+#include "display/tape.hpp"
 #include "host/kit/popup.hpp"
 #include "host/kit/quote.hpp"
 #include "host/kit/route.hpp"
@@ -12,6 +14,8 @@
 #include "widgets/info.hpp"
 
 namespace kavozel {
+
+class Row;
 
 // The area below the bar and the heading.
 inline constexpr Rect bodyRect{24, 140, 1232, 636};
@@ -43,8 +47,9 @@ public:
 
     // Makes the screen true again. Runs after every input.
     virtual void settle();
-    // What the page keeps beside its elements, which the fault net must tell apart as it tells elements.
-    virtual void addState(Digest& digest) const;
+    // What the page keeps beside its elements that input can change, listed once: the fault net digests
+    // it, copies it out and gives it back to the page built again, as it does its elements.
+    virtual void keeps(Tape& tape);
     // Says on the page that the last input could not be carried out, until it is forgotten.
     virtual void tellFault(std::string text);
     void forgetFault() { fault_.clear(); }
@@ -66,16 +71,35 @@ public:
     // Told of each operation that is called on any page.
     static inline std::function<void(Operation)> observer;
 
-    // State that lives as long as the page. A value kept so, which the record does not hold, is also
-    // listed, so that the page can be built again with it.
+    // State that lives as long as the page and that input can change, which goes on the tape with the
+    // page's own: a value that the record does not hold, or a row that is selected.
     template <class State>
     State& keep(State state = {}) {
         auto kept = std::make_shared<State>(std::move(state));
         kept_.push_back(kept);
-        if constexpr (std::is_same_v<State, Value>) values_.push_back(kept.get());
+        keptOnTape_.push_back([this, &held = *kept](Tape& tape) {
+            if constexpr (std::is_same_v<State, Row*>) {
+                keepPlace(tape, held);
+            } else {
+                tape(held);
+            }
+        });
         return *kept;
     }
-    const std::vector<Value*>& keptValues() const { return values_; }
+    // A part that the page makes as it is built, or a cache that it derives: it lives as long as the
+    // page, and a cache is copied and given back with the page, but neither is digested.
+    template <class Part>
+    Part& hold(Part part = {}) {
+        auto held = std::make_shared<Part>(std::move(part));
+        kept_.push_back(held);
+        return *held;
+    }
+    template <class Cache>
+    Cache& cache(Cache cache = {}) {
+        Cache& held = hold(std::move(cache));
+        keptOnTape_.push_back([&held](Tape& tape) { tape.cache(held); });
+        return held;
+    }
 
     Popup& place(Popup::Factory factory, Popup::Manner manner);
     Popup& place(Info info, Writer writer);
@@ -114,8 +138,11 @@ private:
     std::list<Popup> popups_;
     std::list<HeaderButton> headerButtons_;
     std::map<Operation, std::function<void()>> operations_;
+    // A row that is kept selected goes on the tape as its place among the form's rows.
+    virtual void keepPlace(Tape&, Row*&) { throw std::logic_error("only a form has rows"); }
+
     std::vector<std::shared_ptr<void>> kept_;
-    std::vector<Value*> values_;
+    std::vector<std::function<void(Tape&)>> keptOnTape_;
     Record builtOn_;
 };
 

@@ -50,9 +50,9 @@ public:
     void add(const std::string& caption, Condition offered);
     int count() const { return static_cast<int>(tabs_.size()); }
     int current() const { return current_; }
-    void addState(Digest& digest) const override {
-        Row::addState(digest);
-        digest.add(static_cast<std::size_t>(current_));
+    void keeps(Tape& tape) override {
+        Row::keeps(tape);
+        tape(current_);
     }
     void select(int tab) { current_ = tab; }
     bool offered(int tab) const { return !tabs_[tab].when || tabs_[tab].when(); }

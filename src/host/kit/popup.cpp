@@ -1,5 +1,7 @@
 #include "host/kit/popup.hpp"
 
+#include <utility>
+
 #include "widgets/artwork.hpp"
 
 namespace kavozel {
@@ -23,7 +25,6 @@ Popup::Popup(Element& layer, Factory factory, Manner manner)
 }
 
 void Popup::open() {
-    hasOpened_ = true;
     if (manner_.anew) recreate();
     if (onOpen) onOpen(*panel_);
     panel_->visible = true;
@@ -40,13 +41,15 @@ void Popup::dismiss() {
     close();
 }
 
-Element& Popup::reopened() {
-    if (!panel_) recreate();
-    hasOpened_ = true;
-    return *panel_;
+void Popup::remakeFrom(const Record& record) {
+    const Record now = std::exchange(MyGlobals, record);
+    recreate();
+    MyGlobals = now;
 }
 
 void Popup::recreate() {
+    ++made_;
+    madeFrom_ = MyGlobals;
     if (panel_) layer_.remove(*panel_);
     panel_ = &layer_.adopt(factory_());
     closer_ = closeButtonOf(*panel_);

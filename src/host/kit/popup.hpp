@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/element.hpp"
+#include "record/my_globals.hpp"
 
 namespace kavozel {
 
@@ -27,12 +28,15 @@ public:
     // For a press outside it.
     void dismiss();
     bool isOpen() const { return panel_ && panel_->visible; }
-    // Whether it has opened since its page was built, and so may show what it showed then.
-    bool hasOpened() const { return hasOpened_; }
     // Replaces the panel with a new, hidden one.
     void recreate();
-    // Its panel, made if it has none, to be given what it showed when its page is built again.
-    Element& reopened();
+    // Once its page is built: from then on it counts whether its panel is made anew.
+    void pageBuilt() { madeAtBuild_ = made_; }
+    bool remade() const { return made_ > madeAtBuild_; }
+    // The panel is made from the record, which decides what it is wired to do as well as what it shows,
+    // so a page built again makes it anew from the record of its last making.
+    const Record& madeFrom() const { return madeFrom_; }
+    void remakeFrom(const Record& record);
 
     Element* panel() const { return panel_; }
     const Manner& manner() const { return manner_; }
@@ -43,7 +47,9 @@ private:
     Manner manner_;
     Element* panel_ = nullptr;
     Element* closer_ = nullptr;
-    bool hasOpened_ = false;
+    std::size_t made_ = 0;
+    std::size_t madeAtBuild_ = 0;
+    Record madeFrom_;
 };
 
 }  // namespace kavozel

@@ -1,6 +1,6 @@
 #include "host/kit/row.hpp"
 
-#include "display/digest.hpp"
+#include "display/tape.hpp"
 #include "host/kit/form.hpp"
 #include "widgets/artwork.hpp"
 
@@ -14,9 +14,7 @@ Row::Row(Form& form, Phrase label)
       labelText_(group_.add({}, theme::body)),
       unitText_(group_.add({}, theme::small)) {}
 
-void Row::addState(Digest& digest) const {
-    for (const bool flag : {offered_, live_, resting_}) digest.add(std::size_t{flag});
-}
+void Row::keeps(Tape& tape) { tape(offered_)(live_)(resting_); }
 
 Row& Row::opens(Value opening) {
     opening_ = std::move(opening);

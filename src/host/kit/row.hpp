@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "display/tape.hpp"
 #include "host/kit/page.hpp"
 #include "widgets/choice.hpp"
 
@@ -50,9 +51,9 @@ public:
     bool displayed() const { return group_.visible; }
     // Its elements, which keep the places that they were last given while the row is not on show.
     Element& group() const { return group_; }
-    // What the row keeps of its own beside its elements, such as the value that it tries for; a kind that
-    // keeps more adds it.
-    virtual void addState(Digest& digest) const;
+    // What the row keeps of its own beside its elements that input can change, such as the value that
+    // it tries for, listed once; a kind that keeps more lists that after its base's.
+    virtual void keeps(Tape& tape);
     std::string label() const { return label_().text(); }
 
 protected:
@@ -84,11 +85,10 @@ protected:
     // Shows a host text field as part of this row.
     void claim(Element& field, const Rect& rect, const Style& style) const;
 
-    // Which of the variants this is, counted from 0, which stays the same when the page is built again.
+    // Which of the variants is in use, by its place, which stays the same when the page is built again.
     template <class Panel>
-    static std::size_t variantIndex(const std::vector<Variant<Panel*>>& variants, const Panel* panel) {
-        return static_cast<std::size_t>(std::ranges::find(variants, panel, &Variant<Panel*>::panel) -
-                                        variants.begin());
+    static void keepVariant(Tape& tape, Panel*& inUse, const std::vector<Variant<Panel*>>& variants) {
+        tape.place(inUse, variants, [](const Variant<Panel*>& variant) { return variant.panel; });
     }
     template <class Panel>
     static Panel* fitting(const std::vector<Variant<Panel*>>& variants) {

@@ -42,11 +42,10 @@ double SliderRow::stored() const {
     return slider.value ? static_cast<double>(slider.value.get()) : form_.number(slider.text);
 }
 
-void SliderRow::addState(Digest& digest) const {
-    Row::addState(digest);
-    digest.add(variantIndex(variants_, slider_));
-    digest.add(wish_);
-    addValue(digest, seen_);
+void SliderRow::keeps(Tape& tape) {
+    Row::keeps(tape);
+    keepVariant(tape, slider_, variants_);
+    tape(wish_)(seen_)(words_);
 }
 
 bool SliderRow::notice() {

@@ -23,7 +23,7 @@ private:
     Rect arrangeControl(const Slot& slot) override;
     void remember() override { seen_ = stored(); }
     bool held() const override { return slider_->dragging(); }
-    void addState(Digest& digest) const override;
+    void keeps(Tape& tape) override;
     int slotsNeeded() const override;
     std::string unitWords() const override;
 

@@ -33,12 +33,10 @@ StepperRow& StepperRow::resumesAt(Phrase amount) {
     return *this;
 }
 
-void StepperRow::addState(Digest& digest) const {
-    Row::addState(digest);
-    digest.add(variantIndex(variants_, stepper_));
-    digest.add(wish_);
-    digest.add(seenText_);
-    addValue(digest, seenStored_);
+void StepperRow::keeps(Tape& tape) {
+    Row::keeps(tape);
+    keepVariant(tape, stepper_, variants_);
+    tape(wish_)(seenText_)(seenStored_);
 }
 
 bool StepperRow::notice() {

@@ -18,7 +18,7 @@ public:
     const Stepper& stepper() const { return stepper_->description(); }
     const StepperPanel& panel() const { return *stepper_; }
 
-    void addState(Digest& digest) const override;
+    void keeps(Tape& tape) override;
 
 private:
     bool notice() override;

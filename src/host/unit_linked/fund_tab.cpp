@@ -39,7 +39,7 @@ double chosenFundCharge() {
 
 void addFundTabAndSell(Form& form) {
     Value& investIn = form.keep<Value>();
-    Quote& quote = form.keep<Quote>();
+    Quote& quote = form.cache<Quote>();
     const auto offer = [&quote](Quote priced, std::string funds) {
         quote = std::move(priced);
         quote.lines.push_back({"Invested in", std::move(funds)});
