@@ -440,6 +440,40 @@ TEST(FaultNet, AFaultWhileAPageIsBuiltLeavesThePageBefore) {
     expectShown(adviser, "Home", App::homeNotice);
 }
 
+// Drive can open the fund allocation over an illustration over its plan, where the plan as it was when the
+// illustration was opened no longer has the quote that the allocation gives it: a page built unseen from
+// that moment once walked below the plan, and the window died without any fault. Now that build only
+// makes no new start, and a fault there is still put back.
+TEST(FaultNet, NothingBuiltUnseenCanCrashOrFault) {
+    const auto overAnIllustration = [](const char* plan) {
+        auto adviser = std::make_unique<Adviser>(plan);
+        adviser->app().catchFaults();
+        adviser->app().open("Illustration");
+        adviser->app().open("FundAllocation");
+        return adviser;
+    };
+    for (const char* plan : {"BD", "CV", "BT", "CL"}) {
+        SCOPED_TRACE(plan);
+        const auto storing = overAnIllustration(plan);
+        for (int share = 1; share <= 80; ++share) storing->store("Larch_Fund", Value(share));
+        EXPECT_EQ(storing->app().takeFault(), "");
+        const std::vector<std::string> before = pageAndRecord(storing->app());
+        storing->app().force(App::Trial::input);
+        storing->store("Larch_Fund", Value(30));
+        EXPECT_NE(storing->app().takeFault(), "");
+        std::vector<std::string> after = pageAndRecord(storing->app());
+        std::erase(after, "Fault_txt");
+        EXPECT_EQ(after, before);
+
+        const auto dragging = overAnIllustration(plan);
+        const Point at = Robot::grip(dragging->find("SliderFund09_mc.thumb"));
+        dragging->down(at);
+        for (int move = 1; move <= 2000; ++move) dragging->move({at.x + (move % 400) / 2.0L, at.y});
+        dragging->up(at);
+        EXPECT_EQ(dragging->app().takeFault(), "");
+    }
+}
+
 TEST(FaultNet, FiveFaultsInARowLeaveEveryNeedsPageUsable) {
     for (const char* page : {"HLV", "ProtectionNeed", "IncomeGoal"}) {
         Adviser adviser(page);

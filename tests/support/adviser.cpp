@@ -108,7 +108,7 @@ void Adviser::step(std::string_view label, int count) {
 void Adviser::store(std::string_view field, const Value& value) {
     const FieldRef stored = fieldNamed(field);
     if (!stored) throw std::runtime_error("no field " + std::string(field));
-    app_->input([&] {
+    app_->input([this, stored, value] {
         stored.set(value);
         app_->settle();
     });
