@@ -13,6 +13,7 @@
 #include "support/promise.hpp"
 #include "support/seen.hpp"
 #include "widgets/slider.hpp"
+#include "widgets/stepper.hpp"
 
 namespace kavozel {
 namespace {
@@ -354,6 +355,28 @@ TEST(FaultNet, StartsAfreshFromThePageAsItStands) {
     EXPECT_LT(dragging.app().inputsKept(), 300);
 }
 
+// However long a stepper is held, a new start is made during the hold, so that a fault during it costs no
+// more than its last frame.
+TEST(FaultNet, StartsAfreshDuringAHold) {
+    for (const char* page : {"ORS", "ZYS"}) {
+        Adviser adviser(page);
+        adviser.app().markAfter(std::chrono::microseconds(0));
+        Element* stepper = nullptr;
+        adviser.app().page().root().visit([&stepper](Element& element) {
+            if (!stepper && dynamic_cast<HoldStepper*>(&element)) stepper = &element;
+        });
+        ASSERT_NE(stepper, nullptr) << page;
+        adviser.down(Robot::grip(stepper->child("Add_MC")));
+        adviser.frames(300);
+        EXPECT_EQ(adviser.app().inputsKept(), 0) << page << ", while the stepper is held";
+        adviser.app().catchFaults();
+        adviser.app().force(App::Trial::input);
+        adviser.frames(1);
+        EXPECT_NE(adviser.app().takeFault(), "") << page;
+        EXPECT_FALSE(adviser.stage().held()) << page << ": a fault ends the hold";
+    }
+}
+
 TEST(FaultNet, APageBuiltAgainReadsTheYearThatItWasBuiltIn) {
     setCurrentYear(2026);
     Adviser adviser("JWT02");
@@ -472,6 +495,20 @@ TEST(FaultNet, NothingBuiltUnseenCanCrashOrFault) {
         dragging->up(at);
         EXPECT_EQ(dragging->app().takeFault(), "");
     }
+}
+
+// A fault leaves the page painted as a run without the input: a button that the pointer was over on the
+// page before is not shown hovered on the page put back, where the pointer has not moved since.
+TEST(FaultNet, PaintsThePagePutBackHoveredAsARunWithoutTheInput) {
+    Adviser adviser("QN");
+    adviser.app().catchFaults();
+    adviser.move({46, 102});
+    adviser.app().open("Illustration");
+    ASSERT_FALSE(adviser.find("Back_BTN").over);
+    adviser.app().force(App::Trial::input);
+    adviser.store("CurrentAge", Value(40));
+    EXPECT_NE(adviser.app().takeFault(), "");
+    EXPECT_FALSE(adviser.find("Back_BTN").over);
 }
 
 TEST(FaultNet, FiveFaultsInARowLeaveEveryNeedsPageUsable) {
