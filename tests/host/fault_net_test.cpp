@@ -377,6 +377,59 @@ TEST(FaultNet, StartsAfreshDuringAHold) {
     }
 }
 
+// Work after which a page built again once differed from the page on show, so that the net could not
+// start afresh and each fault cost the replay of all the work since: what the page keeps but a page built
+// again did not give back.
+TEST(FaultNet, BuildsThePageAgainExactlyAfterWorkThatOnceStoppedIt) {
+    const auto everySliderEndToEnd = [](Adviser& adviser) {
+        std::vector<std::string> sliders;
+        for (Element* control : adviser.controls())
+            if (dynamic_cast<DragSlider*>(control)) sliders.push_back(control->path());
+        for (const std::string& slider : sliders) {
+            const Point at = Robot::grip(adviser.find(slider + ".thumb"));
+            adviser.down(at);
+            for (const long double across : {-900.0L, 900.0L, -900.0L, 37.0L})
+                adviser.move({at.x + across, at.y});
+            adviser.up({at.x + 37, at.y});
+        }
+    };
+    const std::vector<std::pair<const char*, Act>> cases = {
+        {"AMB", everySliderEndToEnd},
+        {"HMW", everySliderEndToEnd},
+        {"HTPen", everySliderEndToEnd},
+        {"HTS", everySliderEndToEnd},
+        {"KVT", everySliderEndToEnd},
+        {"KVT_Wellness", everySliderEndToEnd},
+        {"KVT_WholeLife", everySliderEndToEnd},
+        {"ORS", everySliderEndToEnd},
+        {"STMK", everySliderEndToEnd},
+        {"STMK_POS", everySliderEndToEnd},
+        {"TDWL", everySliderEndToEnd},
+        {"KVT",
+         [](Adviser& adviser) {
+             adviser.click("GoTo_KelvaTovraSup04_BTN");
+             adviser.step("Lump sum", 6);
+             adviser.step("Yearly income", 3);
+             adviser.step("Lump sum", -2);
+         }},
+        {"EC00", [](Adviser& adviser) { adviser.type("Premium_txt", "0123"); }},
+        {"DLV",
+         [](Adviser& adviser) {
+             for (int drag = 0; drag < 30; ++drag) {
+                 const Point at = Robot::grip(adviser.find("SliderAge_mc.thumb"));
+                 adviser.down(at);
+                 adviser.move({at.x + (drag % 2 ? -40 : 40), at.y});
+                 adviser.up({at.x + (drag % 2 ? -40 : 40), at.y});
+             }
+         }},
+    };
+    for (const auto& [page, work] : cases) {
+        Adviser adviser(page);
+        work(adviser);
+        EXPECT_EQ(unlikeBuiltAgain(adviser.app()), "") << page;
+    }
+}
+
 TEST(FaultNet, APageBuiltAgainReadsTheYearThatItWasBuiltIn) {
     setCurrentYear(2026);
     Adviser adviser("JWT02");
