@@ -9,9 +9,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "fault_net.hpp"
 #include "launch.hpp"
 #include "support/adviser.hpp"
-#include "widgets/stepper.hpp"
 #include "window/painter.hpp"
 
 namespace kavozel {
@@ -184,101 +184,6 @@ bool measureMemory() {
     };
     const double warm = heapAfter(500);
     return report("heap after 10000 more page changes, against before", heapAfter(10000) / warm, 1.02);
-}
-
-// The heap in use, in megabytes.
-double heapInUse() { return static_cast<double>(mallinfo2().uordblks) / 1e6; }
-
-// What the fault net keeps, and the time that a fault takes to put the page back, after long work on one
-// plan: the best of a few faults, each of which puts back the same page.
-struct NetCase {
-    std::string what;
-    std::string page;
-    std::function<void(Adviser&)> work;
-    double limit = frame / 2;
-};
-
-// Drags the thumb over so many distinct positions, each a fraction of a unit from the last; and lets it
-// go, unless asked to keep holding it.
-void dragOver(Adviser& adviser, int positions, bool letGo = true) {
-    const Point at = Robot::grip(adviser.find("SliderAge_mc.thumb"));
-    adviser.down(at);
-    for (int move = 1; move <= positions; ++move)
-        adviser.move({at.x - 200 + 400.0L * move / positions, at.y});
-    if (letGo) adviser.up({at.x, at.y});
-}
-
-void dragsOverNewPlaces(Adviser& adviser) {
-    for (int drag = 0; drag < 300; ++drag) {
-        const Point at = Robot::grip(adviser.find("SliderAge_mc.thumb"));
-        adviser.down(at);
-        for (int move = 0; move < 440; ++move) adviser.move({at.x - 220 + move + drag / 301.0L, at.y});
-        adviser.up({at.x, at.y});
-    }
-}
-
-void typeIntoTheRiderEntry(Adviser& adviser) {
-    adviser.click("RiderPremiums_BTN");
-    std::vector<std::string> fields;
-    adviser.find("TotalRiderPrem_MC").visit([&fields](const Element& element) {
-        if (element.takes == Takes::type) fields.push_back("TotalRiderPrem_MC." + element.name);
-    });
-    for (int value = 0; value < 10000; ++value)
-        adviser.type(fields[value % fields.size()], std::to_string(1000 + value));
-}
-
-void holdTheFirstHoldStepper(Adviser& adviser) {
-    for (Element* control : adviser.controls()) {
-        if (control->name != "Add_MC" || !dynamic_cast<HoldStepper*>(control->parent())) continue;
-        adviser.down(Robot::grip(*control));
-        adviser.frames(6000);
-        return adviser.up(Robot::grip(*control));
-    }
-    std::printf("no hold stepper\n");
-}
-
-const NetCase netCases[] = {
-    {"idle moves and long texts", "EC00",
-     [](Adviser& adviser) {
-         std::string text;
-         for (int key = 0; key < 100000; ++key) text += static_cast<char>('0' + key * 7 % 10);
-         for (int move = 0; move < 200000; ++move) adviser.move({100.0L + move % 700, 300});
-         for (int each = 0; each < 10; ++each)
-             adviser.type("Premium_txt", text.substr(each) + text.substr(0, each));
-     }},
-    {"DLV, a drag over 1,000 positions", "DLV", [](Adviser& adviser) { dragOver(adviser, 1000); }},
-    {"DLV, a drag over 10,000 positions", "DLV", [](Adviser& adviser) { dragOver(adviser, 10000); }},
-    {"DLV, a drag over 100,000 positions", "DLV", [](Adviser& adviser) { dragOver(adviser, 100000); }},
-    {"DLV, in a drag over 1,000 positions", "DLV", [](Adviser& adviser) { dragOver(adviser, 1000, false); },
-     frame},
-    {"DLV, 300 drags over new places", "DLV", dragsOverNewPlaces},
-    {"EC00, 10,000 values in the rider entry", "EC00", typeIntoTheRiderEntry},
-    {"ORS, a stepper held for 6,000 frames", "ORS", holdTheFirstHoldStepper},
-    {"STMK, a stepper held for 6,000 frames", "STMK", holdTheFirstHoldStepper},
-};
-
-bool measureFaultNet() {
-    bool met = true;
-    for (const NetCase& trial : netCases) {
-        Adviser adviser(trial.page);
-        adviser.app().catchFaults();
-        const double heapBefore = heapInUse();
-        trial.work(adviser);
-        const double grown = heapInUse() - heapBefore;
-        double best = 1e9;
-        for (int fault = 0; fault < 5; ++fault) {
-            adviser.app().force(App::Trial::input);
-            const auto start = std::chrono::steady_clock::now();
-            adviser.stage().key(Key::home);
-            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-            if (adviser.app().takeFault().empty()) std::printf("the forced fault did not happen\n");
-            best = std::min(best, took.count());
-        }
-        std::printf("%s: the fault net keeps %zu inputs\n", trial.what.c_str(), adviser.app().inputsKept());
-        met &= report(trial.what + ": heap, MB more", grown, 1);
-        met &= report(trial.what + ": a fault, the page put back, in ms", best, trial.limit);
-    }
-    return met;
 }
 
 bool measureStart() {
