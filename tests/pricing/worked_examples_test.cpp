@@ -380,7 +380,7 @@ const Column& columnOf(const Illustration& illustration, std::string_view title,
     return *found;
 }
 
-// One change on a page as it opens: the figure that it moves, read from the headline or from a line.
+// A few changes on a page as it opens: the figure that they move, read from the headline or from a line.
 struct Change {
     const char* row;
     const char* page;
