@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -276,6 +277,21 @@ Shown eligibilityPoints() {
     return shown;
 }
 
+Shown steadmarkPoints() {
+    Adviser adviser("EC00");
+    adviser.click("ChooseProduct_BTN");
+    const std::string menu = adviser.app().page().openPopup()->panel()->name + ".";
+    adviser.click(menu + "NonPAR_MC");
+    adviser.click(menu + "STMK_MC");
+    adviser.type("Premium_txt", "100000");
+    Shown shown{{"steadmark-points", lakhGrouped(adviser.headline())}};
+    adviser.choose("Plan variant", "Endowment");
+    shown.push_back({"steadmark-endowment-points", lakhGrouped(adviser.headline())});
+    adviser.choose("Premium-paying term", "Single Pay");
+    shown.push_back({"steadmark-endowment-single", lakhGrouped(adviser.headline())});
+    return shown;
+}
+
 // Read from the pages themselves, each from where its plan opens, with as few changes as it needs.
 
 Shown termPlan() {
@@ -303,7 +319,12 @@ Shown riderPagePartnerCover() {
     adviser.click("GoTo_KelvaTovraSup04_BTN");
     adviser.click("TabPartnerCover_BTN");
     adviser.step("Partners' yearly income", 5);
-    return {{"partner-cover", adviser.line("Term & Terminal Illness (TTI)")}};
+    Shown shown{{"partner-cover", adviser.line("Term & Terminal Illness (TTI)")},
+                {"partner-cover-shown", adviser.line("Its partner cover")}};
+    adviser.click("TermRiderDetails_BTN");
+    const std::string table = adviser.app().page().openPopup()->panel()->name + ".";
+    shown.push_back({"partner-cover-sum", adviser.text(table + "TTI_PC_RSA_txt")});
+    return shown;
 }
 
 // One run for each page, so that no page shares the record with another.
@@ -359,10 +380,85 @@ const Column& columnOf(const Illustration& illustration, std::string_view title,
     return *found;
 }
 
+// A few changes on a page as it opens: the figure that they move, read from the headline or from a line.
+struct Change {
+    const char* row;
+    const char* page;
+    std::function<void(Adviser&)> work;
+    const char* line = "";
+};
+
+auto choosing(const char* row, const char* option) {
+    return [=](Adviser& adviser) { adviser.choose(row, option); };
+}
+
+// Off the stepper's steps of 10,000, where a share of it is no longer whole rupees.
+const auto oddBudget = [](Adviser& adviser) { adviser.store("PremiumBudget", 123457); };
+
+Shown afterOneChange() {
+    const auto forwardBoundAfter11 = [](Adviser& adviser) {
+        adviser.choose("Plan variant", "Forward Bound (Deferred Income)");
+        adviser.click("TabIncome_BTN");
+        adviser.choose("Income starts after", "11");
+    };
+    const auto fromMaturityAfter25 = [](Adviser& adviser) {
+        adviser.choose("Plan option", "Income from maturity");
+        adviser.choose("First income after", "25");
+    };
+    const auto capitalInInstalments = [](Adviser& adviser) {
+        oddBudget(adviser);
+        adviser.choose("Premium-paying term", "7 Years");
+        adviser.choose("Return of capital", "Income");
+    };
+    const auto incomeOption = choosing("Plan option", "Life Income Option");
+    const auto incomeFrom65Rising10 = [&incomeOption](Adviser& adviser) {
+        incomeOption(adviser);
+        adviser.choose("Income starts at age", "65");
+        adviser.slide("Yearly rise in income", 10);
+    };
+    const auto steppedPension = choosing("Plan option", "Stepped Pension Scheme");
+    const Change changes[] = {
+        {"kvt-income-premium", "KVT", incomeOption},
+        {"kvt-income-total", "KVT", incomeOption, "Total income"},
+        {"kvt-income-from-65", "KVT", incomeFrom65Rising10, "Total income"},
+        {"steadmark-joint-income", "STMK_WLI", choosing("Plan option", "Whole Life Income – Joint Life")},
+        {"halvenor-joint-life", "HTP", choosing("Cover for", "Joint Life")},
+        {"illness-share-income", "HTP", choosing("Plan option", "Regular Income + Critical Illness")},
+        {"halsteen-immediate", "HTS", [](Adviser&) {}},
+        {"halsteen-deferred", "HTS", forwardBoundAfter11},
+        {"velquor-later-income", "LQM", choosing("First income after", "14")},
+        {"velquor-from-maturity", "LQM", fromMaturityAfter25},
+        {"stepped-pension", "HTRR", steppedPension},
+        {"stepped-pension-rise", "HTRR", steppedPension, "Rises each year by"},
+        {"fenwick-share", "FNW", oddBudget, "Income policy premium"},
+        {"fenwick-share-rest", "FNW", oddBudget, "Lump-sum policy premium"},
+        {"fenwick-share-lump-sum", "FNW", oddBudget, "Lump sum, in year 20"},
+        {"growth-share-rest", "PXS", oddBudget, "Fund policy premium"},
+        {"growth-share-fund", "PXS", oddBudget, "Fund at 4%, not guaranteed"},
+        {"capital-instalments", "WVS", capitalInInstalments, "Capital, years 28 to 37"},
+        {"capital-instalments-in-all", "WVS", capitalInInstalments, "Guaranteed in all"},
+    };
+    Shown shown;
+    for (const Change& change : changes) {
+        Adviser adviser(change.page);
+        change.work(adviser);
+        shown.emplace_back(change.row,
+                           *change.line ? adviser.line(change.line) : shownRupees(adviser.headline()));
+    }
+    return shown;
+}
+
 Shown tesselsLastYear() {
     Adviser adviser("Tessel");
     const Illustration shown = adviser.quote().illustration();
     return {{"asked-last-year-cover", shownRupees(columnOf(shown, "On death").values.at(14))}};
+}
+
+Shown steppedPensionsLastPayment() {
+    Adviser adviser("HTRR");
+    adviser.choose("Plan option", "Stepped Pension Scheme");
+    const Illustration shown = adviser.quote().illustration();
+    return {{"stepped-pension-last", shownRupees(columnOf(shown, "Paid to you").values.back())}};
 }
 
 Shown quillonAfterTax() {
@@ -410,6 +506,7 @@ TEST(WorkedExamples, EachRowOfTheBasisIsWhatTheProgramShows) {
                                  loanMonths,
                                  groupLoan,
                                  eligibilityPoints,
+                                 steadmarkPoints,
                                  termPlan,
                                  riderPageWaiver,
                                  riderPagePartnerCover,
@@ -419,6 +516,8 @@ TEST(WorkedExamples, EachRowOfTheBasisIsWhatTheProgramShows) {
                                  wholeLifeIncome,
                                  fenwick,
                                  incomeAndCapital,
+                                 afterOneChange,
+                                 steppedPensionsLastPayment,
                                  tesselsLastYear,
                                  quillonAfterTax,
                                  atTheirOpening}) {
