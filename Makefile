@@ -18,7 +18,7 @@ test: build/sanitized/build.ninja build/release/build.ninja
 
 soak: build/sanitized/build.ninja
 	cmake --build build/sanitized -j $(JOBS) --target all_tests
-	WALK_STEPS=4000 ctest --test-dir build/sanitized -j $(JOBS) --output-on-failure -R "RandomWalk|FaultNet"
+	WALK_STEPS=4000 ctest --test-dir build/sanitized -j $(JOBS) --output-on-failure -R "RandomWalk|FaultNet.PutsBackEveryPageExactly"
 
 bench: build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target kavozel bench

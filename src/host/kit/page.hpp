@@ -77,13 +77,11 @@ public:
     State& keep(State state = {}) {
         auto kept = std::make_shared<State>(std::move(state));
         kept_.push_back(kept);
-        keptOnTape_.push_back([this, &held = *kept](Tape& tape) {
-            if constexpr (std::is_same_v<State, Row*>) {
-                keepPlace(tape, held);
-            } else {
-                tape(held);
-            }
-        });
+        if constexpr (std::is_same_v<State, Row*>) {
+            keptOnTape_.push_back([this, &held = *kept](Tape& tape) { keepPlace(tape, held); });
+        } else {
+            keptOnTape_.push_back([&held = *kept](Tape& tape) { tape(held); });
+        }
         return *kept;
     }
     // A part that the page makes as it is built, or a cache that it derives: it lives as long as the
