@@ -72,11 +72,6 @@ public:
 
     // Puts the thumb there and writes what a move writes.
     void moveTo(double position);
-    // Puts the thumb there and writes nothing, as when a page is built again as it was.
-    void rest(double position) { place(position); }
-    // Where the pointer holds the thumb, from its left edge, while it drags; and takes hold there again.
-    long double grip() const { return offset_; }
-    void hold(long double offset);
     // Labels the ends of the track.
     void showRange();
 
@@ -84,6 +79,8 @@ private:
     void onDown(const Pointer& pointer);
     void onMove(const Pointer& pointer);
     void onUp(const Pointer& pointer);
+    // Takes hold of the thumb so far from its left edge.
+    void hold(long double offset);
     void loop();
     void place(double position);
     void writeOutputs(double value);
