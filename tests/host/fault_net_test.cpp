@@ -678,13 +678,15 @@ void walkPage(const Route& route, unsigned walkSeed, int steps) {
     FaultWalk(route, seed, (seed + seed / 1000) % 2 == 0 ? Marks::everyInput : Marks::asUsual).run(steps);
 }
 
+// Each step is taken twice, with a page built again after it, so the walk of each page is a tenth as long as
+// WALK_STEPS says for a random walk.
 TEST(FaultNet, PutsBackEveryPageExactlyUnderRoughHandling) {
     const char* steps = std::getenv("WALK_STEPS");
     const char* walkSeed = std::getenv("WALK_SEED");
     for (const Route& route : allRoutes()) {
         if (route.extends || !route.form || !pageWanted(route.label)) continue;
         walkPage(route, walkSeed ? static_cast<unsigned>(std::stoul(walkSeed)) : 0,
-                 steps ? std::stoi(steps) / 4 : 12);
+                 steps ? std::stoi(steps) / 40 : 12);
     }
 }
 
