@@ -1,5 +1,7 @@
 #include "host/kit/choice_row.hpp"
 
+#include <utility>
+
 #include "host/kit/form.hpp"
 #include "record/my_globals.hpp"
 #include "widgets/artwork.hpp"
@@ -84,6 +86,16 @@ void ChoiceRow::addState(Digest& digest) const {
         return option ? static_cast<std::size_t>(option - choice().options.data()) : choice().options.size();
     };
     for (const Option* option : {chosen_, refused_, onShow_}) digest.add(indexOf(option));
+    // The notice standing names options of whichever lists they came from.
+    for (const Option* option : {gone_, took_}) {
+        for (const auto& [list, when] : variants_) {
+            const std::vector<Option>& options = list->description().options;
+            if (option < options.data() || option >= options.data() + options.size()) continue;
+            digest.add(variantIndex(variants_, list));
+            digest.add(static_cast<std::size_t>(option - options.data()));
+        }
+    }
+    digest.add(said_);
     digest.add(std::size_t{wish_.has_value()});
     if (wish_) addValue(digest, *wish_);
     digest.add(wishedButton_);
@@ -95,20 +107,23 @@ void ChoiceRow::heard(const Option& option, bool accepted) {
     popups_[list_]->close();
     refused_ = accepted ? nullptr : &option;
     if (!accepted) return;
+    picked_ |= &option != onShow_;
     chosen_ = &option;
     wish_ = option.shown();
     wishedButton_ = option.button;
+    // What the list wrote is this option, which the row holds already, and not a text to look up.
     remember();
 }
 
 bool ChoiceRow::notice() {
+    const bool picked = std::exchange(picked_, false);
     const Element& field = form_.element(choice().text);
     if (field.text != seenText_ && owns(field)) {
         wishFor(field.text);
     } else if (!seenStored_.sameAs(choice().value.get())) {
         wishFor(choice().value.get());
     } else {
-        return false;
+        return picked;
     }
     return true;
 }
@@ -176,11 +191,22 @@ void ChoiceRow::replay() {
     wish_ = chosen_->shown();
     wishedButton_ = chosen_->button;
     if (into_) into_.set(chosen_->storedValue());
-    if (dropWords_ && onShow_ && onShow_ != refused_ && !sameOption(*onShow_, *chosen_))
-        form_.announce(dropLine_, dropWords_(*onShow_, *chosen_));
+    if (dropWords_ && onShow_ && onShow_ != refused_ && !sameOption(*onShow_, *chosen_)) dropped_ = onShow_;
 }
 
 void ChoiceRow::remark() {
+    // Worded once every row has replayed, so that the words can say what the rows below became too; and
+    // worded afresh while they stand, as the later moves of a drag move those rows on.
+    if (gone_ && !form_.says(dropLine_, said_)) gone_ = took_ = nullptr;
+    if (const Option* dropped = std::exchange(dropped_, nullptr); dropped && chosen_) {
+        gone_ = dropped;
+        took_ = chosen_;
+        said_ = dropWords_(*gone_, *took_);
+        form_.announce(dropLine_, said_);
+    } else if (gone_) {
+        std::string words = dropWords_(*gone_, *took_);
+        form_.reword(dropLine_, std::exchange(said_, words), words);
+    }
     if (refused_ && !refused_->refused()) refused_ = nullptr;
     if (refused_) form_.write(choice().messageField, refused_->refusal());
 }

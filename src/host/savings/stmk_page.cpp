@@ -54,7 +54,8 @@ std::string fixedPairGone(const Option&, const Option&) {
     for (const TermPair pair : paysRegularly() ? std::span<const TermPair>(regularPayPairs)
                                                : std::span<const TermPair>(partnerBankPairs))
         paying.push_back(plainText(pair.paying));
-    return takenAway(MyGlobals.STMK_PlanOption.text() + " is paid for " + listOf(paying) + " years",
+    return takenAway("With " + MyGlobals.STMK_PlanOption.text() + ", premiums are paid for " + listOf(paying) +
+                         " years",
                      "premium-paying term", years(MyGlobals.PPT));
 }
 
