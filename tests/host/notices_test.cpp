@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "headless/offscreen.hpp"
 #include "support/notices.hpp"
+#include "support/promise.hpp"
 
 namespace kavozel {
 namespace {
@@ -156,6 +158,24 @@ TEST(Notices, EachSaysAllThatChanged) {
             std::string named = label.substr(0, label.find(' ', label.find(' ') + 1));
             std::ranges::transform(named, named.begin(), [](char c) { return std::tolower(c); });
             EXPECT_NE(said.find(named), std::string::npos) << label << " is now " << now << ": " << said;
+        }
+    }
+}
+
+// A number and its unit stay on one line, as the notice is painted and at every width that it might have.
+TEST(Notices, EachKeepsANumberWithItsUnit) {
+    Typesetter& typesetter = offscreenPainter().typesetter();
+    for (const LeftNotice& notice : leftNotices()) {
+        SCOPED_TRACE(notice.page + ", " + notice.where);
+        Adviser adviser(notice.page, notice.channel);
+        notice.reach(adviser);
+        const Element& line = adviser.find(notice.line);
+        const Rect painted = line.canvasRect();
+        EXPECT_FALSE(partsNumberFromUnit(typesetter.set(line.text, *line.style, painted)));
+        for (double width = 160; width < painted.width; width += 3) {
+            const Setting& setting = typesetter.set(line.text, *line.style, {0, 0, width, 400});
+            EXPECT_FALSE(partsNumberFromUnit(setting))
+                << width << ": " << setting.lines.join(" / ").toStdString();
         }
     }
 }
