@@ -274,6 +274,23 @@ const std::vector<LeftNotice>& leftNotices() {
          .shows = "With Regular Pay, premiums are paid throughout the policy term, of 15 or 20 years, so the "
                   "premium-paying term is now 15 Pay and the policy term 15 years.",
          .input = "Payment option"},
+        {.page = "STMK",
+         .where = "an age past 60, which takes the regular income away",
+         .reach = choosingThenAt({{"Plan option", "Regular Income"}}, 61),
+         .shows =
+             "Regular Income is for entry ages 18 to 60, so the plan option is now Endowment, the payment "
+             "option Limited Pay, the premium-paying term 10 years and the policy term 15 years."},
+        // The income's list shortens the name that the other lists give in full.
+        {.page = "KVT",
+         .where = "an age past 55, which takes the income and its paying until 60 away",
+         .reach =
+             [](Adviser& adviser) {
+                 choosingThenAt({{"Plan option", "Life Income Option"}}, 45)(adviser);
+                 adviser.choose("Premium-paying term", "Pay til 60");
+                 adviser.slide("Entry age", 56);
+             },
+         .shows = "Pay till Age 60 is for the Life Income Option",
+         .never = "Pay til 60"},
         // An operation that the input runs leaves it: a term that the rider cannot follow removes it.
         {.page = "QN",
          .where = "limited pay, which removes the accidental rider",

@@ -176,10 +176,10 @@ std::string payingTermGone(const Option& gone, const Option& now) {
         // Paid up later, the income may have to start later too.
         return takenAway(because, {{"premium-paying term", years(now.shown())},
                                    {"income", "starts at " + ageText(MyGlobals.IncomeStartAge)}});
-    } else if (ownOption(incomeTerms, gone) && ownOption(incomeTerms, now)) {
+    } else if (kvtPaysIncome() && ownOption(incomeTerms, gone) && ownOption(incomeTerms, now)) {
         because = termName(gone) + " takes at least " + years(fewestIncomePremiumsUntilAge) +
                   " of premiums, which must end by " + ageText(latestIncomeStart);
-    } else if (ownOption(incomeTerms, now)) {
+    } else if (kvtPaysIncome() && ownOption(incomeTerms, now)) {
         because = "Under the " + incomeOption() + ", premiums are paid for " +
                   fromTo(shortestIncomePayingTerm, longestIncomePayingTerm) + " years, or until " +
                   ageText(payUntilAge);
