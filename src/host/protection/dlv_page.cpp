@@ -51,9 +51,10 @@ std::string payingTermGone(const Option& gone, const Option& now) {
         gone.storedValue() == regularPay ? lastRegularPayAge : payUntilAge - shortestLimitedPay;
     const std::string because = gone.shown().text() + " is for entry ages up to " + plainText(lastAge);
     // Paying throughout, the policy term was the paying term, and it is now a term of its own.
-    if (gone.storedValue() != regularPay) return takenAway(because, "premium-paying term", now.shown().text());
-    return takenAway(because,
-                     {{"premium-paying term", now.shown().text()}, {"policy term", years(MyGlobals.PolicyTerm)}});
+    if (gone.storedValue() != regularPay)
+        return takenAway(because, "premium-paying term", now.shown().text());
+    return takenAway(
+        because, {{"premium-paying term", now.shown().text()}, {"policy term", years(MyGlobals.PolicyTerm)}});
 }
 
 void boundOwnTerm() {

@@ -184,8 +184,8 @@ std::string payingTermGone(const Option& gone, const Option& now) {
                   fromTo(shortestIncomePayingTerm, longestIncomePayingTerm) + " years, or until " +
                   ageText(payUntilAge);
         // Paid throughout, the policy term was the paying term, and now it is the income's own.
-        return takenAway(because,
-                         {{"premium-paying term", termName(now)}, {"policy term", years(MyGlobals.PolicyTerm)}});
+        return takenAway(
+            because, {{"premium-paying term", termName(now)}, {"policy term", years(MyGlobals.PolicyTerm)}});
     }
     return takenAway(because, "premium-paying term", termName(now));
 }

@@ -23,7 +23,8 @@ Now policyTermNow() { return {"policy term", years(MyGlobals.QN_PolicyTerm)}; }
 std::string optionGone(const Option& gone, const Option& now) {
     const std::string because =
         gone.shown().text() + " is for entry ages up to " + plainText(lastLimitedPayAge);
-    if (!planOption(gone.storedValue().text()).coversToEndAge) return takenAway(because, "plan option", now.shown().text());
+    if (!planOption(gone.storedValue().text()).coversToEndAge)
+        return takenAway(because, "plan option", now.shown().text());
     return takenAway(because, {{"plan option", now.shown().text()}, policyTermNow()});
 }
 

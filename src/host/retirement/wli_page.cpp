@@ -71,8 +71,9 @@ std::string payingTermGone(const Option&, const Option& now) {
                                 listOf(wli::fewAnnualTerms) + " years";
     if (!fromPremium()) return takenAway(because, "premium-paying term", now.shown().text());
     // The premium entered stays, and is now paid each year.
-    return takenAway(because, {{"premium-paying term", now.shown().text()},
-                               {"annual premium", rupees(MyGlobals.WLI_Premium) + ", " + paidFor(whole(MyGlobals.PPT))}});
+    return takenAway(
+        because, {{"premium-paying term", now.shown().text()},
+                  {"annual premium", rupees(MyGlobals.WLI_Premium) + ", " + paidFor(whole(MyGlobals.PPT))}});
 }
 
 }  // namespace

@@ -77,8 +77,8 @@ std::string longerTermGone() {
     const bool shorterOnly = MyGlobals.ChannelName == nrvkBank.stored && MyGlobals.PPT == shortestPayingTerm;
     const std::string because = !shorterOnly ? "The policy must end by " + ageText(lastCoverAge)
                                              : "Through " + std::string(nrvkBank.name) + ", paying for " +
-                                          years(shortestPayingTerm) + " takes the " +
-                                          plainText(shorterImmediateTerm) + "-year term";
+                                                   years(shortestPayingTerm) + " takes the " +
+                                                   plainText(shorterImmediateTerm) + "-year term";
     return takenAway(because, "policy term", years(shorterImmediateTerm));
 }
 

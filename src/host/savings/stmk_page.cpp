@@ -59,9 +59,9 @@ std::string fixedPairGone(const Option&, const Option&) {
     for (const TermPair pair : paysRegularly() ? std::span<const TermPair>(regularPayPairs)
                                                : std::span<const TermPair>(partnerBankPairs))
         paying.push_back(plainText(pair.paying));
-    return takenAway("With " + MyGlobals.STMK_PlanOption.text() + ", premiums are paid for " + listOf(paying) +
-                         " years",
-                     "premium-paying term", years(MyGlobals.PPT));
+    return takenAway(
+        "With " + MyGlobals.STMK_PlanOption.text() + ", premiums are paid for " + listOf(paying) + " years",
+        "premium-paying term", years(MyGlobals.PPT));
 }
 
 Savings terms() { return paysIncome() ? paying(afterTerm(incomeYears)) : maturing(); }
