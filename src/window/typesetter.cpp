@@ -1,6 +1,8 @@
 #include "window/typesetter.hpp"
 
+#include <QRegularExpression>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace kavozel {
@@ -24,6 +26,15 @@ QString parse(const std::string& markup, QList<QTextLayout::FormatRange>& bold) 
         bold.last().format.setFontWeight(QFont::DemiBold);
     }
     return text;
+}
+
+// A number and its unit stay on one line: "15 Pay", "25 years", "₹ 5 lakh", "PT 11", "age 60".
+QString keepingUnits(QString text) {
+    static const QRegularExpression unitAfter(
+        QStringLiteral("(?<=\\d) (?=(?:years?|Years?|Pay|lakh|crore|months?)\\b)"));
+    static const QRegularExpression unitBefore(QStringLiteral("(?<=₹|\\bPPT|\\bPT|\\bage|\\bAge) (?=\\d)"));
+    if (std::ranges::none_of(text, [](QChar each) { return each.isDigit(); })) return text;
+    return text.replace(unitAfter, QString(QChar::Nbsp)).replace(unitBefore, QString(QChar::Nbsp));
 }
 
 double offsetFor(Align align, double spare) {
@@ -91,7 +102,7 @@ Setting Typesetter::layOut(const Key& key, double size) {
     const double pitch = size * (style.flow == Flow::paragraph ? paragraphSpacing : lineSpacing);
 
     QList<QTextLayout::FormatRange> bold;
-    QTextLayout layout(parse(key.text, bold), face(size, style.weight).font);
+    QTextLayout layout(keepingUnits(parse(key.text, bold)), face(size, style.weight).font);
     QTextOption option;
     option.setWrapMode(wraps ? QTextOption::WordWrap : QTextOption::ManualWrap);
     option.setUseDesignMetrics(true);
@@ -114,7 +125,10 @@ Setting Typesetter::layOut(const Key& key, double size) {
                           baseline - line.ascent()});
     }
     const Rect extent{style.padding + offsetFor(style.align, room - widest), top, widest, height};
-    return {layout.glyphRuns(), extent, size, widest <= room + 0.5 && height <= key.height + 0.5};
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        lines.append(layout.text().mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength()));
+    return {layout.glyphRuns(), extent, size, widest <= room + 0.5 && height <= key.height + 0.5, lines};
 }
 
 const Setting& Typesetter::set(const std::string& text, const Style& style, const Rect& rect) {

@@ -17,6 +17,7 @@ struct Setting {
     Rect extent;  // within the rectangle
     double size = 0;
     bool fits = true;
+    QStringList lines;  // as broken, for a reader of the text
 };
 
 // Lays texts out, and remembers the recent ones.

@@ -73,8 +73,7 @@ const Case cases[] = {
          adviser.slide("Entry age", 44);
      },
      "Immediate Life Annuity is for entry ages from 45, so the annuity type is now Deferred Life Annuity "
-     "(GA-I) "
-     "with ROP."},
+     "(GA-I) with ROP and the payment option Single Pay."},
     {"a list whose panel does not mark its buttons", "DLV",
      [](Adviser& adviser) {
          adviser.slide("Entry age", 55);

@@ -10,6 +10,7 @@
 #include "host/kit/wording.hpp"
 #include "support/adviser.hpp"
 #include "support/limits.hpp"
+#include "support/notices.hpp"
 
 namespace kavozel {
 namespace {
@@ -55,14 +56,6 @@ auto lineOf(std::string label) {
 
 // The message line on which a page says why a choice has changed.
 std::string notice(Adviser& adviser) { return adviser.text("errorMsg_txt"); }
-
-// Chooses each option in turn, then takes the entry age to the one given.
-auto choosingThenAt(std::vector<std::pair<std::string, std::string>> choices, double age) {
-    return [choices, age](Adviser& adviser) {
-        for (const auto& [row, option] : choices) adviser.choose(row, option);
-        adviser.slide("Entry age", age);
-    };
-}
 
 void pickHalvenor(Adviser& adviser) {
     adviser.click("ChooseProduct_BTN");
@@ -322,261 +315,6 @@ const std::vector<Wording> wordings = {
      .where = "the sum assured held, beside the further cover needed",
      .read = lineOf("Sum assured held"),
      .shows = "Sum assured held: ₹ 10,00,000"},
-    // Why a choice now holds another option: an age, or a choice above it, no longer allows the one held.
-    // Where one change takes two options away, both are said.
-    {.page = "QN",
-     .where = "an age past 65, which takes Option 3 and 10 Pay away",
-     .reach =
-         [](Adviser& adviser) {
-             adviser.choose("Plan option", "Option 3");
-             adviser.click("AgeBand_BTN");
-             adviser.slide("Entry age", 66);
-         },
-     .read = notice,
-     .shows = "Option 3 is for entry ages up to 65, so the plan option is now Option 1. 10 Pay is for entry "
-              "ages up to 65, so the premium-paying term is now 5 Pay."},
-    {.page = "QN",
-     .where = "an age past 50, which takes paying until 60 away",
-     .reach =
-         [](Adviser& adviser) {
-             adviser.choose("Premium-paying term", "Pay till Age 60");
-             adviser.click("AgeBand_BTN");
-         },
-     .read = notice,
-     .shows = "Pay till Age 60 is for entry ages up to 50, so the premium-paying term is now 10 Pay."},
-    {.page = "QN",
-     .where = "Option 3, which takes regular pay away",
-     .reach =
-         [](Adviser& adviser) {
-             adviser.choose("Premium-paying term", "Regular");
-             adviser.choose("Plan option", "Option 3");
-         },
-     .read = notice,
-     .shows = "Option 3 is paid for 5, 10 or 12 years, so the premium-paying term is now 10 Pay."},
-    {.page = "QNP",
-     .where = "an age past 65, which takes 12 Pay away",
-     .reach = choosingThenAt({{"Premium-paying term", "12 Pay"}}, 66),
-     .read = notice,
-     .shows = "12 Pay is for entry ages up to 65, so the premium-paying term is now 5 Pay."},
-    {.page = "DLV",
-     .where = "an age past 50, which takes regular pay away",
-     .reach = choosingThenAt({{"Premium-paying term", "Regular Pay"}}, 51),
-     .read = notice,
-     .shows = "Regular Pay is for entry ages up to 50, so the premium-paying term is now 10 Pay."},
-    {.page = "DLV",
-     .where = "an age past 55, which takes paying until 60 away",
-     .reach = choosingThenAt({{"Premium-paying term", "Pay till Age 60"}}, 56),
-     .read = notice,
-     .shows = "Pay till Age 60 is for entry ages up to 55, so the premium-paying term is now 10 Pay."},
-    {.page = "KVT",
-     .where = "an age past 65, which takes the income and its paying term away",
-     .reach = choosingThenAt({{"Plan option", "Life Income Option"}, {"Premium-paying term", "10 Pay"}}, 70),
-     .read = notice,
-     .shows =
-         "Life Income Option is for entry ages up to 55, so the plan option is now Life Option. After age "
-         "65, premiums are paid for 5 years or throughout, so the premium-paying term is now 5 Pay."},
-    {.page = "KVT",
-     .where = "an age past 65, which takes the loan cover away",
-     .reach = choosingThenAt({{"Plan option", "Credit Protect Option"}}, 66),
-     .read = notice,
-     .shows = "Credit Protect Option is for entry ages up to 65, so the plan option is now Life Option."},
-    {.page = "KVT",
-     .where = "the income, which takes regular pay away",
-     .reach =
-         [](Adviser& adviser) {
-             adviser.choose("Premium-paying term", "Regular Pay");
-             adviser.choose("Plan option", "Life Income Option");
-         },
-     .read = notice,
-     .shows =
-         "The Life Income Option is paid for 5 to 15 years, or until age 60, so the premium-paying term is "
-         "now 10 Pay."},
-    {.page = "KVT",
-     .where = "an age past 50 under the income, which leaves its two shortest terms",
-     .reach = choosingThenAt({{"Plan option", "Life Income Option"}, {"Premium-paying term", "12 Pay"}}, 51),
-     .read = notice,
-     .shows =
-         "After age 50, the Life Income Option is paid for 5 or 10 years, so the premium-paying term is now "
-         "10 years."},
-    {.page = "KVT",
-     .where = "an age of 50, at which paying until 60 would end after the latest income start",
-     .reach =
-         [](Adviser& adviser) {
-             choosingThenAt({{"Plan option", "Life Income Option"}}, 49)(adviser);
-             adviser.choose("Premium-paying term", "Pay til 60");
-             adviser.slide("Entry age", 50);
-         },
-     .read = notice,
-     .shows =
-         "Pay til 60 takes at least 16 years of premiums, which must end by age 65, so the premium-paying "
-         "term is now 10 Pay."},
-    // Its 10 years are the same paying term under another name, so only the plan option is said to go.
-    {.page = "KVT",
-     .where = "an age past 55, which takes the income away from a term of 10 years",
-     .reach =
-         [](Adviser& adviser) {
-             choosingThenAt({{"Plan option", "Life Income Option"}, {"Premium-paying term", "10 Pay"}},
-                            52)(adviser);
-             adviser.slide("Entry age", 56);
-         },
-     .read = notice,
-     .shows = "Life Income Option is for entry ages up to 55, so the plan option is now Life Option.",
-     .never = "premium-paying term"},
-    {.page = "KVT_WholeLife",
-     .where = "an age past 55, which takes paying until 60 away",
-     .reach = choosingThenAt({}, 56),
-     .read = notice,
-     .shows = "Pay till Age 60 is for entry ages up to 55, so the premium-paying term is now 5 Pay."},
-    {.page = "HMW",
-     .where = "an age of 60, which leaves no room for the cover to outlast 10 years of premiums",
-     .reach = choosingThenAt({{"Premium-paying term", "10"}}, 60),
-     .read = notice,
-     .shows = "Paying for 10 years needs cover beyond age 70, so the premium-paying term is now 5 years."},
-    {.page = "ORS",
-     .where = "an infant's age, which takes the 15-year terms away",
-     .reach = choosingThenAt({{"Paying and policy term", "PPT 6, PT 15 years"}}, 2),
-     .read = notice,
-     .shows =
-         "PPT 6, PT 15 years is for entry ages 3 to 55, so the paying and policy term is now PPT 8, PT 18 "
-         "years."},
-    {.page = "ORS",
-     .where = "an age past 55, which takes a goal's five-year terms away",
-     .reach = choosingThenAt({{"Start from", "A goal"}, {"Horizon", "6 Years, PPT 5, PT 20"}}, 56),
-     .read = notice,
-     .shows =
-         "6 Years, PPT 5, PT 20 is for entry ages up to 55, so the horizon is now 9 Years, PPT 8, PT 18."},
-    {.page = "STMK_POS",
-     .where = "a child's age, which takes the shortest pair away",
-     .reach = choosingThenAt({{"Paying and policy term", "PPT 5, PT 10 years"}}, 17),
-     .read = notice,
-     .shows =
-         "PPT 5, PT 10 years is for entry ages 18 to 50, so the paying and policy term is now PPT 10, PT 20 "
-         "years."},
-    {.page = "STMK_POS",
-     .where = "an age past 55, which takes the longest pair away",
-     .reach = choosingThenAt({}, 56),
-     .read = notice,
-     .shows =
-         "PPT 10, PT 20 years is for entry ages up to 55, so the paying and policy term is now PPT 6, PT 12 "
-         "years."},
-    {.page = "STMK",
-     .where = "regular pay at the partner bank, which takes the shorter paying terms away",
-     .reach =
-         [](Adviser& adviser) {
-             adviser.choose("Premium-paying term", "5");
-             adviser.choose("Payment option", "Regular Pay");
-         },
-     .read = notice,
-     .shows = "Regular Pay is paid for 10 or 12 years, so the premium-paying term is now 10 years.",
-     .channel = "Lomer Bank"},
-    {.page = "LQM",
-     .where = "an age at which a goal's policy would end too late",
-     .reach =
-         choosingThenAt({{"Start from", "A goal"}, {"First income after", "12 Years, PPT 10, PT 21"}}, 60),
-     .read = notice,
-     .shows = "The policy must end by age 80, so the first income is now after 9 Years, PPT 7, PT 15."},
-    {.page = "LQM",
-     .where = "an age at which a goal's policy from maturity would end too late",
-     .reach = choosingThenAt({{"Start from", "A goal"},
-                              {"Plan option", "Income from maturity"},
-                              {"Paying and policy term", "PPT 12, PT 25 years"}},
-                             60),
-     .read = notice,
-     .shows = "The policy must end by age 80, so the paying and policy term is now PPT 7, PT 15 years."},
-    {.page = "HTP",
-     .where = "a child's age, which takes the illness cover away",
-     .reach = choosingThenAt({{"Plan option", "Regular Income + Critical Illness"}}, 17),
-     .read = notice,
-     .shows =
-         "Regular Income + Critical Illness is for entry ages from 18, so the plan option is now Regular "
-         "Income."},
-    {.page = "HTP",
-     .where = "the illness cover, which takes single pay away",
-     .reach =
-         [](Adviser& adviser) {
-             adviser.choose("Payment option", "Single Pay");
-             adviser.choose("Plan option", "Regular Income + Critical Illness");
-         },
-     .read = notice,
-     .shows =
-         "Regular Income + Critical Illness is not paid by a single premium, so the payment option is now "
-         "Limited Pay."},
-    {.page = "HTS",
-     .where = "an age past 60, which takes the immediate income away",
-     .reach = choosingThenAt({{"Plan variant", "Immediate Income"}}, 61),
-     .read = notice,
-     .shows =
-         "Immediate Income is for entry ages up to 60, so the plan variant is now Deferred Income with ROP."},
-    {.page = "HTS",
-     .where = "an age past 55, at which the immediate income's longer term would end too late",
-     .reach = choosingThenAt({{"Plan variant", "Immediate Income"}, {"Policy term", "30"}}, 56),
-     .read = notice,
-     .shows = "The policy must end by age 85, so the policy term is now 25 years."},
-    {.page = "HTS",
-     .where = "the shortest paying term through the bank that sells only the shorter immediate term",
-     .reach =
-         [](Adviser& adviser) {
-             adviser.choose("Plan variant", "Immediate Income");
-             adviser.choose("Policy term", "30");
-             adviser.slide("Premium-paying term", 5);
-         },
-     .read = notice,
-     .shows =
-         "Through NRVK Bank, paying for 5 years takes the 25-year term, so the policy term is now 25 years.",
-     .channel = "NRVK Bank"},
-    {.page = "HTRR",
-     .where = "a joint life, which takes the pension on one life away",
-     .reach = [](Adviser& adviser) { adviser.choose("Coverage", "Joint Life"); },
-     .read = notice,
-     .shows = "Solo Pension is on one life, so the policy option is now Duo Pension."},
-    {.page = "HTRR",
-     .where = "the pension that gives capital back, which takes single pay away",
-     .reach =
-         [](Adviser& adviser) {
-             adviser.click("TabTermsAndPremium_BTN");
-             adviser.choose("Payment option", "Single Pay");
-             adviser.click("TabLivesAndOptions_BTN");
-             adviser.choose("Policy option", "Duo Pension Plus");
-         },
-     .read = notice,
-     .shows = "Duo Pension Plus has no single pay, so the payment option is now Limited Pay."},
-    {.page = "STMK_WLI",
-     .where = "a single life outside the agency, which takes single pay away",
-     .reach =
-         [](Adviser& adviser) {
-             adviser.choose("Plan option", "Whole Life Income – Joint Life");
-             adviser.choose("Premium-paying term", "Single Pay");
-             adviser.choose("Plan option", "Whole Life Income – Single Life");
-         },
-     .read = notice,
-     .shows =
-         "Whole Life Income – Single Life is paid for 5, 6 or 10 years, so the premium-paying term is now "
-         "Five Pay.",
-     .channel = "Calder Bank"},
-    {.page = "CV",
-     .where = "regular pay, which takes the shorter paying terms away",
-     .reach = [](Adviser& adviser) { adviser.choose("Payment option", "Regular Pay"); },
-     .read = notice,
-     .shows = "Regular Pay is paid throughout a term of 15 or 20 years, so the premium-paying term is now 15 "
-              "Pay."},
-    {.page = "HTPen",
-     .where = "an age under 45, which takes the immediate annuity away",
-     .reach = choosingThenAt({{"Annuity type", "Immediate Life Annuity"}}, 44),
-     .read = notice,
-     .shows = "Immediate Life Annuity is for entry ages from 45, so the annuity type is now Deferred Life "
-              "Annuity (GA-I) with ROP."},
-    {.page = "TDWL",
-     .where = "an age past 50, which takes the shortest term away",
-     .reach = choosingThenAt({{"Paying and policy term", "5 years"}}, 51),
-     .read = notice,
-     .shows = "The 5-year term is for entry ages up to 50, so the paying and policy term is now 12 years."},
-    {.page = "HT",
-     .where = "a child's age, which takes a goal's longer pairs away",
-     .reach = choosingThenAt({{"Start from", "A goal"}}, 8),
-     .read = notice,
-     .shows =
-         "PPT 10, PT 20 is not on offer for a goal at age 8, so the paying and policy term is now PPT 5, "
-         "PT 11."},
     // The option's own refusal says why, so nothing else does.
     {.page = "HT",
      .where = "an age past 60 through an agent, which refuses a goal's 20-year term",
@@ -591,8 +329,23 @@ const std::vector<Wording> wordings = {
      .never = "not on offer"},
 };
 
+// The texts above, and every notice that an input leaves, read on its line.
+std::vector<Wording> allWordings() {
+    std::vector<Wording> all = wordings;
+    for (const LeftNotice& notice : leftNotices()) {
+        all.push_back({.page = notice.page,
+                       .where = notice.where,
+                       .reach = notice.reach,
+                       .read = [line = notice.line](Adviser& adviser) { return adviser.text(line); },
+                       .shows = notice.shows,
+                       .never = notice.never,
+                       .channel = notice.channel});
+    }
+    return all;
+}
+
 TEST(Wording, EachTextReadsAsTheHostNowWritesIt) {
-    for (const Wording& wording : wordings) {
+    for (const Wording& wording : allWordings()) {
         SCOPED_TRACE(wording.page + ", " + wording.where);
         Adviser adviser(wording.page, wording.channel);
         if (wording.reach) {

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -98,6 +99,7 @@ std::string blemishOfLayer(const Scene& scene, const Element& layer, const Eleme
             return small + ": " + element.text;
         if (const std::string tile = blemishOfTileTitle(shape, setting, extent); !tile.empty())
             return tile + ": " + element.text;
+        if (partsNumberFromUnit(setting)) return "a number apart from its unit: " + element.text;
         if (wordsInFigure(shape)) return "a slider's value with words in its figure: " + element.text;
         if (shape.style == &theme::sliderValue && padded.overlaps(shape.rect) && inPadding(extent))
             return "a slider's value in the padding: " + element.text;
@@ -192,6 +194,24 @@ std::string sharedPath(Element& root) {
 }
 
 }  // namespace
+
+// A line that ends in a number whose unit begins the next, as "15 / Pay", or in a unit whose number does,
+// as "PT / 11".
+bool partsNumberFromUnit(const Setting& setting) {
+    static const QRegularExpression numberEnds(QStringLiteral("\\d\\s*$"));
+    static const QRegularExpression unitBegins(
+        QStringLiteral("^\\s*(years?|Years?|Pay|lakh|crore|months?)\\b"));
+    static const QRegularExpression unitEnds(QStringLiteral("(₹|\\bPPT|\\bPT|\\bage|\\bAge)\\s*$"));
+    static const QRegularExpression numberBegins(QStringLiteral("^\\s*\\d"));
+    for (qsizetype i = 1; i < setting.lines.size(); ++i) {
+        const QString& above = setting.lines[i - 1];
+        const QString& below = setting.lines[i];
+        if ((above.contains(numberEnds) && below.contains(unitBegins)) ||
+            (above.contains(unitEnds) && below.contains(numberBegins)))
+            return true;
+    }
+    return false;
+}
 
 std::string blemish(App& app) { return blemish(app.page()); }
 

@@ -16,6 +16,10 @@ std::string unlikeBuiltAgain(App& app);
 std::string blemish(App& app);
 std::string blemish(Page& page);
 
+struct Setting;
+// Whether a line of a text as laid out ends in a number whose unit begins the next, or the other way.
+bool partsNumberFromUnit(const Setting& setting);
+
 // Whether the environment's PAGES, a list of labels between commas, has this page; without it, all do.
 bool pageWanted(const std::string& label);
 

@@ -1,5 +1,7 @@
 #include "host/kit/choice_row.hpp"
 
+#include <utility>
+
 #include "host/kit/form.hpp"
 #include "record/my_globals.hpp"
 #include "widgets/artwork.hpp"
@@ -83,27 +85,46 @@ void ChoiceRow::keeps(Tape& tape) {
     // Options of the list in use.
     for (const Option** option : {&chosen_, &refused_, &onShow_})
         tape.place(*option, choice().options, [](const Option& each) { return &each; });
-    tape(wish_)(wishedButton_)(seenText_)(seenStored_);
+    // The notice of a drop names options of whichever lists they came from.
+    for (const Option** option : {&dropped_, &gone_, &took_}) keepOptionOfAnyList(tape, *option);
+    tape(said_)(picked_)(wish_)(wishedButton_)(seenText_)(seenStored_);
+}
+
+void ChoiceRow::keepOptionOfAnyList(Tape& tape, const Option*& option) const {
+    std::size_t list = 0;
+    std::size_t place = 0;
+    for (; list < variants_.size(); ++list) {
+        const std::vector<Option>& options = variants_[list].panel->description().options;
+        place = static_cast<std::size_t>(
+            std::ranges::find(options, option, [](const Option& each) { return &each; }) - options.begin());
+        if (place < options.size()) break;
+    }
+    tape(list)(place);
+    if (tape.givesBack())
+        option = list < variants_.size() ? &variants_[list].panel->description().options[place] : nullptr;
 }
 
 void ChoiceRow::heard(const Option& option, bool accepted) {
     popups_[list_]->close();
     refused_ = accepted ? nullptr : &option;
     if (!accepted) return;
+    picked_ |= &option != onShow_;
     chosen_ = &option;
     wish_ = option.shown();
     wishedButton_ = option.button;
+    // What the list wrote is this option, which the row holds already, and not a text to look up.
     remember();
 }
 
 bool ChoiceRow::notice() {
+    const bool picked = std::exchange(picked_, false);
     const Element& field = form_.element(choice().text);
     if (field.text != seenText_ && owns(field)) {
         wishFor(field.text);
     } else if (!seenStored_.sameAs(choice().value.get())) {
         wishFor(choice().value.get());
     } else {
-        return false;
+        return picked;
     }
     return true;
 }
@@ -171,11 +192,22 @@ void ChoiceRow::replay() {
     wish_ = chosen_->shown();
     wishedButton_ = chosen_->button;
     if (into_) into_.set(chosen_->storedValue());
-    if (dropWords_ && onShow_ && onShow_ != refused_ && !sameOption(*onShow_, *chosen_))
-        form_.announce(dropLine_, dropWords_(*onShow_, *chosen_));
+    if (dropWords_ && onShow_ && onShow_ != refused_ && !sameOption(*onShow_, *chosen_)) dropped_ = onShow_;
 }
 
 void ChoiceRow::remark() {
+    // Worded once every row has replayed, so that the words can say what the rows below became too; and
+    // worded afresh while they stand, as the later moves of a drag move those rows on.
+    if (gone_ && !form_.says(dropLine_, said_)) gone_ = took_ = nullptr;
+    if (const Option* dropped = std::exchange(dropped_, nullptr); dropped && chosen_) {
+        gone_ = dropped;
+        took_ = chosen_;
+        said_ = dropWords_(*gone_, *took_);
+        form_.announce(dropLine_, said_);
+    } else if (gone_) {
+        std::string words = dropWords_(*gone_, *took_);
+        form_.reword(dropLine_, std::exchange(said_, words), words);
+    }
     if (refused_ && !refused_->refused()) refused_ = nullptr;
     if (refused_) form_.write(choice().messageField, refused_->refusal());
 }

@@ -23,8 +23,9 @@ public:
     ChoiceRow& wide();
     // Where settling takes away the option on show, because the rows above no longer allow it, it says
     // so on this line until the adviser's next change, in these words about the option gone and the one
-    // that took its place; empty words say nothing. It says nothing where the option's own refusal says
-    // why, nor where another list carries the option on, by its stored value or its button.
+    // that took its place, which are asked once every row has settled; empty words say nothing. It says
+    // nothing where the option's own refusal says why, nor where another list carries the option on, by its
+    // stored value or its button.
     ChoiceRow& saysWhenDropped(std::string line,
                                std::function<std::string(const Option&, const Option&)> words);
 
@@ -40,6 +41,7 @@ public:
 private:
     bool notice() override;
     void wishFor(const Value& option) override;
+    void keepOptionOfAnyList(Tape& tape, const Option*& option) const;
     void replay() override;
     void remark() override;
     Rect arrangeControl(const Slot& slot) override;
@@ -62,7 +64,13 @@ private:
     bool wide_ = false;
     std::string dropLine_;
     std::function<std::string(const Option&, const Option&)> dropWords_;
-    const Option* onShow_ = nullptr;  // as the last settling left it
+    const Option* onShow_ = nullptr;   // as the last settling left it
+    const Option* dropped_ = nullptr;  // the option on show that this settling took away
+    // While the notice of a drop stands: the option gone, the one that took its place, and the words.
+    const Option* gone_ = nullptr;
+    const Option* took_ = nullptr;
+    std::string said_;
+    bool picked_ = false;  // the adviser picked another option since the last settling
     // The wish outlasts a change of variant, so it is held by text and button.
     std::optional<Value> wish_;
     std::string wishedButton_;

@@ -141,6 +141,17 @@ void Form::announce(const std::string& line, std::string text) {
     if (left.find(text) == std::string::npos) left += (left.empty() ? "" : " ") + text;
 }
 
+bool Form::says(const std::string& line, const std::string& text) const {
+    const auto left = left_.find(line);
+    return !text.empty() && left != left_.end() && left->second.find(text) != std::string::npos;
+}
+
+void Form::reword(const std::string& line, const std::string& text, const std::string& now) {
+    if (!says(line, text)) return;
+    std::string& left = left_[line];
+    left.replace(left.find(text), text.size(), now);
+}
+
 void Form::footnote(const std::string& name) {
     Element& line = state(name);
     if (std::ranges::find(footnotes_, &line) == footnotes_.end()) footnotes_.push_back(&line);

@@ -64,6 +64,9 @@ public:
     // One that settling leaves, as an input would, on a change that it made itself. The caller leaves it
     // once, on the settling that made the change.
     void announce(const std::string& line, std::string text);
+    // Whether the messages left on this line still hold these words; and puts others in their place.
+    bool says(const std::string& line, const std::string& text) const;
+    void reword(const std::string& line, const std::string& text, const std::string& now);
     void footnote(const std::string& name);
     // Where the footnotes that are on show begin: a page's own notes stand above it.
     double foot() const;

@@ -39,7 +39,14 @@ std::string fromTo(double first, double last) { return plainText(first) + " to "
 std::string upToAge(double age) { return "up to " + ageText(age); }
 
 std::string takenAway(const std::string& because, const std::string& what, const std::string& now) {
-    return because + ", so the " + what + " is now " + now + ".";
+    return takenAway(because, {{what, now}});
+}
+
+std::string takenAway(const std::string& because, const std::vector<Now>& changes) {
+    std::vector<std::string> items;
+    for (const Now& change : changes)
+        items.push_back("the " + change.what + (items.empty() ? " is now " : " ") + change.is);
+    return because + ", so " + listOf(items, "and") + ".";
 }
 
 std::string listOf(const std::vector<std::string>& items, const std::string& lastJoint) {

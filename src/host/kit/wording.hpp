@@ -20,6 +20,14 @@ std::string upToAge(double age);                // "up to age 65"
 // "Regular Income is for entry ages 18 to 60, so the plan option is now Endowment.": why a choice no
 // longer holds the option that it held, what the choice is, and the option that it holds now.
 std::string takenAway(const std::string& because, const std::string& what, const std::string& now);
+// What a choice, or a row that follows it, holds now: "policy term", "15 years".
+struct Now {
+    std::string what;
+    std::string is;
+};
+// "Regular Pay is for entry ages up to 50, so the premium-paying term is now 10 Pay and the policy term
+// 15 years.": each thing that changed with it, in turn.
+std::string takenAway(const std::string& because, const std::vector<Now>& changes);
 
 // The sign that percent writes, and that stands against a figure that is a whole percent.
 inline constexpr const char* percentSign = "%";

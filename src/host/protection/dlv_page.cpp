@@ -49,8 +49,12 @@ bool paysLongEnough() { return MyGlobals.DLV_PPT == singlePay || MyGlobals.PPT2 
 std::string payingTermGone(const Option& gone, const Option& now) {
     const int lastAge =
         gone.storedValue() == regularPay ? lastRegularPayAge : payUntilAge - shortestLimitedPay;
-    return takenAway(gone.shown().text() + " is for entry ages up to " + plainText(lastAge),
-                     "premium-paying term", now.shown().text());
+    const std::string because = gone.shown().text() + " is for entry ages up to " + plainText(lastAge);
+    // Paying throughout, the policy term was the paying term, and it is now a term of its own.
+    if (gone.storedValue() != regularPay)
+        return takenAway(because, "premium-paying term", now.shown().text());
+    return takenAway(
+        because, {{"premium-paying term", now.shown().text()}, {"policy term", years(MyGlobals.PolicyTerm)}});
 }
 
 void boundOwnTerm() {

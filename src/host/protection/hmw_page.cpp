@@ -27,8 +27,9 @@ Article keyFeatures() {
 
 // With limited pay the cover outlasts the premiums, and it ends by coverEndAge.
 std::string limitedTermGone(const Option& gone, const Option&) {
-    return takenAway("Paying for " + years(gone.shown()) + " needs cover beyond " + ageText(coverEndAge),
-                     "premium-paying term", years(MyGlobals.PPT2));
+    return takenAway(
+        "Paying for " + years(gone.shown()) + " needs cover beyond " + ageText(coverEndAge),
+        {{"premium-paying term", years(MyGlobals.PPT2)}, {"policy term", years(MyGlobals.PolicyTerm)}});
 }
 
 // What the choice of a limited term would otherwise set.

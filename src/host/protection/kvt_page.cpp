@@ -133,33 +133,61 @@ std::string incomeOption() {
     return std::string(std::ranges::find_if(planOptions, &PlanOption::paysIncome)->stored);
 }
 
-// The income and the loan cover are for the younger ages.
+// The income and the loan cover are for the younger ages. The loan's own paying term gives way to the
+// plan's list, and either way the policy term becomes the plan's own.
 std::string planOptionGone(const Option& gone, const Option& now) {
-    const int lastAge = planOption(gone.storedValue().text()).paysIncome ? lastIncomeAge : lastUsualAge;
-    return takenAway(gone.shown().text() + " is for entry ages up to " + plainText(lastAge), "plan option",
-                     now.shown().text());
+    const bool income = planOption(gone.storedValue().text()).paysIncome;
+    std::vector<Now> changes{{"plan option", now.shown().text()}};
+    if (!income) changes.push_back({"premium-paying term", MyGlobals.KVT_PPT.text()});
+    changes.push_back({"policy term", years(MyGlobals.PolicyTerm)});
+    return takenAway(
+        gone.shown().text() + " is for entry ages up to " + plainText(income ? lastIncomeAge : lastUsualAge),
+        changes);
 }
 
-// The later ages pay for five years or throughout, and the income has paying terms of its own.
-std::string payingTermGone(const Option& gone, const Option& now) {
+// Whether the option is this list's own, by its button and its words, which some lists share in part.
+bool ownOption(const Choice& list, const Option& option) {
+    return std::ranges::any_of(list.options, [&option](const Option& each) {
+        return each.button == option.button && each.shown().text() == option.shown().text();
+    });
+}
+
+// The income's list shortens one name, which a notice gives in full, as the other lists do.
+std::string termName(const Option& option) {
     static const Choice incomeTerms = PopUpKVTIncome2PPT_mc_423();
-    std::string because = gone.shown().text() + " is for the " + incomeOption();
-    if (MyGlobals.CurrentAge > lastUsualAge) {
+    return ownOption(incomeTerms, option) && option.button == incomeTerms.options.back().button
+               ? "Pay till Age " + plainText(payUntilAge)
+               : option.shown().text();
+}
+
+// The later ages pay for five years or throughout, and the income has paying terms of its own. The lists
+// that the two options came from give the reason, which so stays the same for the rest of a drag.
+std::string payingTermGone(const Option& gone, const Option& now) {
+    static const Choice laterTerms = PopUpKVTAge70PPT_mc_429();
+    static const Choice shortIncomeTerms = PopUpKVTIncomePPT_mc_422();
+    static const Choice incomeTerms = PopUpKVTIncome2PPT_mc_423();
+    std::string because = termName(gone) + " is for the " + incomeOption();
+    if (ownOption(laterTerms, now)) {
         because = "After " + ageText(lastUsualAge) + ", premiums are paid for " + years(fiveYearPay.term) +
                   " or throughout";
-    } else if (paysShortIncomeTerm()) {
-        because = "After " + ageText(lastAgeForAllIncomeTerms) + ", the " + incomeOption() + " is paid for " +
-                  listOf(shortIncomePayingTerms) + " years";
-    } else if (kvtPaysIncome() && listsLike(incomeTerms, gone)) {
-        because = gone.shown().text() + " takes at least " + years(fewestIncomePremiumsUntilAge) +
+    } else if (ownOption(shortIncomeTerms, now)) {
+        because = "After " + ageText(lastAgeForAllIncomeTerms) + ", premiums for the " + incomeOption() +
+                  " are paid for " + listOf(shortIncomePayingTerms) + " years";
+        // Paid up later, the income may have to start later too.
+        return takenAway(because, {{"premium-paying term", years(now.shown())},
+                                   {"income", "starts at " + ageText(MyGlobals.IncomeStartAge)}});
+    } else if (kvtPaysIncome() && ownOption(incomeTerms, gone) && ownOption(incomeTerms, now)) {
+        because = termName(gone) + " takes at least " + years(fewestIncomePremiumsUntilAge) +
                   " of premiums, which must end by " + ageText(latestIncomeStart);
-    } else if (kvtPaysIncome()) {
-        because = "The " + incomeOption() + " is paid for " +
+    } else if (kvtPaysIncome() && ownOption(incomeTerms, now)) {
+        because = "Under the " + incomeOption() + ", premiums are paid for " +
                   fromTo(shortestIncomePayingTerm, longestIncomePayingTerm) + " years, or until " +
                   ageText(payUntilAge);
+        // Paid throughout, the policy term was the paying term, and now it is the income's own.
+        return takenAway(
+            because, {{"premium-paying term", termName(now)}, {"policy term", years(MyGlobals.PolicyTerm)}});
     }
-    return takenAway(because, "premium-paying term",
-                     paysShortIncomeTerm() ? years(MyGlobals.PPT2) : now.shown().text());
+    return takenAway(because, "premium-paying term", termName(now));
 }
 
 void addPayingTerm(Form& form, const Choice& usualSet) {

@@ -27,11 +27,14 @@ Article keyFeatures() {
              riderPackageFeature()}};
 }
 
-// Paying until payUntilAge takes at least fewestPremiumsUntilAge premiums.
+// Paying until payUntilAge takes at least fewestPremiumsUntilAge premiums, and it alone buys whole life.
 std::string payingTermGone(const Option& gone, const Option& now) {
+    const std::string policyTerm = years(MyGlobals.PolicyTerm) + ", to " +
+                                   ageText(MyGlobals.CurrentAge + MyGlobals.PolicyTerm) +
+                                   ", in place of whole life to " + ageText(wholeLifeAge);
     return takenAway(
         gone.shown().text() + " is for entry ages up to " + plainText(payUntilAge - fewestPremiumsUntilAge),
-        "premium-paying term", now.shown().text());
+        {{"premium-paying term", now.shown().text()}, {"policy term", policyTerm}});
 }
 
 }  // namespace

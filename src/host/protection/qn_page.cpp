@@ -16,21 +16,28 @@ using namespace qn;
 const PlanOption& planChosen() { return planOption(MyGlobals.QN_WhichOption.text()); }
 bool coversToEndAge() { return planChosen().coversToEndAge; }
 
+Now policyTermNow() { return {"policy term", years(MyGlobals.QN_PolicyTerm)}; }
+
 // The options that an age past lastLimitedPayAge takes away, and the paying terms that it or one of those
-// options does.
+// options does. Cover to coverEndAge fixes the policy term, so a change to or from it says the term too.
 std::string optionGone(const Option& gone, const Option& now) {
-    return takenAway(gone.shown().text() + " is for entry ages up to " + plainText(lastLimitedPayAge),
-                     "plan option", now.shown().text());
+    const std::string because =
+        gone.shown().text() + " is for entry ages up to " + plainText(lastLimitedPayAge);
+    if (!planOption(gone.storedValue().text()).coversToEndAge)
+        return takenAway(because, "plan option", now.shown().text());
+    return takenAway(because, {{"plan option", now.shown().text()}, policyTermNow()});
 }
 
 std::string payingTermGone(const Option& gone, const Option& now) {
     static const Choice upToLimitedPayAge = PopUpTovraAge65PPT_mc_309();
-    const std::string because =
-        coversToEndAge()
-            ? std::string(planChosen().stored) + " is paid for " + listOf(limitedPayingTerms) + " years"
-            : gone.shown().text() + " is for entry ages up to " +
-                  plainText(listsLike(upToLimitedPayAge, gone) ? lastLimitedPayAge : lastUsualAge);
-    return takenAway(because, "premium-paying term", now.shown().text());
+    if (coversToEndAge()) {
+        return takenAway("Under " + std::string(planChosen().stored) + ", premiums are paid for " +
+                             listOf(limitedPayingTerms) + " years",
+                         {{"premium-paying term", now.shown().text()}, policyTermNow()});
+    }
+    return takenAway(gone.shown().text() + " is for entry ages up to " +
+                         plainText(listsLike(upToLimitedPayAge, gone) ? lastLimitedPayAge : lastUsualAge),
+                     "premium-paying term", now.shown().text());
 }
 
 Article keyFeatures() {

@@ -21,7 +21,7 @@ bool paidOnce() { return payOption() && payOption()->once; }
 // An annuity that starts at once, which a younger age takes away.
 std::string typeGone(const Option& gone, const Option& now) {
     return takenAway(gone.shown().text() + " is for entry ages from " + plainText(htpen::youngestImmediate),
-                     "annuity type", now.shown().text());
+                     {{"annuity type", now.shown().text()}, {"payment option", MyGlobals.PlanOption.text()}});
 }
 
 // A deferred type asks for single pay whatever the pay option is, so this goes by PlanOption.

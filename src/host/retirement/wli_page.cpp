@@ -67,8 +67,13 @@ Quote result() {
 // Outside the agency a single life is not paid by a single premium, and one life is the only change that
 // takes a paying term away.
 std::string payingTermGone(const Option&, const Option& now) {
-    return takenAway(MyGlobals.STMK_Option.text() + " is paid for " + listOf(wli::fewAnnualTerms) + " years",
-                     "premium-paying term", now.shown().text());
+    const std::string because = "Under " + MyGlobals.STMK_Option.text() + ", premiums are paid for " +
+                                listOf(wli::fewAnnualTerms) + " years";
+    if (!fromPremium()) return takenAway(because, "premium-paying term", now.shown().text());
+    // The premium entered stays, and is now paid each year.
+    return takenAway(
+        because, {{"premium-paying term", now.shown().text()},
+                  {"annual premium", rupees(MyGlobals.WLI_Premium) + ", " + paidFor(whole(MyGlobals.PPT))}});
 }
 
 }  // namespace

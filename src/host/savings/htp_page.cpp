@@ -27,9 +27,13 @@ std::string planOptionGone(const Option& gone, const Option& now) {
                      "plan option", now.shown().text());
 }
 
+// The premium entered stays, and is now paid each year.
 std::string payOptionGone(const Option&, const Option& now) {
-    return takenAway(MyGlobals.HTP_PlanOpt.text() + " is not paid by a single premium", "payment option",
-                     now.shown().text());
+    const std::string because = MyGlobals.HTP_PlanOpt.text() + " cannot be paid by a single premium";
+    if (!fromPremium()) return takenAway(because, "payment option", now.shown().text());
+    return takenAway(because, {{"payment option", now.shown().text()},
+                               {"annual premium", rupees(MyGlobals.Annualiser_Premium) + ", " +
+                                                      paidFor(whole(MyGlobals.PPT))}});
 }
 
 Article keyFeatures() {

@@ -68,17 +68,17 @@ Article aboutSpecialDate() {
 // The immediate income is for the ages at which its shorter term ends by lastCoverAge.
 std::string variantGone(const Option& gone, const Option& now) {
     return takenAway(gone.shown().text() + " is for entry ages up to " + plainText(oldestForImmediateIncome),
-                     "plan variant", now.shown().text());
+                     {{"plan variant", now.shown().text()}, {"policy term", years(MyGlobals.PT)}});
 }
 
 // Its longer term must end by lastCoverAge too, and one channel sells only the shorter with the shortest
 // paying term.
 std::string longerTermGone() {
-    const std::string because = MyGlobals.CurrentAge + longerImmediateTerm > lastCoverAge
-                                    ? "The policy must end by " + ageText(lastCoverAge)
-                                    : "Through " + std::string(nrvkBank.name) + ", paying for " +
-                                          years(shortestPayingTerm) + " takes the " +
-                                          plainText(shorterImmediateTerm) + "-year term";
+    const bool shorterOnly = MyGlobals.ChannelName == nrvkBank.stored && MyGlobals.PPT == shortestPayingTerm;
+    const std::string because = !shorterOnly ? "The policy must end by " + ageText(lastCoverAge)
+                                             : "Through " + std::string(nrvkBank.name) + ", paying for " +
+                                                   years(shortestPayingTerm) + " takes the " +
+                                                   plainText(shorterImmediateTerm) + "-year term";
     return takenAway(because, "policy term", years(shorterImmediateTerm));
 }
 

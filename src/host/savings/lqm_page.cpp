@@ -135,9 +135,12 @@ std::string goalGone(const Option& gone, const Option& now) {
     static const Choice incomesDuringTerm = LQM_PopUpHorizonOpt1_mc_694();
     static const Choice incomesFromMaturity = LQM_PopUpHorizonOpt2_mc_696();
     if (!listsLike(paysDuringTerm() ? incomesDuringTerm : incomesFromMaturity, gone)) return "";
-    return takenAway("The policy must end by " + ageText(lastMaturityAge),
-                     paysDuringTerm() ? "first income" : pairInASentence,
-                     (paysDuringTerm() ? "after " : "") + now.shown().text());
+    const std::string because = "The policy must end by " + ageText(lastMaturityAge);
+    if (!paysDuringTerm()) return takenAway(because, pairInASentence, now.shown().text());
+    // The option names three terms at once, and each is said apart.
+    return takenAway(because, {{"first income", "after " + years(MyGlobals.Horizon)},
+                               {"premium-paying term", years(MyGlobals.PPT)},
+                               {"policy term", years(MyGlobals.PolicyTerm)}});
 }
 
 void addTermsFromGoal(Form& form) {

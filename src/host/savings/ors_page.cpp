@@ -68,7 +68,12 @@ std::function<std::string(const Option&, const Option&)> pairGone(std::string wh
         const int last = holds(laterPairs, pair) ? oldest : oldestForEveryPair;
         const std::string ages =
             holds(infantPairs, pair) ? "up to " + plainText(last) : fromTo(youngestForFifteenYearTerm, last);
-        return takenAway(shown + " is for entry ages " + ages, what, now.shown().text());
+        const std::string because = shown + " is for entry ages " + ages;
+        if (what != "horizon") return takenAway(because, what, now.shown().text());
+        // The horizon's option names three terms at once, and each is said apart.
+        return takenAway(because, {{"horizon", years(MyGlobals.PPT + 1)},
+                                   {"premium-paying term", years(MyGlobals.PPT)},
+                                   {"policy term", years(MyGlobals.PolicyTerm)}});
     };
 }
 

@@ -32,8 +32,13 @@ std::string droppedOption(const Option& dropped, const Option& now) {
     const std::string ages = planOptionOf(dropped.storedValue().text()).forLife
                                  ? "from " + plainText(youngestForLifeIncome)
                                  : fromTo(youngestForIncome, oldestForIncome);
-    return takenAway(dropped.shown().text() + " is for entry ages " + ages, "plan option",
-                     now.shown().text());
+    const std::string because = dropped.shown().text() + " is for entry ages " + ages;
+    if (paysIncome()) return takenAway(because, "plan option", now.shown().text());
+    // The endowment's rows take over from the income's, each at its own value.
+    return takenAway(because, {{"plan option", now.shown().text()},
+                               {"payment option", MyGlobals.STMK_PlanOption.text()},
+                               {"premium-paying term", years(MyGlobals.PPT)},
+                               {"policy term", years(MyGlobals.PolicyTerm)}});
 }
 
 // A pair of the point-of-sale form that the age takes away: the shortest is for adults, and only the later
@@ -54,8 +59,9 @@ std::string fixedPairGone(const Option&, const Option&) {
     for (const TermPair pair : paysRegularly() ? std::span<const TermPair>(regularPayPairs)
                                                : std::span<const TermPair>(partnerBankPairs))
         paying.push_back(plainText(pair.paying));
-    return takenAway(MyGlobals.STMK_PlanOption.text() + " is paid for " + listOf(paying) + " years",
-                     "premium-paying term", years(MyGlobals.PPT));
+    return takenAway(
+        "With " + MyGlobals.STMK_PlanOption.text() + ", premiums are paid for " + listOf(paying) + " years",
+        "premium-paying term", years(MyGlobals.PPT));
 }
 
 Savings terms() { return paysIncome() ? paying(afterTerm(incomeYears)) : maturing(); }

@@ -19,9 +19,10 @@ void fitTerms() {
 
 // Regular pay runs throughout the shorter of the terms; its own list is all that it keeps of the other.
 std::string payingTermGone(const Option&, const Option& now) {
-    return takenAway(MyGlobals.PlanOption.text() + " is paid throughout a term of " +
-                         listOf(ulip::corvexRegularTerms) + " years",
-                     "premium-paying term", now.shown().text());
+    return takenAway(
+        "With " + MyGlobals.PlanOption.text() + ", premiums are paid throughout the policy term, of " +
+            listOf(ulip::corvexRegularTerms) + " years",
+        {{"premium-paying term", now.shown().text()}, {"policy term", years(MyGlobals.PolicyTerm)}});
 }
 
 void addTerms(Form& form) {

@@ -24,22 +24,31 @@ TEST(KvtPage, TheIncomeStartsAfterTheLastPremiumAndRisesEachYear) {
 }
 
 // The moves of one drag are one change, so what a later move takes away is said beside what an earlier one
-// took, for the rest of the drag and after it.
+// took, for the rest of the drag and after it; and what they say of the policy term follows it as it moves.
 TEST(KvtPage, ADragSaysAllThatItsMovesTookAway) {
     Adviser adviser("KVT");
     adviser.choose("Plan option", "Life Income Option");
     adviser.choose("Premium-paying term", "10 Pay");
-    const std::string incomeGone =
-        "Life Income Option is for entry ages up to 55, so the plan option is now Life Option.";
-    const std::string bothGone = incomeGone +
-                                 " After age 65, premiums are paid for 5 years or throughout, so the "
-                                 "premium-paying term is now 5 Pay.";
-    const std::string notices[] = {"", incomeGone, incomeGone, bothGone, bothGone};
-    adviser.slideThrough("Entry age", {50, 56, 63, 70, 60},
-                         [&, notice = std::begin(notices)](double age) mutable {
-                             EXPECT_EQ(adviser.text("errorMsg_txt"), *notice++) << "at " << age;
-                         });
-    EXPECT_EQ(adviser.text("errorMsg_txt"), bothGone) << "after the release";
+    const auto incomeGone = [](int policyTerm) {
+        return "Life Income Option is for entry ages up to 55, so the plan option is now Life Option and the "
+               "policy term " +
+               std::to_string(policyTerm) + " years.";
+    };
+    const std::string fivePay =
+        " After age 65, premiums are paid for 5 years or throughout, so the premium-paying term is now 5 "
+        "Pay.";
+    const std::string notices[] = {"", incomeGone(30), incomeGone(30), incomeGone(15) + fivePay,
+                                   incomeGone(15) + fivePay};
+    adviser.slideThrough(
+        "Entry age", {50, 56, 63, 70, 60}, [&, notice = std::begin(notices)](double age) mutable {
+            EXPECT_EQ(adviser.text("errorMsg_txt"), *notice++) << "at " << age;
+            if (age > 50) {
+                const std::string term = adviser.valueShown("Policy term");
+                EXPECT_NE(adviser.text("errorMsg_txt").find("policy term " + term + " years"),
+                          std::string::npos);
+            }
+        });
+    EXPECT_EQ(adviser.text("errorMsg_txt"), incomeGone(15) + fivePay) << "after the release";
 }
 
 TEST(KvtPage, ASinglePremiumIsComparedWithNoneInTheSecondYear) {

@@ -54,7 +54,8 @@ TEST(GuaranteedPages, AWholeLifeOptionLeadsToItsOwnPageFromItsYoungestAge) {
 }
 
 constexpr const char* incomeGone =
-    "Regular Income is for entry ages 18 to 60, so the plan option is now Endowment.";
+    "Regular Income is for entry ages 18 to 60, so the plan option is now Endowment, the payment option "
+    "Limited Pay, the premium-paying term 10 years and the policy term 15 years.";
 
 // An age at which the regular income cannot be had takes the plan back to the endowment, and the notice says
 // so until the adviser next changes something, as it does when a rider goes.
