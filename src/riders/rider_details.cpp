@@ -1,6 +1,6 @@
 #include "riders/rider_details.hpp"
 
-#include <span>
+#include <vector>
 
 #include "record/my_globals.hpp"
 #include "widgets/artwork.hpp"
@@ -13,7 +13,7 @@ constexpr double pitch = 36;
 constexpr double columnWidth = 170;
 constexpr const char* placedAs = "Riders_DetPopup_mc";
 
-using Kinds = std::span<const RiderKind>;
+using Lists = bool (*)(const RiderKind&);
 
 Rect labelCell(double y, double indent = 0) { return {dialogMargin + indent, y, 500 - indent, pitch}; }
 
@@ -74,16 +74,20 @@ void addFoot(Element& table, HostScreen& host) {
         .onClick("ClosePopClick", close);
 }
 
-Dialog detailTable(std::string name, Kinds kinds) {
+Dialog detailTable(std::string name, Lists lists) {
+    std::vector<const RiderKind*> kinds;
     int lines = 3;  // the headings and the two totals
-    for (const RiderKind& kind : kinds)
-        lines += 1 + (kind.partners.flag ? 1 : 0) + (kind.waiver.flag ? 1 : 0);
+    for (const RiderKind& kind : riderKinds()) {
+        if (!lists(kind)) continue;
+        kinds.push_back(&kind);
+        lines += 1 + (kind.coversPartners() ? 1 : 0) + (kind.waives() ? 1 : 0);
+    }
     const auto setup = [kinds](Element& table, HostScreen& host) {
         int column = 0;
         for (const char* heading : {"Terms", "Sum assured", "Premium"})
             table.add(cell(column++, dialogTop), theme::smallRight, heading);
         double y = dialogTop + pitch;
-        for (const RiderKind& kind : kinds) y = addRider(table, host, y, kind);
+        for (const RiderKind* kind : kinds) y = addRider(table, host, y, *kind);
         addTotals(table, host, y);
         addFoot(table, host);
     };
@@ -99,10 +103,13 @@ void fillRiderLine(Element& table, const HostScreen& host, const std::string& st
     table.child(stem + "_RP_txt").text = taken ? amountOf(part.premium)(host) : "–";
 }
 
-Dialog Riders_DetPopup_mc_281() { return detailTable(__func__, Kinds(riderKinds()).subspan(1)); }
+// Without the term rider, which is shown only once it is taken.
+Dialog Riders_DetPopup_mc_281() {
+    return detailTable(__func__, [](const RiderKind& kind) { return kind.code != RiderCode::TTI; });
+}
 
 Dialog Riders_TTI_DetPopup_mc_668() {
-    Dialog dialog = detailTable(__func__, riderKinds());
+    Dialog dialog = detailTable(__func__, [](const RiderKind&) { return true; });
     dialog.setup = [draw = dialog.setup](Element& table, HostScreen& host) {
         draw(table, host);
         if (MyGlobals.KRB_LumInc_Sel == "Yes" && MyGlobals.Wellness_YN == "Yes") return;

@@ -17,16 +17,10 @@ namespace {
 using enum RiderCode;
 
 void addTooltips(Form& form, const Sale& base) {
-    const std::pair<RiderCode, Info> tooltips[] = {{TTI, Rider_Info_TTI_mc_248()},
-                                                   {ADB, Rider_Info_ADB_mc_245()},
-                                                   {ATPD, Rider_Info_ATPD_mc_243()},
-                                                   {VXR, Rider_Info_VXR_mc_246()},
-                                                   {KRB, Rider_Info_KRB_mc_247()}};
-    for (const auto& [code, tooltip] : tooltips) {
-        const RiderKind& kind = riderKind(code);
-        Popup& popup = form.place(tooltip, [&kind, base] { return aboutRider(kind, base); });
+    for (const RiderKind& kind : riderKinds()) {
+        Popup& popup = form.place(kind.inputs.about(), [&kind, base] { return aboutRider(kind, base); });
         form.header(buttonName("About " + kind.stem), "About this rider", [&popup] { popup.open(); })
-            .when(editing(code));
+            .when(editing(kind.code));
     }
 }
 
@@ -69,15 +63,26 @@ void addWaivers(Form& form, const Sale& base) {
     MyGlobals.ProposerMaxAge = oldestForRiders;
 
     form.tab("Waiver of premium", [base] { return base.payingTerm > 1; });
-    form.choice("On death or terminal illness",
-                choiceOf("TermWaiver_txt", MyGlobals.TTI_WOP_Sel, {"No", "Yes"}))
-        .opens(MyGlobals.TTI_WOP_Sel);
+    std::vector<std::string> inPopup;
+    for (const RiderKind& kind : riderKinds()) {
+        if (kind.waivesInPopup()) inPopup.push_back(kind.words.event);
+        if (!kind.waives() || kind.waivesInPopup()) continue;
+        form.choice("On " + kind.words.event,
+                    choiceOf(kind.stem + "_Waiver_txt", kind.waiver.flag, {"No", "Yes"}))
+            .opens(kind.waiver.flag.get());
+    }
     Popup& popup = form.place(WOP_YN_PopUp_mc_415());
     const auto caption = [] {
-        return "Disability: " + MyGlobals.ATPD_WOP_Sel.text() + " · Critical illness: " +
-               (illnessWaiverLocked() ? "Not available" : MyGlobals.VXR_WOP_Sel.text());
+        std::string states;
+        for (const RiderKind& kind : riderKinds()) {
+            if (!kind.waivesInPopup()) continue;
+            const bool locked = kind.waiverLocked && kind.waiverLocked();
+            states += (states.empty() ? "" : " · ") + kind.name + ": " +
+                      (locked ? "Not available" : kind.waiver.flag.get().text());
+        }
+        return states;
     };
-    form.button("On disability or critical illness", "Waivers_BTN", caption, [&popup] { popup.open(); });
+    form.button("On " + listOf(inPopup, "or"), "Waivers_BTN", caption, [&popup] { popup.open(); });
     form.slider("Proposer's age", RiderSliderProposerAge_mc_216())
         .opens(anyWaiver() ? Value(MyGlobals.ProposerAge) : MyGlobals.CurrentAge)
         .when(anyWaiver);
@@ -99,11 +104,18 @@ Quote result(const Sale& base, bool sizingPartners) {
     double waivers = 0;
     int waiversTaken = 0;
     for (const RiderKind& kind : riderKinds()) {
-        quote.lines.push_back({titleOf(kind), rupees(premiumOf(kind.own) + premiumOf(kind.partners))});
         waivers += premiumOf(kind.waiver);
         if (kind.waiver.taken()) ++waiversTaken;
+    }
+    // Each rider has a line while the card has room for them all, in lines tall enough for a long title;
+    // past that, each that is taken and the one in sizing.
+    const bool roomForAll = 2 + riderKinds().size() + (waiversTaken > 0 ? 1 : 0) <= linesWithRoomToWrap();
+    for (const RiderKind& kind : riderKinds()) {
+        const double premium = premiumOf(kind.own) + premiumOf(kind.partners);
+        if (!roomForAll && premium == 0 && &kind != &edited()) continue;
+        quote.lines.push_back({titleOf(kind), rupees(premium)});
         // The cover in sizing follows its rider's line: the partner cover on its tab, else the rider's own.
-        // One at a time leaves the card room for the waivers, in lines tall enough for a long title.
+        // One at a time leaves the card room for the waivers.
         if (&kind != &edited()) continue;
         quote.lines.push_back(sizingPartners ? Line{"Its partner cover", coverOf(kind.partners)}
                                              : Line{"Its cover", coverOf(kind.own)});
@@ -123,9 +135,9 @@ void riderPage(Form& form) {
     addDetails(form, base);
     addRiderRows(form, base);
     addWaivers(form, base);
+    const RiderLimits ages = entryAgesOfAll();
     form.warn("errorMsg_txt", std::not_fn(ridersAllowed),
-              "Riders are for entry ages " + plainText(youngestForRiders) + " to " +
-                  plainText(oldestForRiders) + ".");
+              "Riders are for entry ages " + fromTo(ages.youngest, ages.oldest) + ".");
     form.price([&form, base] { return result(base, sizingPartners(form)); });
     form.leadsTo("Back to the plan", plan.route().label);
 }
