@@ -1,5 +1,7 @@
 #include "riders/rider_details.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "record/my_globals.hpp"
@@ -9,15 +11,19 @@ namespace kavozel {
 namespace {
 
 constexpr double width = 1080;
-constexpr double pitch = 36;
+// The usual height of a line, which a long table lowers so that it stays on the canvas.
+constexpr double usualPitch = 36;
+constexpr double footHeight = 80;
 constexpr double columnWidth = 170;
 constexpr const char* placedAs = "Riders_DetPopup_mc";
 
 using Lists = bool (*)(const RiderKind&);
 
-Rect labelCell(double y, double indent = 0) { return {dialogMargin + indent, y, 500 - indent, pitch}; }
+Rect labelCell(double y, double pitch, double indent = 0) {
+    return {dialogMargin + indent, y, 500 - indent, pitch};
+}
 
-Rect cell(int column, double y) {
+Rect cell(int column, double y, double pitch) {
     return {width - dialogMargin - (3 - column) * columnWidth, y, columnWidth, pitch};
 }
 
@@ -25,35 +31,35 @@ void addRule(Element& table, double y) {
     table.add({dialogMargin, y, width - 2 * dialogMargin, 1}, theme::rule);
 }
 
-void addLine(Element& table, const HostScreen& host, double y, const std::string& stem,
+void addLine(Element& table, const HostScreen& host, double y, double pitch, const std::string& stem,
              const RiderPart& part) {
-    table.add(cell(0, y), theme::cell).named(stem + "_PPTPT_txt");
-    if (part.sum) table.add(cell(1, y), theme::cell).named(stem + "_RSA_txt");
-    table.add(cell(2, y), theme::cell).named(stem + "_RP_txt");
+    table.add(cell(0, y, pitch), theme::cell).named(stem + "_PPTPT_txt");
+    if (part.sum) table.add(cell(1, y, pitch), theme::cell).named(stem + "_RSA_txt");
+    table.add(cell(2, y, pitch), theme::cell).named(stem + "_RP_txt");
     fillRiderLine(table, host, stem, part);
 }
 
 // Returns where the next line goes.
-double addRider(Element& table, const HostScreen& host, double y, const RiderKind& kind) {
+double addRider(Element& table, const HostScreen& host, double y, double pitch, const RiderKind& kind) {
     addRule(table, y);
-    table.add(labelCell(y), theme::choiceValue, titleOf(kind)).named(kind.stem + "_Title_txt");
-    addLine(table, host, y, kind.stem, kind.own);
+    table.add(labelCell(y, pitch), theme::choiceValue, titleOf(kind)).named(kind.stem + "_Title_txt");
+    addLine(table, host, y, pitch, kind.stem, kind.own);
     const auto addPart = [&](const char* label, const char* suffix, const RiderPart& part) {
         if (!part.flag) return;
         y += pitch;
-        table.add(labelCell(y, 20), theme::muted, label);
-        addLine(table, host, y, kind.stem + suffix, part);
+        table.add(labelCell(y, pitch, 20), theme::muted, label);
+        addLine(table, host, y, pitch, kind.stem + suffix, part);
     };
     addPart("Partner cover", "_PC", kind.partners);
     addPart("Waiver of premium", "_WOP", kind.waiver);
     return y + pitch;
 }
 
-void addTotals(Element& table, const HostScreen& host, double y) {
+void addTotals(Element& table, const HostScreen& host, double y, double pitch) {
     addRule(table, y);
     const auto addTotal = [&](const char* label, const char* field, double amount) {
-        table.add(labelCell(y), theme::readout, label);
-        table.add(cell(2, y), theme::amount, host.numberToString(nearest(amount))).named(field);
+        table.add(labelCell(y, pitch), theme::readout, label);
+        table.add(cell(2, y, pitch), theme::amount, host.numberToString(nearest(amount))).named(field);
         y += pitch;
     };
     addTotal("Rider premiums", "Total_RP_txt", MyGlobals.TotalRiderPremium);
@@ -82,16 +88,18 @@ Dialog detailTable(std::string name, Lists lists) {
         kinds.push_back(&kind);
         lines += 1 + (kind.coversPartners() ? 1 : 0) + (kind.waives() ? 1 : 0);
     }
-    const auto setup = [kinds](Element& table, HostScreen& host) {
+    const double pitch =
+        std::min(usualPitch, std::floor((canvas.height - 2 * dialogMargin - dialogTop - footHeight) / lines));
+    const auto setup = [kinds, pitch](Element& table, HostScreen& host) {
         int column = 0;
         for (const char* heading : {"Terms", "Sum assured", "Premium"})
-            table.add(cell(column++, dialogTop), theme::smallRight, heading);
+            table.add(cell(column++, dialogTop, pitch), theme::smallRight, heading);
         double y = dialogTop + pitch;
-        for (const RiderKind* kind : kinds) y = addRider(table, host, y, *kind);
-        addTotals(table, host, y);
+        for (const RiderKind* kind : kinds) y = addRider(table, host, y, pitch, *kind);
+        addTotals(table, host, y, pitch);
         addFoot(table, host);
     };
-    return {std::move(name), placedAs, "Rider details", width, dialogTop + lines * pitch + 80, setup};
+    return {std::move(name), placedAs, "Rider details", width, dialogTop + lines * pitch + footHeight, setup};
 }
 
 }  // namespace
