@@ -1,10 +1,13 @@
 #pragma once
 
-#include <array>
+#include <span>
 
-#include "record/field.hpp"
+#include "riders/rider_rules.hpp"
+#include "widgets/info.hpp"
+#include "widgets/stepper.hpp"
 
-// The record's fields for the five riders of the rider page.
+// The riders of the rider page: what each has, where the record keeps it and how the page shows it. Nothing
+// else knows which rider is which.
 namespace kavozel {
 
 // One line of the detail table: a rider's own cover, its partner cover or its waiver of premium.
@@ -21,7 +24,8 @@ struct RiderPart {
     std::string terms() const;
 };
 
-// What the adviser entered for a rider, beside the policy terms of its parts.
+// What the adviser entered for a rider, beside the policy terms of its parts. A rider that pays no income has
+// no fields for it, and one without partner cover none for that.
 struct RiderAmounts {
     FieldRef lumpSum;
     FieldRef income;
@@ -31,7 +35,35 @@ struct RiderAmounts {
     FieldRef secondPartnerAge;
 };
 
+// The rider page's panels for a rider, and the operations that its steppers call, which the page binds.
+struct RiderInputs {
+    Stepper (*lumpSum)();
+    Stepper (*income)() = nullptr;  // where it pays an income
+    Operation sized;                // by the steppers of its own cover
+    Stepper (*partnerIncome)() = nullptr;
+    Operation partnersSized{};  // by that of its partner cover, where it has one
+    Info (*about)();
+};
+
+// What it pays on, in the words of its tooltip, the plan's key features and the illustration.
+struct RiderWords {
+    std::string claim;   // "dies in an accident", after "if the life assured"
+    std::string event;   // "accidental death", after "₹ 5 lakh on"
+    std::string covers;  // "accidents", after "riders add cover for"
+};
+
+// The entry ages at which it is sold, and its largest lump sum, which the plan's life cover may lower.
+struct RiderLimits {
+    int youngest = youngestForRiders;
+    int oldest = oldestForRiders;
+    int largestLumpSum;
+};
+
 enum class RiderCode { TTI, ADB, ATPD, VXR, KRB };
+
+// The event that a claim is for, which sets the premium: a rider that pays on death is priced as life cover
+// is, any other at the basis's claim rate for its event.
+enum class RiderClaim { death, accidentalDeath, disability, criticalIllness, hospitalCare };
 
 struct RiderKind {
     RiderCode code;
@@ -43,12 +75,23 @@ struct RiderKind {
     RiderPart partners;
     RiderPart waiver;
     RiderAmounts amounts;
+    RiderInputs inputs;
+    RiderWords words;
+    RiderLimits limits;
+    RiderClaim claim;
+    bool (*waiverLocked)() = nullptr;  // where the plan bars its waiver, beside a single premium
+
+    bool paysIncome() const { return static_cast<bool>(amounts.income); }
+    bool coversPartners() const { return static_cast<bool>(partners.flag); }
+    bool waives() const { return static_cast<bool>(waiver.flag); }
+    // A waiver on death is a choice on the page; one on any other claim a line of the waiver pop-up.
+    bool waivesInPopup() const { return waives() && claim != RiderClaim::death; }
 };
 
 // As the detail table titles it, by the form of the riders; plainly where the form is not known.
 const std::string& titleOf(const RiderKind& kind);
 
-const std::array<RiderKind, 5>& riderKinds();
-inline const RiderKind& riderKind(RiderCode code) { return riderKinds()[static_cast<std::size_t>(code)]; }
+std::span<const RiderKind> riderKinds();
+const RiderKind& riderKind(RiderCode code);
 
 }  // namespace kavozel

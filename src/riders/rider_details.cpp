@@ -1,6 +1,8 @@
 #include "riders/rider_details.hpp"
 
-#include <span>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "record/my_globals.hpp"
 #include "widgets/artwork.hpp"
@@ -9,15 +11,19 @@ namespace kavozel {
 namespace {
 
 constexpr double width = 1080;
-constexpr double pitch = 36;
+// The usual height of a line, which a long table lowers so that it stays on the canvas.
+constexpr double usualPitch = 36;
+constexpr double footHeight = 80;
 constexpr double columnWidth = 170;
 constexpr const char* placedAs = "Riders_DetPopup_mc";
 
-using Kinds = std::span<const RiderKind>;
+using Lists = bool (*)(const RiderKind&);
 
-Rect labelCell(double y, double indent = 0) { return {dialogMargin + indent, y, 500 - indent, pitch}; }
+Rect labelCell(double y, double pitch, double indent = 0) {
+    return {dialogMargin + indent, y, 500 - indent, pitch};
+}
 
-Rect cell(int column, double y) {
+Rect cell(int column, double y, double pitch) {
     return {width - dialogMargin - (3 - column) * columnWidth, y, columnWidth, pitch};
 }
 
@@ -25,35 +31,35 @@ void addRule(Element& table, double y) {
     table.add({dialogMargin, y, width - 2 * dialogMargin, 1}, theme::rule);
 }
 
-void addLine(Element& table, const HostScreen& host, double y, const std::string& stem,
+void addLine(Element& table, const HostScreen& host, double y, double pitch, const std::string& stem,
              const RiderPart& part) {
-    table.add(cell(0, y), theme::cell).named(stem + "_PPTPT_txt");
-    if (part.sum) table.add(cell(1, y), theme::cell).named(stem + "_RSA_txt");
-    table.add(cell(2, y), theme::cell).named(stem + "_RP_txt");
+    table.add(cell(0, y, pitch), theme::cell).named(stem + "_PPTPT_txt");
+    if (part.sum) table.add(cell(1, y, pitch), theme::cell).named(stem + "_RSA_txt");
+    table.add(cell(2, y, pitch), theme::cell).named(stem + "_RP_txt");
     fillRiderLine(table, host, stem, part);
 }
 
 // Returns where the next line goes.
-double addRider(Element& table, const HostScreen& host, double y, const RiderKind& kind) {
+double addRider(Element& table, const HostScreen& host, double y, double pitch, const RiderKind& kind) {
     addRule(table, y);
-    table.add(labelCell(y), theme::choiceValue, titleOf(kind)).named(kind.stem + "_Title_txt");
-    addLine(table, host, y, kind.stem, kind.own);
+    table.add(labelCell(y, pitch), theme::choiceValue, titleOf(kind)).named(kind.stem + "_Title_txt");
+    addLine(table, host, y, pitch, kind.stem, kind.own);
     const auto addPart = [&](const char* label, const char* suffix, const RiderPart& part) {
         if (!part.flag) return;
         y += pitch;
-        table.add(labelCell(y, 20), theme::muted, label);
-        addLine(table, host, y, kind.stem + suffix, part);
+        table.add(labelCell(y, pitch, 20), theme::muted, label);
+        addLine(table, host, y, pitch, kind.stem + suffix, part);
     };
     addPart("Partner cover", "_PC", kind.partners);
     addPart("Waiver of premium", "_WOP", kind.waiver);
     return y + pitch;
 }
 
-void addTotals(Element& table, const HostScreen& host, double y) {
+void addTotals(Element& table, const HostScreen& host, double y, double pitch) {
     addRule(table, y);
     const auto addTotal = [&](const char* label, const char* field, double amount) {
-        table.add(labelCell(y), theme::readout, label);
-        table.add(cell(2, y), theme::amount, host.numberToString(nearest(amount))).named(field);
+        table.add(labelCell(y, pitch), theme::readout, label);
+        table.add(cell(2, y, pitch), theme::amount, host.numberToString(nearest(amount))).named(field);
         y += pitch;
     };
     addTotal("Rider premiums", "Total_RP_txt", MyGlobals.TotalRiderPremium);
@@ -74,20 +80,26 @@ void addFoot(Element& table, HostScreen& host) {
         .onClick("ClosePopClick", close);
 }
 
-Dialog detailTable(std::string name, Kinds kinds) {
+Dialog detailTable(std::string name, Lists lists) {
+    std::vector<const RiderKind*> kinds;
     int lines = 3;  // the headings and the two totals
-    for (const RiderKind& kind : kinds)
-        lines += 1 + (kind.partners.flag ? 1 : 0) + (kind.waiver.flag ? 1 : 0);
-    const auto setup = [kinds](Element& table, HostScreen& host) {
+    for (const RiderKind& kind : riderKinds()) {
+        if (!lists(kind)) continue;
+        kinds.push_back(&kind);
+        lines += 1 + (kind.coversPartners() ? 1 : 0) + (kind.waives() ? 1 : 0);
+    }
+    const double pitch =
+        std::min(usualPitch, std::floor((canvas.height - 2 * dialogMargin - dialogTop - footHeight) / lines));
+    const auto setup = [kinds, pitch](Element& table, HostScreen& host) {
         int column = 0;
         for (const char* heading : {"Terms", "Sum assured", "Premium"})
-            table.add(cell(column++, dialogTop), theme::smallRight, heading);
+            table.add(cell(column++, dialogTop, pitch), theme::smallRight, heading);
         double y = dialogTop + pitch;
-        for (const RiderKind& kind : kinds) y = addRider(table, host, y, kind);
-        addTotals(table, host, y);
+        for (const RiderKind* kind : kinds) y = addRider(table, host, y, pitch, *kind);
+        addTotals(table, host, y, pitch);
         addFoot(table, host);
     };
-    return {std::move(name), placedAs, "Rider details", width, dialogTop + lines * pitch + 80, setup};
+    return {std::move(name), placedAs, "Rider details", width, dialogTop + lines * pitch + footHeight, setup};
 }
 
 }  // namespace
@@ -99,10 +111,13 @@ void fillRiderLine(Element& table, const HostScreen& host, const std::string& st
     table.child(stem + "_RP_txt").text = taken ? amountOf(part.premium)(host) : "–";
 }
 
-Dialog Riders_DetPopup_mc_281() { return detailTable(__func__, Kinds(riderKinds()).subspan(1)); }
+// Without the term rider, which is shown only once it is taken.
+Dialog Riders_DetPopup_mc_281() {
+    return detailTable(__func__, [](const RiderKind& kind) { return kind.code != RiderCode::TTI; });
+}
 
 Dialog Riders_TTI_DetPopup_mc_668() {
-    Dialog dialog = detailTable(__func__, riderKinds());
+    Dialog dialog = detailTable(__func__, [](const RiderKind&) { return true; });
     dialog.setup = [draw = dialog.setup](Element& table, HostScreen& host) {
         draw(table, host);
         if (MyGlobals.KRB_LumInc_Sel == "Yes" && MyGlobals.Wellness_YN == "Yes") return;

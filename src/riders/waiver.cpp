@@ -1,5 +1,8 @@
 #include "riders/waiver.hpp"
 
+#include <algorithm>
+#include <string>
+
 #include "record/live.hpp"
 #include "record/my_globals.hpp"
 #include "riders/rider_block.hpp"
@@ -42,11 +45,18 @@ void addWaiver(Element& panel, double y, const RiderKind& kind, const std::strin
     });
 }
 
+// Each waiver on a claim other than death, a line each, the first with its terms in "WOP_PPTPT_txt" and the
+// others numbered from 2.
 void setUp(Element& panel, HostScreen& host) {
     panel.add({dialogMargin, dialogTop, 380, 28}, theme::small, "The base premiums are waived after");
     panel.add({dueColumn.x, dialogTop, dueColumn.width, 28}, theme::smallRight, "Base premium after a claim");
-    addWaiver(panel, firstRow, riderKind(RiderCode::ATPD), "WOP_PPTPT_txt", {});
-    addWaiver(panel, firstRow + pitch, riderKind(RiderCode::VXR), "WOP_PPTPT2_txt", illnessWaiverLocked);
+    int line = 0;
+    for (const RiderKind& kind : riderKinds()) {
+        if (!kind.waivesInPopup()) continue;
+        const std::string terms = "WOP_PPTPT" + (line == 0 ? "" : std::to_string(line + 1)) + "_txt";
+        addWaiver(panel, firstRow + line * pitch, kind, terms, kind.waiverLocked);
+        ++line;
+    }
     addCloseButton(panel, "Close_mc").onClick("CloseClick", [&host] {
         host.hide("WOP_YN_PopUp_mc");
         host.jump(riderPageLabel);
@@ -64,7 +74,10 @@ Dialog WOP_YN_PopUp_mc_415() {
     return {.name = __func__,
             .title = "Waiver of premium",
             .width = width,
-            .height = firstRow + 2 * pitch + 20,
+            .height =
+                firstRow +
+                static_cast<double>(std::ranges::count_if(riderKinds(), &RiderKind::waivesInPopup)) * pitch +
+                20,
             .setup = setUp};
 }
 

@@ -22,7 +22,20 @@ bool startsGroup(const std::vector<Line>& lines, std::size_t i) {
     return !lines[i].group.empty() && (i == 0 || lines[i - 1].group != lines[i].group);
 }
 
+double pitchOf(std::size_t lines, std::size_t headings) {
+    return std::min(52.0, std::floor((linesHeight - static_cast<double>(headings) * headingHeight) /
+                                     static_cast<double>(std::max<std::size_t>(lines, 1))));
+}
+
+bool mayWrap(double pitch) { return pitch - 2 >= 2 * theme::mutedWrapped.size * lineSpacing; }
+
 }  // namespace
+
+std::size_t linesWithRoomToWrap() {
+    std::size_t lines = mostLines;
+    while (lines > 1 && !mayWrap(pitchOf(lines, 0))) --lines;
+    return lines;
+}
 
 Element& addFigures(Element& parent, const Rect& rect) {
     Element& figures = parent.add(rect);
@@ -83,9 +96,7 @@ void ResultCard::show(const Quote& quote) {
     const std::vector<Line>& shown = quote.lines;
     std::size_t headings = 0;
     for (std::size_t i = 0; i < shown.size(); ++i) headings += startsGroup(shown, i) ? 1 : 0;
-    const double lines = static_cast<double>(std::max<std::size_t>(shown.size(), 1));
-    const double pitch =
-        std::min(52.0, std::floor((linesHeight - static_cast<double>(headings) * headingHeight) / lines));
+    const double pitch = pitchOf(shown.size(), headings);
     double y = linesTop;
     std::size_t heading = 0;
     for (std::size_t i = 0; i < shown.size(); ++i, y += pitch) {
@@ -113,15 +124,15 @@ void ResultCard::show(const Quote& quote) {
         // Every label keeps the type of the others. Where two lines fit, one may take them, and one that
         // fits on one is centred as it would be; a label that the usual split leaves short of room takes
         // what it needs from the text, which is a figure and can shrink.
-        const bool mayWrap = pitch - 2 >= 2 * theme::mutedWrapped.size * lineSpacing;
+        const bool wraps = mayWrap(pitch);
         const double labelWidth = 0.9 * roughWidth(label->text, theme::muted.size);
-        const bool oneLine = !mayWrap || labelWidth <= room - 74;
+        const bool oneLine = !wraps || labelWidth <= room - 74;
         const double needed = oneLine ? labelWidth : labelWidth / 2 + 24;
         const double split = needed > stepped - 6 ? std::clamp(needed + 6, stepped, room - 68) : stepped;
         const double top = y + std::floor(pitch / 2) - 11;
         rule->rect = {left, y, room, 1};
-        label->style = mayWrap ? &theme::mutedWrapped : &theme::muted;
-        label->rect = mayWrap ? Rect{left, y + 1, split - 6, pitch - 2} : Rect{left, top, split - 6, 22};
+        label->style = wraps ? &theme::mutedWrapped : &theme::muted;
+        label->rect = wraps ? Rect{left, y + 1, split - 6, pitch - 2} : Rect{left, top, split - 6, 22};
         text->rect = {left + split, top, room - split, 22};
     }
 }

@@ -29,6 +29,9 @@ private:
     Element* way_;
 };
 
+// The most lines, under no heading, that the card spaces so that a long label may take two.
+std::size_t linesWithRoomToWrap();
+
 // One large figure or two side by side, each over its note. The first is named Result_txt.
 Element& addFigures(Element& parent, const Rect& rect);
 void showFigures(Element& figures, const std::vector<Figure>& values);

@@ -9,38 +9,23 @@
 namespace kavozel {
 namespace {
 
-std::string claimOf(RiderCode code) {
-    switch (code) {
-        case RiderCode::TTI: return "dies or is found to be terminally ill";
-        case RiderCode::ADB: return "dies in an accident";
-        case RiderCode::ATPD: return "is totally and permanently disabled in an accident";
-        case RiderCode::VXR: return "is found to have a critical illness";
-        case RiderCode::KRB: return "needs a stay in hospital";
-    }
-    return "";
-}
-
-std::string eventOf(RiderCode code) {
-    switch (code) {
-        case RiderCode::TTI: return "death or terminal illness";
-        case RiderCode::ADB: return "accidental death";
-        case RiderCode::ATPD: return "accidental disability";
-        case RiderCode::VXR: return "critical illness";
-        case RiderCode::KRB: return "a hospital stay";
-    }
-    return "";
-}
-
 // Payments, by the age at which their cover ends.
 using PaymentsByAge = std::map<double, std::vector<std::string>>;
 
 double lastAgeOf(const RiderPart& part) { return MyGlobals.CurrentAge + part.policyTerm.get(); }
 
+// Said only of a rider whose entry ages are narrower than the others'.
+std::string ownEntryAges(const RiderKind& kind) {
+    const RiderLimits all = entryAgesOfAll();
+    if (kind.limits.youngest == all.youngest && kind.limits.oldest == all.oldest) return "";
+    return " It is for entry ages " + fromTo(kind.limits.youngest, kind.limits.oldest) + ".";
+}
+
 }  // namespace
 
 Article aboutRider(const RiderKind& kind, const Sale& base) {
-    const std::string claim = claimOf(kind.code);
-    const std::string income = kind.amounts.income
+    const std::string& claim = kind.words.claim;
+    const std::string income = kind.paysIncome()
                                    ? ", a yearly income of up to " + inWords(largestIncome(kind.code, base)) +
                                          " for up to " + years(longestRiderIncomeTerm) + ", or both,"
                                    : "";
@@ -49,14 +34,15 @@ Article aboutRider(const RiderKind& kind, const Sale& base) {
         {{"What it pays", "A lump sum of up to " + inWords(largestLumpSum(kind.code, base)) + income +
                               " if the life assured " + claim +
                               " within the rider's term. That term ends with the policy's, and by " +
-                              ageText(lastRiderAge) + ". The largest amounts go by the plan's life cover."}}};
-    if (kind.partners.flag) {
+                              ageText(lastRiderAge) + ". The largest amounts go by the plan's life cover." +
+                              ownEntryAges(kind)}}};
+    if (kind.coversPartners()) {
         article.sections.push_back(
             {"Partner cover",
              "After the same event, a yearly income to two partners for as long as either of them lives. Its "
              "sum assured is what that income is worth after a claim in the first year."});
     }
-    if (kind.waiver.flag) {
+    if (kind.waives()) {
         article.sections.push_back(
             {"Waiver of premium",
              "If the proposer, who pays the premiums, " + claim +
@@ -65,7 +51,9 @@ Article aboutRider(const RiderKind& kind, const Sale& base) {
     return article;
 }
 
-std::string paymentOn(RiderCode code, double sum) { return inWords(sum) + " on " + eventOf(code); }
+std::string paymentOn(RiderCode code, double sum) {
+    return inWords(sum) + " on " + riderKind(code).words.event;
+}
 
 std::string benefitsUpTo(double age, const std::vector<std::string>& payments, const std::string& subject) {
     return "Up to " + ageText(age) + ", " + subject + " " + listOf(payments, "and") + ". ";
@@ -80,7 +68,7 @@ std::string benefitsOfTakenRiders() {
         if (kind.partners.taken())
             incomes[lastAgeOf(kind.partners)].push_back(
                 paymentOn(kind.code, kind.amounts.partnerIncome.get()));
-        if (kind.waiver.taken()) waivers.push_back("on " + eventOf(kind.code));
+        if (kind.waiver.taken()) waivers.push_back("on " + kind.words.event);
     }
     std::string text;
     for (const auto& [age, payments] : sums) text += benefitsUpTo(age, payments);

@@ -17,16 +17,10 @@ namespace {
 using enum RiderCode;
 
 void addTooltips(Form& form, const Sale& base) {
-    const std::pair<RiderCode, Info> tooltips[] = {{TTI, Rider_Info_TTI_mc_248()},
-                                                   {ADB, Rider_Info_ADB_mc_245()},
-                                                   {ATPD, Rider_Info_ATPD_mc_243()},
-                                                   {VXR, Rider_Info_VXR_mc_246()},
-                                                   {KRB, Rider_Info_KRB_mc_247()}};
-    for (const auto& [code, tooltip] : tooltips) {
-        const RiderKind& kind = riderKind(code);
-        Popup& popup = form.place(tooltip, [&kind, base] { return aboutRider(kind, base); });
+    for (const RiderKind& kind : riderKinds()) {
+        Popup& popup = form.place(kind.inputs.about(), [&kind, base] { return aboutRider(kind, base); });
         form.header(buttonName("About " + kind.stem), "About this rider", [&popup] { popup.open(); })
-            .when(editing(code));
+            .when(editing(kind.code));
     }
 }
 
@@ -55,6 +49,43 @@ void addDetails(Form& form, const Sale& base) {
     form.header("TermRiderDetails_BTN", "Rider details", [&withTerm] { withTerm.open(); }).when(termTaken);
 }
 
+// As many waivers of the pop-up as its row has room to name.
+constexpr std::size_t namedOnRow = 2;
+
+std::vector<const RiderKind*> waiversInPopup() {
+    std::vector<const RiderKind*> kinds;
+    for (const RiderKind& kind : riderKinds()) {
+        if (kind.waivesInPopup()) kinds.push_back(&kind);
+    }
+    return kinds;
+}
+
+std::string popupWaiversLabel() {
+    const std::vector<const RiderKind*> kinds = waiversInPopup();
+    if (kinds.size() > namedOnRow) return "On any other claim";
+    std::vector<std::string> events;
+    for (const RiderKind* kind : kinds) events.push_back(kind->words.event);
+    return "On " + listOf(events, "or");
+}
+
+// Each by name and state while the row has room for them; past that, how many are taken.
+std::string popupWaiverStates() {
+    const std::vector<const RiderKind*> kinds = waiversInPopup();
+    if (kinds.size() > namedOnRow) {
+        const auto taken =
+            std::ranges::count_if(kinds, [](const RiderKind* kind) { return kind->waiver.taken(); });
+        return plainText(static_cast<double>(taken)) + " of " + plainText(static_cast<double>(kinds.size())) +
+               " taken";
+    }
+    std::string states;
+    for (const RiderKind* kind : kinds) {
+        const bool locked = kind->waiverLocked && kind->waiverLocked();
+        states += (states.empty() ? "" : " · ") + kind->name + ": " +
+                  (locked ? "Not available" : kind->waiver.flag.get().text());
+    }
+    return states;
+}
+
 bool anyWaiver() {
     return std::ranges::any_of(riderKinds(), [](const RiderKind& kind) { return kind.waiver.taken(); });
 }
@@ -69,15 +100,14 @@ void addWaivers(Form& form, const Sale& base) {
     MyGlobals.ProposerMaxAge = oldestForRiders;
 
     form.tab("Waiver of premium", [base] { return base.payingTerm > 1; });
-    form.choice("On death or terminal illness",
-                choiceOf("TermWaiver_txt", MyGlobals.TTI_WOP_Sel, {"No", "Yes"}))
-        .opens(MyGlobals.TTI_WOP_Sel);
+    for (const RiderKind& kind : riderKinds()) {
+        if (!kind.waives() || kind.waivesInPopup()) continue;
+        form.choice("On " + kind.words.event,
+                    choiceOf(kind.stem + "_Waiver_txt", kind.waiver.flag, {"No", "Yes"}))
+            .opens(kind.waiver.flag.get());
+    }
     Popup& popup = form.place(WOP_YN_PopUp_mc_415());
-    const auto caption = [] {
-        return "Disability: " + MyGlobals.ATPD_WOP_Sel.text() + " · Critical illness: " +
-               (illnessWaiverLocked() ? "Not available" : MyGlobals.VXR_WOP_Sel.text());
-    };
-    form.button("On disability or critical illness", "Waivers_BTN", caption, [&popup] { popup.open(); });
+    form.button(popupWaiversLabel(), "Waivers_BTN", popupWaiverStates, [&popup] { popup.open(); });
     form.slider("Proposer's age", RiderSliderProposerAge_mc_216())
         .opens(anyWaiver() ? Value(MyGlobals.ProposerAge) : MyGlobals.CurrentAge)
         .when(anyWaiver);
@@ -99,14 +129,28 @@ Quote result(const Sale& base, bool sizingPartners) {
     double waivers = 0;
     int waiversTaken = 0;
     for (const RiderKind& kind : riderKinds()) {
-        quote.lines.push_back({titleOf(kind), rupees(premiumOf(kind.own) + premiumOf(kind.partners))});
         waivers += premiumOf(kind.waiver);
         if (kind.waiver.taken()) ++waiversTaken;
+    }
+    // Each rider has a line while the card has room for them all, in lines tall enough for a long title;
+    // past that, each that is taken and the one in sizing, and by its short name where they leave the lines
+    // too low for a long title.
+    const std::size_t others = 2 + (waiversTaken > 0 ? 1 : 0);  // the base premium, the cover in sizing
+    const bool roomForAll = others + riderKinds().size() <= linesWithRoomToWrap();
+    std::vector<const RiderKind*> shown;
+    for (const RiderKind& kind : riderKinds()) {
+        if (roomForAll || premiumOf(kind.own) + premiumOf(kind.partners) > 0 || &kind == &edited())
+            shown.push_back(&kind);
+    }
+    const bool shortNames = others + shown.size() > linesWithRoomToWrap();
+    for (const RiderKind* kind : shown) {
+        quote.lines.push_back({shortNames ? kind->name : titleOf(*kind),
+                               rupees(premiumOf(kind->own) + premiumOf(kind->partners))});
         // The cover in sizing follows its rider's line: the partner cover on its tab, else the rider's own.
-        // One at a time leaves the card room for the waivers, in lines tall enough for a long title.
-        if (&kind != &edited()) continue;
-        quote.lines.push_back(sizingPartners ? Line{"Its partner cover", coverOf(kind.partners)}
-                                             : Line{"Its cover", coverOf(kind.own)});
+        // One at a time leaves the card room for the waivers.
+        if (kind != &edited()) continue;
+        quote.lines.push_back(sizingPartners ? Line{"Its partner cover", coverOf(kind->partners)}
+                                             : Line{"Its cover", coverOf(kind->own)});
     }
     if (waiversTaken > 0)
         quote.lines.push_back(
@@ -123,9 +167,9 @@ void riderPage(Form& form) {
     addDetails(form, base);
     addRiderRows(form, base);
     addWaivers(form, base);
+    const RiderLimits ages = entryAgesOfAll();
     form.warn("errorMsg_txt", std::not_fn(ridersAllowed),
-              "Riders are for entry ages " + plainText(youngestForRiders) + " to " +
-                  plainText(oldestForRiders) + ".");
+              "Riders are for entry ages " + fromTo(ages.youngest, ages.oldest) + ".");
     form.price([&form, base] { return result(base, sizingPartners(form)); });
     form.leadsTo("Back to the plan", plan.route().label);
 }

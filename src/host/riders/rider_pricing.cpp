@@ -6,19 +6,17 @@
 #include "pricing/rider_sums.hpp"
 #include "record/my_globals.hpp"
 #include "riders/rider_inputs.hpp"
-#include "riders/waiver.hpp"
 
 namespace kavozel {
 namespace {
 
-// The term rider has none: it pays on death.
-std::optional<basis::ClaimRate> claimRate(RiderCode code) {
-    switch (code) {
-        case RiderCode::TTI: break;
-        case RiderCode::ADB: return basis::accidentalDeath;
-        case RiderCode::ATPD: return basis::disability;
-        case RiderCode::VXR: return basis::criticalIllness;
-        case RiderCode::KRB: return basis::hospitalCare;
+std::optional<basis::ClaimRate> claimRate(RiderClaim claim) {
+    switch (claim) {
+        case RiderClaim::death: break;
+        case RiderClaim::accidentalDeath: return basis::accidentalDeath;
+        case RiderClaim::disability: return basis::disability;
+        case RiderClaim::criticalIllness: return basis::criticalIllness;
+        case RiderClaim::hospitalCare: return basis::hospitalCare;
     }
     return std::nullopt;
 }
@@ -32,8 +30,8 @@ double fitAmount(const FieldRef& amount, double largest) {
 }
 
 // Sets the flag, and leaves a part that is not taken with no sum and no premium.
-bool take(const RiderPart& part, bool wanted) {
-    part.flag.set(wanted && ridersAllowed() ? "Yes" : "No");
+bool take(const RiderKind& kind, const RiderPart& part, bool wanted) {
+    part.flag.set(wanted && admits(kind) ? "Yes" : "No");
     part.sum.set(0);
     part.premium.set(0);
     return part.taken();
@@ -48,21 +46,31 @@ int fitTerms(const RiderPart& part, const Sale& base, int longest) {
 }
 
 void charge(const RiderKind& kind, const RiderPart& part, const std::vector<double>& sums, double age) {
-    const double premium = riderPremium(claimRate(kind.code), sums, whole(age), whole(part.payingTerm.get()));
+    const double premium =
+        riderPremium(claimRate(kind.claim), sums, whole(age), whole(part.payingTerm.get()));
     // The waiver of a few small premiums would otherwise round to nothing.
     part.premium.set(std::max(1.0, nearest(premium)));
 }
 
 }  // namespace
 
-bool ridersAllowed() {
-    return MyGlobals.CurrentAge >= youngestForRiders && MyGlobals.CurrentAge <= oldestForRiders;
+bool admits(const RiderKind& kind) {
+    return MyGlobals.CurrentAge >= kind.limits.youngest && MyGlobals.CurrentAge <= kind.limits.oldest;
+}
+
+bool ridersAllowed() { return std::ranges::any_of(riderKinds(), admits); }
+
+RiderLimits entryAgesOfAll() {
+    RiderLimits all = riderKinds().front().limits;
+    for (const RiderKind& kind : riderKinds()) {
+        all.youngest = std::min(all.youngest, kind.limits.youngest);
+        all.oldest = std::max(all.oldest, kind.limits.oldest);
+    }
+    return all;
 }
 
 double largestLumpSum(RiderCode code, const Sale& base) {
-    const double ceiling = code == RiderCode::KRB   ? largestHospitalSum
-                           : code == RiderCode::VXR ? largestIllnessSum
-                                                    : largestAccidentSum;
+    const double ceiling = riderKind(code).limits.largestLumpSum;
     return inWholeSteps(std::min(base.lifeCover, ceiling), riderLumpSumStep);
 }
 
@@ -82,8 +90,8 @@ int longestPartnerTerm(const Sale& base, double firstAge, double secondAge) {
 
 double lumpSumPremium(RiderCode code, double sum, const Sale& base) {
     const int term = longestRiderTerm(base);
-    return riderPremium(claimRate(code), std::vector<double>(term, sum), whole(MyGlobals.CurrentAge),
-                        std::min(base.payingTerm, term));
+    return riderPremium(claimRate(riderKind(code).claim), std::vector<double>(term, sum),
+                        whole(MyGlobals.CurrentAge), std::min(base.payingTerm, term));
 }
 
 void priceOwnCover(const RiderKind& kind, const Sale& base) {
@@ -91,7 +99,7 @@ void priceOwnCover(const RiderKind& kind, const Sale& base) {
     const int income = whole(fitAmount(kind.amounts.income, largestIncome(kind.code, base)));
     const int incomeTerm = whole(kind.amounts.incomeTerm.get());
     const double sum = lumpSum + income * incomeTerm;
-    if (!take(kind.own, sum > 0)) return;
+    if (!take(kind, kind.own, sum > 0)) return;
     const int term = fitTerms(kind.own, base, longestRiderTerm(base));
     kind.own.sum.set(sum);
     charge(kind, kind.own, lumpSumAndIncome(lumpSum, income, incomeTerm, term), MyGlobals.CurrentAge);
@@ -99,7 +107,7 @@ void priceOwnCover(const RiderKind& kind, const Sale& base) {
 
 void pricePartnerCover(const RiderKind& kind, const Sale& base) {
     const double income = fitAmount(kind.amounts.partnerIncome, largestIncome(kind.code, base));
-    if (!take(kind.partners, income > 0)) return;
+    if (!take(kind, kind.partners, income > 0)) return;
     const int firstAge = whole(kind.amounts.firstPartnerAge.get());
     const int secondAge = whole(kind.amounts.secondPartnerAge.get());
     const int term = fitTerms(kind.partners, base, longestPartnerTerm(base, firstAge, secondAge));
@@ -109,8 +117,8 @@ void pricePartnerCover(const RiderKind& kind, const Sale& base) {
 }
 
 void priceWaiver(const RiderKind& kind, const Sale& base) {
-    const bool barred = base.payingTerm == 1 || (kind.code == RiderCode::VXR && illnessWaiverLocked());
-    if (!take(kind.waiver, kind.waiver.taken() && !barred)) return;
+    const bool barred = base.payingTerm == 1 || (kind.waiverLocked && kind.waiverLocked());
+    if (!take(kind, kind.waiver, kind.waiver.taken() && !barred)) return;
     const int term = std::min(base.payingTerm, lastRiderAge - whole(MyGlobals.ProposerAge));
     kind.waiver.policyTerm.set(term);
     charge(kind, kind.waiver, premiumsToCome(base.premium, base.payingTerm, term), MyGlobals.ProposerAge);

@@ -7,7 +7,11 @@
 // Turns the amounts in the rider block into its terms, sums and premiums.
 namespace kavozel {
 
+// Whether the customer's age is one of the rider's entry ages; and one of any rider's.
+bool admits(const RiderKind& kind);
 bool ridersAllowed();
+// From the youngest entry age of any rider to the oldest of any.
+RiderLimits entryAgesOfAll();
 
 // A lump sum stays within the plan's life cover, and an income within a tenth of that.
 double largestLumpSum(RiderCode code, const Sale& base);

@@ -2,16 +2,18 @@
 
 #include <cmath>
 
+#include "host/kit/wording.hpp"
 #include "host/riders/rider_pricing.hpp"
 #include "riders/rider_inputs.hpp"
 
 namespace kavozel {
 namespace {
 
-using enum RiderCode;
-
 // The second of the tabs, after the rider's own cover.
 constexpr int partnerCoverTab = 1;
+
+// Whether the rider in the rows may be sold at the customer's age.
+bool sold() { return admits(edited()); }
 
 // A part that has never been taken starts at the longest term.
 double termToShow(const RiderPart& part) { return std::fmin(part.policyTerm.get(), MyGlobals.Rider_PTMax); }
@@ -21,10 +23,12 @@ void load(HostScreen& host) {
     const RiderAmounts& amounts = kind.amounts;
     host.write("LSAmt_txt", amounts.lumpSum.get());
     MyGlobals.Rider_PT = termToShow(kind.own);
-    if (!amounts.income) return;
-    host.write("IncAmt_txt", amounts.income.get());
+    if (kind.paysIncome()) {
+        host.write("IncAmt_txt", amounts.income.get());
+        MyGlobals.Rider_IncTerm = amounts.incomeTerm.get();
+    }
+    if (!kind.coversPartners()) return;
     host.write("PC_IncAmt_txt", amounts.partnerIncome.get());
-    MyGlobals.Rider_IncTerm = amounts.incomeTerm.get();
     MyGlobals.P1_Age = amounts.firstPartnerAge.get();
     MyGlobals.P2_Age = amounts.secondPartnerAge.get();
     MyGlobals.Rider_PC_PT = termToShow(kind.partners);
@@ -60,28 +64,35 @@ void addRiderChoice(Form& form) {
     form.choice("Rider", choice).wide();
 }
 
+// The stepper of each rider that has one, for while it is in the rows. The row is not offered for a rider
+// without one.
+std::vector<Variant<Stepper>> steppersFor(Stepper (*RiderInputs::*stepper)()) {
+    std::vector<Variant<Stepper>> variants;
+    for (const RiderKind& kind : riderKinds()) {
+        if (kind.inputs.*stepper) variants.push_back({(kind.inputs.*stepper)(), editing(kind.code)});
+    }
+    return variants;
+}
+
 void addOwnCover(Form& form, const Sale& base) {
     const auto size = [&form, base] { sizeOwnCover(form, base); };
-    for (const Operation operation :
-         {Operation::CalTTI2_SA_Premium, Operation::CalADB_SA_Premium, Operation::CalATPD_SA_Premium,
-          Operation::CalVXR_SA_Premium, Operation::CalKRB_SA_Premium})
-        form.on(operation, size);
+    for (const RiderKind& kind : riderKinds()) form.on(kind.inputs.sized, size);
 
     const RiderAmounts& first = edited().amounts;
-    const Condition hasIncome = std::not_fn(editing(KRB));
+    const Condition hasIncome = [] { return sold() && edited().paysIncome(); };
     const Condition paysIncome = [&form, hasIncome] { return hasIncome() && form.number("IncAmt_txt") > 0; };
     form.tab("Cover");
-    form.stepper("Lump sum", {{Stepper_Rider_LS_TTI_MC_257(), editing(TTI)},
-                              {Stepper_Rider_LS_ADB_MC_263(), editing(ADB)},
-                              {Stepper_Rider_LS_ATPD_MC_269(), editing(ATPD)},
-                              {Stepper_Rider_LS_XVR_MC_272(), editing(VXR)},
-                              {Stepper_Rider_LS_KRB_MC_275()}})
+    form.warn(
+        "errorMsg_txt", [] { return ridersAllowed() && !sold(); },
+        [] {
+            const RiderLimits& ages = edited().limits;
+            return titleOf(edited()) + " is for entry ages " + fromTo(ages.youngest, ages.oldest) + ".";
+        });
+    form.stepper("Lump sum", steppersFor(&RiderInputs::lumpSum))
         .opens(first.lumpSum.get())
-        .atMost([base] { return largestLumpSum(edited().code, base); });
-    form.stepper("Yearly income", {{Stepper_Rider_Inc_TTI_MC_260(), editing(TTI)},
-                                   {Stepper_Rider_Inc_ADB_MC_264(), editing(ADB)},
-                                   {Stepper_Rider_Inc_ATPD_MC_270(), editing(ATPD)},
-                                   {Stepper_Rider_Inc_VXR_MC_273()}})
+        .atMost([base] { return largestLumpSum(edited().code, base); })
+        .when(sold);
+    form.stepper("Yearly income", steppersFor(&RiderInputs::income))
         .opens(first.income.get())
         .atMost([base] { return largestIncome(edited().code, base); })
         .when(hasIncome);
@@ -102,17 +113,14 @@ void addOwnCover(Form& form, const Sale& base) {
 
 void addPartnerCover(Form& form, const Sale& base) {
     const auto size = [&form, base] { sizePartnerCover(form, base); };
-    for (const Operation operation : {Operation::CalTTI_PC_SA_Premium, Operation::CalADB_PC_SA_Premium,
-                                      Operation::CalATPD_PC_SA_Premium, Operation::CalVXR_PC_SA_Premium})
-        form.on(operation, size);
+    for (const RiderKind& kind : riderKinds()) {
+        if (kind.coversPartners()) form.on(kind.inputs.partnersSized, size);
+    }
 
     const RiderAmounts& first = edited().amounts;
     const Condition taken = [&form] { return form.number("PC_IncAmt_txt") > 0; };
-    form.tab("Partner cover", std::not_fn(editing(KRB)));
-    form.stepper("Partners' yearly income", {{Stepper_Rider_Inc_PC_TTI_MC_261(), editing(TTI)},
-                                             {Stepper_Rider_Inc_PC_ADB_MC_265(), editing(ADB)},
-                                             {Stepper_Rider_Inc_PC_ATPD_MC_271(), editing(ATPD)},
-                                             {Stepper_Rider_Inc_PC_VXR_MC_274()}})
+    form.tab("Partner cover", [] { return sold() && edited().coversPartners(); });
+    form.stepper("Partners' yearly income", steppersFor(&RiderInputs::partnerIncome))
         .opens(first.partnerIncome.get())
         .atMost([base] { return largestIncome(edited().code, base); });
     form.slider("First partner's age", Rider_Partner1Age_mc_253())

@@ -59,10 +59,13 @@ Riders ridersOn(const Sale& base) {
 }
 
 Section ridersFeature() {
-    return {"Riders",
-            "At entry ages " + plainText(youngestForRiders) + " to " + plainText(oldestForRiders) +
-                ", riders add cover for death, accidents, critical illness and hospital care, up to " +
-                ageText(lastRiderAge) + "."};
+    std::vector<std::string> covers;
+    for (const RiderKind& kind : riderKinds()) {
+        if (std::ranges::find(covers, kind.words.covers) == covers.end()) covers.push_back(kind.words.covers);
+    }
+    const RiderLimits ages = entryAgesOfAll();
+    return {"Riders", "At entry ages " + fromTo(ages.youngest, ages.oldest) + ", riders add cover for " +
+                          listOf(covers, "and") + ", up to " + ageText(lastRiderAge) + "."};
 }
 
 }  // namespace kavozel

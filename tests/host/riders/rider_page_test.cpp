@@ -3,6 +3,7 @@
 #include "display/theme.hpp"
 #include "headless/offscreen.hpp"
 #include "host/kit/wording.hpp"
+#include "riders/rider_block.hpp"
 #include "support/adviser.hpp"
 
 namespace kavozel {
@@ -115,7 +116,7 @@ TEST(RiderPage, EachTextShowsTheTermsOfItsOwnPart) {
     EXPECT_EQ(adviser.text("WOP_YN_PopUp_mc.WOP_PPTPT_txt"), "PPT 10 years / PT 25 years");
     adviser.click("WOP_YN_PopUp_mc.ATPD_WOP_Sel_mc");
     adviser.click("WOP_YN_PopUp_mc.Close_mc");
-    EXPECT_EQ(adviser.text("Waivers_BTN"), "Disability: Yes · Critical illness: No");
+    EXPECT_EQ(adviser.text("Waivers_BTN"), "Accidental disability: Yes · Critical illness: No");
 
     adviser.click("TermRiderDetails_BTN");
     EXPECT_EQ(adviser.text("Riders_DetPopup_mc.TTI_PPTPT_txt"), "PPT 10 / PT 12");
@@ -144,8 +145,8 @@ TEST(RiderPage, ThePageAndItsDetailsCallEachRiderAlike) {
         adviser.step("Lump sum", 1);
         adviser.click("TermRiderDetails_BTN");
         std::vector<std::string> titles;
-        for (const char* stem : {"TTI", "ADB", "ATPD", "VXR", "KRB"})
-            titles.push_back(adviser.text("Riders_DetPopup_mc." + std::string(stem) + "_Title_txt"));
+        for (const RiderKind& kind : riderKinds())
+            titles.push_back(adviser.text("Riders_DetPopup_mc." + kind.stem + "_Title_txt"));
         EXPECT_EQ(names, titles) << page;
     }
 }
