@@ -313,6 +313,26 @@ const std::vector<LeftNotice>& leftNotices() {
          .shows = "The change to the policy has removed the accidental rider. Choose it again to keep it.",
          .line = "ADDL_70yrMax_txt",
          .input = "Sum assured"},
+        {.page = "QNP",
+         .where = "a new sum assured, which removes the accidental rider",
+         .reach =
+             [](Adviser& adviser) {
+                 adviser.choose("Rider", "ADDL ##");
+                 adviser.step("Sum assured", 1);
+             },
+         .shows = "The change to the policy has removed the accidental rider. Choose it again to keep it.",
+         .line = "ADDL_70yrMax_txt",
+         .input = "Sum assured"},
+        {.page = "DLV",
+         .where = "a new sum assured, which removes the accidental rider",
+         .reach =
+             [](Adviser& adviser) {
+                 adviser.choose("Rider", "ADDL ##");
+                 adviser.step("Sum assured", 1);
+             },
+         .shows = "The change to the policy has removed the accidental rider. Choose it again to keep it.",
+         .line = "ADDL_70yrMax_txt",
+         .input = "Sum assured"},
     };
     return notices;
 }
