@@ -12,6 +12,24 @@ std::function<void(Adviser&)> choosingThenAt(std::vector<std::pair<std::string, 
     };
 }
 
+namespace {
+
+// On the term plans whose sum assured the accidental rider is sized on, a new sum removes the rider.
+LeftNotice sumRemovesTheRider(std::string page) {
+    return {.page = std::move(page),
+            .where = "a new sum assured, which removes the accidental rider",
+            .reach =
+                [](Adviser& adviser) {
+                    adviser.choose("Rider", "ADDL ##");
+                    adviser.step("Sum assured", 1);
+                },
+            .shows = "The change to the policy has removed the accidental rider. Choose it again to keep it.",
+            .line = "ADDL_70yrMax_txt",
+            .input = "Sum assured"};
+}
+
+}  // namespace
+
 const std::vector<LeftNotice>& leftNotices() {
     // Why a choice now holds another option: an age, or a choice above it, no longer allows the one held.
     // Where one change takes two options away, both are said.
@@ -303,36 +321,9 @@ const std::vector<LeftNotice>& leftNotices() {
          .line = "ADDL_70yrMax_txt",
          .input = "Premium-paying term",
          .brings = {"Policy term"}},
-        {.page = "eXW",
-         .where = "a new sum assured, which removes the accidental rider",
-         .reach =
-             [](Adviser& adviser) {
-                 adviser.choose("Rider", "ADDL ##");
-                 adviser.step("Sum assured", 1);
-             },
-         .shows = "The change to the policy has removed the accidental rider. Choose it again to keep it.",
-         .line = "ADDL_70yrMax_txt",
-         .input = "Sum assured"},
-        {.page = "QNP",
-         .where = "a new sum assured, which removes the accidental rider",
-         .reach =
-             [](Adviser& adviser) {
-                 adviser.choose("Rider", "ADDL ##");
-                 adviser.step("Sum assured", 1);
-             },
-         .shows = "The change to the policy has removed the accidental rider. Choose it again to keep it.",
-         .line = "ADDL_70yrMax_txt",
-         .input = "Sum assured"},
-        {.page = "DLV",
-         .where = "a new sum assured, which removes the accidental rider",
-         .reach =
-             [](Adviser& adviser) {
-                 adviser.choose("Rider", "ADDL ##");
-                 adviser.step("Sum assured", 1);
-             },
-         .shows = "The change to the policy has removed the accidental rider. Choose it again to keep it.",
-         .line = "ADDL_70yrMax_txt",
-         .input = "Sum assured"},
+        sumRemovesTheRider("eXW"),
+        sumRemovesTheRider("QNP"),
+        sumRemovesTheRider("DLV"),
     };
     return notices;
 }
