@@ -41,6 +41,8 @@ Slot slotAt(double y) {
 
 Slot usualSlot(int index) { return slotAt(controlRect.y + 68 * index); }
 
+Slot closerSlot(int index) { return slotAt(controlRect.y + 64 * index); }
+
 Form::Form(Navigator& navigator, const Route& route, Page* beneath)
     : Page(navigator, route, beneath), slots_(usualSlot) {
     card_ = &body().add({bodyRect.x, bodyRect.y, 824, bodyRect.height}, theme::card);

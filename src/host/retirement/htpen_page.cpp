@@ -3,7 +3,6 @@
 #include "host/retirement/annuity_rows.hpp"
 #include "host/retirement/pages.hpp"
 #include "retirement/htpen.hpp"
-#include "widgets/artwork.hpp"
 #include "widgets/pay_option.hpp"
 
 namespace kavozel {
@@ -85,8 +84,7 @@ void htPenPage(Form& form) {
     form.write("TypeNote_txt", returnOfPremiums);
     MyGlobals.AgeMax = htpen::youngest;  // on this plan it is the lowest age
 
-    // Seven rows, the footnote and a notice fill the card, so the rows stand a little closer than usual.
-    form.layOut(form.card().rect, [](int index) { return slotAt(controlRect.y + 64 * index); });
+    form.layOut(form.card().rect, closerSlot);
     form.tab("Lives and terms");
     addFirstAge(form, SliderHTPen_Age_mc_1114());
     addCoverage(form, PopUpHTPenCoverage_MC_1116(), SliderHTPen_2ndAge_mc_1115());

@@ -172,6 +172,8 @@ void stmkPage(Form& form) {
     form.info("Disclaimer", STMK_DisclaimerPop_MC_1160(), disclaimer);
     form.info("Terms", STMK_TermsPop_MC_1161(), termsOfUse);
 
+    // Seven rows under the tabs leave a notice of two lines little room at the foot.
+    form.layOut(form.card().rect, closerSlot);
     form.tab("Plan");
     form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
     form.choice("Plan option", {{PopUpSTMK_Option_MC_1151(), isChild},
