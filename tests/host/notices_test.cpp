@@ -84,6 +84,7 @@ TEST(Notices, EachGoesWithTheNextChangeOfARow) {
         Adviser probe(notice.page, notice.channel);
         notice.reach(probe);
         ASSERT_NE(probe.text(notice.line).find(notice.shows), std::string::npos) << probe.text(notice.line);
+        EXPECT_EQ(blemish(probe.app()), "");
         const std::vector<std::string> before = rowsShown(probe);
         int changes = 0;
         for (const Change& change : changesOn(probe)) {

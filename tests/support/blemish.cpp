@@ -157,6 +157,21 @@ std::string blemishOfControls(Element& layer, const Element* card) {
     return found;
 }
 
+// A notice stands clear of the rows above it, by a little more than the gap between its lines.
+std::string blemishOfNotices(const Scene& scene, Form& form) {
+    constexpr double clearance = 8;
+    for (const Shape& notice : scene) {
+        if (notice.style != &theme::notice || notice.element->text.empty()) continue;
+        const Rect room = notice.rect.grown(clearance);
+        for (const Shape& part : scene) {
+            if (!part.element->within(form.rowLayer()) || !(part.fill || part.style->ink)) continue;
+            if (room.overlaps(part.rect))
+                return "a notice crowds " + part.element->path() + ": " + notice.element->text;
+        }
+    }
+    return "";
+}
+
 // A slider whose two ends are one value offers nothing to choose.
 std::string blemishOfSliders(const Form& form) {
     for (const auto& row : form.rows()) {
@@ -225,6 +240,7 @@ std::string blemish(Page& page) {
     if (form && found.empty()) {
         found = blemishOfControls(form->rowLayer(), &form->card());
         if (found.empty()) found = blemishOfSliders(*form);
+        if (found.empty() && !popup) found = blemishOfNotices(sceneOf(page.root()), *form);
         auto* list = popup ? dynamic_cast<ChoicePopup*>(popup->panel()) : nullptr;
         if (found.empty() && list) found = blemishOfList(*form, *list);
     }

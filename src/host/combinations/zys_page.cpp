@@ -7,7 +7,6 @@
 #include "host/kit/wording.hpp"
 #include "pricing/regular_income.hpp"
 #include "widgets/age_slider.hpp"
-#include "widgets/artwork.hpp"
 
 namespace kavozel {
 namespace {
@@ -178,8 +177,8 @@ void zysPage(Form& form) {
     form.info("Disclaimer", ZYS_DisclaimerPop_MC_1298(), disclaimer);
     form.info("Terms", ZYS_TermsPop_MC_1299(), terms);
     // A policy's tab has nine rows, so they stand closer than usual.
-    form.layOut(form.card().rect, [&form](int index) {
-        return form.currentTab() == 0 ? usualSlot(index) : slotAt(controlRect.y + 61 * index);
+    form.layOut(form.card().rect, [&form, closer = slotsApart(61)](int index) {
+        return form.currentTab() == 0 ? usualSlot(index) : closer(index);
     });
 
     auto& solution = form.cache<ZysSolution>();

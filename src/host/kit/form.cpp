@@ -39,9 +39,11 @@ Slot slotAt(double y) {
     return {{48, y, 198, targetSize}, controlRect.moved(0, y - controlRect.y), {730, y, 110, targetSize}};
 }
 
-Slot usualSlot(int index) { return slotAt(controlRect.y + 68 * index); }
+Slot usualSlot(int index) { return slotsApart(68)(index); }
 
-Slot closerSlot(int index) { return slotAt(controlRect.y + 64 * index); }
+std::function<Slot(int)> slotsApart(double pitch) {
+    return [pitch](int index) { return slotAt(controlRect.y + pitch * index); };
+}
 
 Form::Form(Navigator& navigator, const Route& route, Page* beneath)
     : Page(navigator, route, beneath), slots_(usualSlot) {

@@ -121,10 +121,10 @@ private:
 
 // A row's usual places across the card, at this height on the canvas.
 Slot slotAt(double y);
-// Those of the row in this place, at the usual spacing; or a little closer, where seven rows, a notice and a
-// footnote share the card.
+// Those of the row in this place, at the usual spacing; or at another, where many rows and a notice share
+// the card.
 Slot usualSlot(int index);
-Slot closerSlot(int index);
+std::function<Slot(int)> slotsApart(double pitch);
 
 // The age that the customer had on the last page, or else this one.
 double customerAge(double otherwise = 35);

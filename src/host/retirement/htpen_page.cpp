@@ -84,7 +84,8 @@ void htPenPage(Form& form) {
     form.write("TypeNote_txt", returnOfPremiums);
     MyGlobals.AgeMax = htpen::youngest;  // on this plan it is the lowest age
 
-    form.layOut(form.card().rect, closerSlot);
+    // Seven rows, the footnote and a notice fill the card, so the rows stand a little closer than usual.
+    form.layOut(form.card().rect, slotsApart(64));
     form.tab("Lives and terms");
     addFirstAge(form, SliderHTPen_Age_mc_1114());
     addCoverage(form, PopUpHTPenCoverage_MC_1116(), SliderHTPen_2ndAge_mc_1115());

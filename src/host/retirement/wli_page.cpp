@@ -83,6 +83,8 @@ void wholeLifeIncomePage(Form& form) {
     form.info("Key features", {.close = "Close_MC", .hides = "KeyFeatures_MC"}, keyFeatures);
     form.info("Disclaimer", STMK_DisclaimerPop_MC_1160(), disclaimer);
     form.on(Operation::CommutCal, commute);
+    // Eight rows leave a notice of two lines no room at the foot at the usual spacing.
+    form.layOut(form.card().rect, slotsApart(61));
 
     addFirstAge(form, SliderSTMK_WLI_Age_mc_1185());
     form.choice("Plan option", choiceOf("STMK_Option_txt", MyGlobals.STMK_Option,

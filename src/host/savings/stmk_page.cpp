@@ -173,7 +173,7 @@ void stmkPage(Form& form) {
     form.info("Terms", STMK_TermsPop_MC_1161(), termsOfUse);
 
     // Seven rows under the tabs leave a notice of two lines little room at the foot.
-    form.layOut(form.card().rect, closerSlot);
+    form.layOut(form.card().rect, slotsApart(64));
     form.tab("Plan");
     form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
     form.choice("Plan option", {{PopUpSTMK_Option_MC_1151(), isChild},
