@@ -74,6 +74,13 @@ const Case cases[] = {
      },
      "Immediate Life Annuity is for entry ages from 45, so the annuity type is now Deferred Life Annuity "
      "(GA-I) with ROP and the payment option Single Pay."},
+    {"a refusal below eight rows, above the footnote", "OSK",
+     [](Adviser& adviser) {
+         adviser.slide("Entry age", 11);
+         adviser.choose("Rider", "WOPP **");
+         adviser.choose("Rider", "ADDL ##");
+     },
+     "ADDL Rider is not allowed for age 11"},
     {"a list whose panel does not mark its buttons", "DLV",
      [](Adviser& adviser) {
          adviser.slide("Entry age", 55);

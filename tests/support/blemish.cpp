@@ -165,8 +165,10 @@ std::string blemishOfNotices(const Scene& scene, Form& form) {
         const Rect room = notice.rect.grown(clearance);
         for (const Shape& part : scene) {
             if (!part.element->within(form.rowLayer()) || !(part.fill || part.style->ink)) continue;
-            if (room.overlaps(part.rect))
-                return "a notice crowds " + part.element->path() + ": " + notice.element->text;
+            if (!room.overlaps(part.rect)) continue;
+            const std::string& path = part.element->path();
+            return "a notice crowds " + (path.empty() ? "\"" + part.element->text + "\"" : path) + ": " +
+                   notice.element->text;
         }
     }
     return "";

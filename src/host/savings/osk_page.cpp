@@ -54,6 +54,8 @@ void oskPage(Form& form) {
     form.info("Key features", OSK_KeyFeaturesPop_MC_150(), keyFeatures);
     form.info("Terms", OSK_TermsPop_MC_1319(), termsOfUse);
     form.info("Disclaimer", OSK_DisclaimerPop_MC_1318(), disclaimer);
+    // With the waiver's proposer, eight rows, a notice and the rider's footnote share the card.
+    form.layOut(form.card().rect, slotsApart(62));
 
     form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
     // The cover age warns of the accidental rider, so one that the new age rules out must be gone by then.
