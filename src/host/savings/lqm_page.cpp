@@ -164,6 +164,8 @@ void lqmPage(Form& form) {
     form.info("Key features", LQM_KeyFeaturesPop_MC_145(), keyFeatures);
     form.info("Disclaimer", LQM_DisclaimerPop_MC_728(), disclaimer);
     form.info("Terms", LQM_TermsPop_MC_734(), termsOfUse);
+    // Seven rows under the tabs leave a notice of three lines little room at the foot.
+    form.layOut(form.card().rect, slotsApart(62));
 
     form.tab("Plan");
     form.slider("Entry age", SliderInsuredAgeLQM_mc_671()).opens(customerAge());

@@ -136,6 +136,8 @@ void orsPage(Form& form) {
     form.info("Terms", ORS_TermsPop_MC_810(), termsOfUse);
     form.info("Disclaimer", ORS_DisclaimerPop_MC_808(), disclaimer);
     MyGlobals.Min_Age = youngest;
+    // With the waiver's proposer, eight rows, a notice and the rider's footnote share the card.
+    form.layOut(form.card().rect, slotsApart(62));
 
     form.slider("Entry age", SliderInsuredAgeORS_mc_795()).opens(customerAge());
     addDirection(form);
