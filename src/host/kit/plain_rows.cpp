@@ -15,10 +15,10 @@ void ReadoutRow::replay() {
 }
 
 Rect ReadoutRow::arrangeControl(const Slot& slot) {
-    // A bare term or age keeps its unit close by.
-    if (!field_.text.empty() && field_.text.size() <= 2) {
+    // A bare term or age, to 100, keeps its unit close by.
+    if (!field_.text.empty() && field_.text.size() <= 3) {
         Rect figure = slot.control;
-        figure.width = 26;
+        figure.width = 13 * static_cast<double>(field_.text.size());
         claim(field_, figure, theme::readout);
         return {figure.right(), figure.y + 1, slot.aside.width, figure.height};
     }
