@@ -2,9 +2,8 @@
 
 #include <span>
 
+#include "record/field.hpp"
 #include "riders/rider_rules.hpp"
-#include "widgets/info.hpp"
-#include "widgets/stepper.hpp"
 
 // The riders of the rider page: what each has, where the record keeps it and how the page shows it. Nothing
 // else knows which rider is which.
@@ -33,16 +32,6 @@ struct RiderAmounts {
     FieldRef partnerIncome;
     FieldRef firstPartnerAge;
     FieldRef secondPartnerAge;
-};
-
-// The rider page's panels for a rider, and the operations that its steppers call, which the page binds.
-struct RiderInputs {
-    Stepper (*lumpSum)();
-    Stepper (*income)() = nullptr;  // where it pays an income
-    Operation sized;                // by the steppers of its own cover
-    Stepper (*partnerIncome)() = nullptr;
-    Operation partnersSized{};  // by that of its partner cover, where it has one
-    Info (*about)();
 };
 
 // What it pays on, in the words of its tooltip, the plan's key features and the illustration.
@@ -75,7 +64,6 @@ struct RiderKind {
     RiderPart partners;
     RiderPart waiver;
     RiderAmounts amounts;
-    RiderInputs inputs;
     RiderWords words;
     RiderLimits limits;
     RiderClaim claim;

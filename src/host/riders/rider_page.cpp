@@ -2,6 +2,7 @@
 
 #include "host/kit/wording.hpp"
 #include "host/riders/rider_articles.hpp"
+#include "host/riders/rider_inputs.hpp"
 #include "host/riders/rider_pricing.hpp"
 #include "host/riders/rider_rows.hpp"
 #include "host/riders/riders.hpp"
@@ -18,7 +19,8 @@ using enum RiderCode;
 
 void addTooltips(Form& form, const Sale& base) {
     for (const RiderKind& kind : riderKinds()) {
-        Popup& popup = form.place(kind.inputs.about(), [&kind, base] { return aboutRider(kind, base); });
+        Popup& popup =
+            form.place(inputsOf(kind.code).about(), [&kind, base] { return aboutRider(kind, base); });
         form.header(buttonName("About " + kind.stem), "About this rider", [&popup] { popup.open(); })
             .when(editing(kind.code));
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/kit/wording.hpp"
+#include "host/riders/rider_inputs.hpp"
 #include "host/riders/rider_pricing.hpp"
 #include "riders/rider_inputs.hpp"
 
@@ -69,14 +70,15 @@ void addRiderChoice(Form& form) {
 std::vector<Variant<Stepper>> steppersFor(Stepper (*RiderInputs::*stepper)()) {
     std::vector<Variant<Stepper>> variants;
     for (const RiderKind& kind : riderKinds()) {
-        if (kind.inputs.*stepper) variants.push_back({(kind.inputs.*stepper)(), editing(kind.code)});
+        if (inputsOf(kind.code).*stepper)
+            variants.push_back({(inputsOf(kind.code).*stepper)(), editing(kind.code)});
     }
     return variants;
 }
 
 void addOwnCover(Form& form, const Sale& base) {
     const auto size = [&form, base] { sizeOwnCover(form, base); };
-    for (const RiderKind& kind : riderKinds()) form.on(kind.inputs.sized, size);
+    for (const RiderKind& kind : riderKinds()) form.on(inputsOf(kind.code).sized, size);
 
     const RiderAmounts& first = edited().amounts;
     const Condition hasIncome = [] { return sold() && edited().paysIncome(); };
@@ -114,7 +116,7 @@ void addOwnCover(Form& form, const Sale& base) {
 void addPartnerCover(Form& form, const Sale& base) {
     const auto size = [&form, base] { sizePartnerCover(form, base); };
     for (const RiderKind& kind : riderKinds()) {
-        if (kind.coversPartners()) form.on(kind.inputs.partnersSized, size);
+        if (kind.coversPartners()) form.on(inputsOf(kind.code).partnersSized, size);
     }
 
     const RiderAmounts& first = edited().amounts;
