@@ -287,6 +287,10 @@ Shown steadmarkPoints() {
     Shown shown{{"steadmark-points", lakhGrouped(adviser.headline())}};
     adviser.choose("Plan variant", "Endowment");
     shown.push_back({"steadmark-endowment-points", lakhGrouped(adviser.headline())});
+    adviser.click("RiderPremiums_BTN");
+    adviser.type("TotalRiderPrem_MC.ADB_txt", "2000");
+    adviser.click("TotalRiderPrem_MC.EC_Save_mc");
+    shown.push_back({"steadmark-endowment-riders", lakhGrouped(adviser.headline())});
     adviser.choose("Premium-paying term", "Single Pay");
     shown.push_back({"steadmark-endowment-single", lakhGrouped(adviser.headline())});
     return shown;
