@@ -506,6 +506,7 @@ Shown quillonAfterTax() {
 
 Shown atTheirOpening() {
     Shown shown;
+    shown.emplace_back("kvt-whole-life", headlineOf("KVT_WholeLife"));
     shown.emplace_back("steadmark-maturity", headlineOf("STMK"));
     shown.emplace_back("velquor-income", headlineOf("LQM"));
     shown.emplace_back("tidewell-income", headlineOf("TDWL"));
