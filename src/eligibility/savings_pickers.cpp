@@ -58,9 +58,10 @@ Choice EC_STMK_PPT_mc_1342() {
 }
 
 Choice EC_STMK_End_PPT_mc_1352() {
-    // Unlike every other single premium, this one counts for more, shows no hint and clears nothing.
+    // Unlike every other single premium, this one counts for more, so the hint, which says 2%, is not shown.
     const Option single =
-        termOption("PPT_Single_MC", "SingPayClick", "Single Pay", 1, endowmentSinglePayMultiplier);
+        followedBy(termOption("PPT_Single_MC", "SingPayClick", "Single Pay", 1, endowmentSinglePayMultiplier),
+                   clearRiderPremiums);
     return termPicker(__func__, {payFor(5), payFor(6), payFor(10), payFor(12), single},
                       [](HostScreen& host) { rateByTerm(host, raisedMediumRating); });
 }

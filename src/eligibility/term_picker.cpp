@@ -9,6 +9,13 @@ double multiplierFor(double years) { return smaller(multiplierPerYear * years, f
 
 std::string termLabel(double years) { return plainText(years) + " Pay"; }
 
+void singlePayExtras(HostScreen& host) {
+    showSinglePremiumHint(host);
+    clearRiderPremiums(host);
+}
+
+}  // namespace
+
 Option followedBy(Option option, Action next) {
     option.action = [first = std::move(option.action), next = std::move(next)](HostScreen& host) {
         first(host);
@@ -17,15 +24,12 @@ Option followedBy(Option option, Action next) {
     return option;
 }
 
-void singlePayExtras(HostScreen& host) {
-    showSinglePremiumHint(host);
+void clearRiderPremiums(HostScreen& host) {
     MyGlobals.ECPoints = 0;
     host.write("ECPoints_txt", 0);
     host.write("TotalRiderPrem_txt", 0);
     MyGlobals.TotalRiderPrem = 0;
 }
-
-}  // namespace
 
 void rate(HostScreen& host, Rating rating) {
     showRating(host, rating);

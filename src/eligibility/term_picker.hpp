@@ -13,10 +13,14 @@ void showRating(HostScreen& host, Rating rating);
 
 void writeTerm(HostScreen& host, const std::string& label, double years);
 void showSinglePremiumHint(HostScreen& host);
+// Zeroes the points and the total of the saved rider premiums, as a single premium does.
+void clearRiderPremiums(HostScreen& host);
 // Turns a condition element to its first page and shows it.
 void showCondition(HostScreen& host, std::string_view name);
 void resetTtiCondition(HostScreen& host);
 
+// The option, and then `next`.
+Option followedBy(Option option, Action next);
 Option termOption(std::string button, std::string handler, std::string label, Quantity years,
                   double multiplier = fullMultiplier);
 // The usual options, on the buttons `PPT_5Pay_MC` and `PPT_Single_MC` with the plan's prefix.

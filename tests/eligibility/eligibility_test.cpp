@@ -129,7 +129,7 @@ TEST(TermPickers, ButtonsStoreTheirTermAndRating) {
         {"EC_HT_PPT_mc_1356", "PPT_8Pay_MC", "8 Pay|8|24|Medium|Medium|100"},
         {"EC_OSK_PPT_mc_1351", "PPT_15Pay_MC", "15 Pay|15|36|||NaN"},
         {"EC_STMK_End_PPT_mc_1352", "PPT_10Pay_MC", "10 Pay|10|30|Medium|Medium|125"},
-        {"EC_STMK_End_PPT_mc_1352", "PPT_Single_MC", "Single Pay|1|3|Medium|Medium|100"},
+        {"EC_STMK_End_PPT_mc_1352", "PPT_Single_MC", "Single Pay|1|3|Medium|Medium|100", true},
         {"EC_STMK_WOL_PPT_mc_1355", "PPT_Single_MC", "Single Pay|1|2|Medium|Medium|100", true},
         {"EC_QD_PPT_mc_1349", "PPT_Reg_MC", "Regular Pay|12|36|||NaN"},
         {"EC_DLV_PPT_mc_1339", "DLVPPT_TA60Pay_MC", "Pay till Age 60|45|36|||NaN"},

@@ -287,6 +287,10 @@ Shown steadmarkPoints() {
     Shown shown{{"steadmark-points", lakhGrouped(adviser.headline())}};
     adviser.choose("Plan variant", "Endowment");
     shown.push_back({"steadmark-endowment-points", lakhGrouped(adviser.headline())});
+    adviser.click("RiderPremiums_BTN");
+    adviser.type("TotalRiderPrem_MC.ADB_txt", "2000");
+    adviser.click("TotalRiderPrem_MC.EC_Save_mc");
+    shown.push_back({"steadmark-endowment-riders", lakhGrouped(adviser.headline())});
     adviser.choose("Premium-paying term", "Single Pay");
     shown.push_back({"steadmark-endowment-single", lakhGrouped(adviser.headline())});
     return shown;
@@ -321,6 +325,9 @@ Shown riderPagePartnerCover() {
     adviser.step("Partners' yearly income", 5);
     Shown shown{{"partner-cover", adviser.line("Term & Terminal Illness (TTI)")},
                 {"partner-cover-shown", adviser.line("Its partner cover")}};
+    adviser.slide("Second partner's age", 66);
+    shown.push_back({"partner-cover-whole-lakh", adviser.line("Its partner cover")});
+    adviser.slide("Second partner's age", 60);
     adviser.click("TermRiderDetails_BTN");
     const std::string table = adviser.app().page().openPopup()->panel()->name + ".";
     shown.push_back({"partner-cover-sum", adviser.text(table + "TTI_PC_RSA_txt")});
@@ -416,18 +423,45 @@ Shown afterOneChange() {
         adviser.choose("Income starts at age", "65");
         adviser.slide("Yearly rise in income", 10);
     };
+    const auto incomeFrom55At40 = [&incomeOption](Adviser& adviser) {
+        adviser.slide("Entry age", 40);
+        incomeOption(adviser);
+        adviser.choose("Income starts at age", "55");
+        adviser.slide("Policy term", 15);
+    };
+    const auto payingUntil60At45 = [&incomeOption](Adviser& adviser) {
+        adviser.slide("Entry age", 45);
+        incomeOption(adviser);
+        adviser.choose("Premium-paying term", "Pay til 60");
+        adviser.choose("Income starts at age", "65");
+    };
+    const auto orsillaAt45 = [](Adviser& adviser) {
+        adviser.slide("Entry age", 45);
+        adviser.store("Annualiser_Premium", 150000);
+    };
+    const auto jointLifeOnSinglePay = [](Adviser& adviser) {
+        adviser.choose("Plan option", "Whole Life Income – Joint Life");
+        adviser.choose("Premium-paying term", "Single Pay");
+    };
     const auto steppedPension = choosing("Plan option", "Stepped Pension Scheme");
     const Change changes[] = {
         {"kvt-income-premium", "KVT", incomeOption},
         {"kvt-income-total", "KVT", incomeOption, "Total income"},
         {"kvt-income-from-65", "KVT", incomeFrom65Rising10, "Total income"},
+        {"kvt-income-least-term", "KVT", incomeFrom55At40},
+        {"kvt-income-least-term-shown", "KVT", incomeFrom55At40, "Covered until"},
+        {"kvt-pay-till-60", "KVT", payingUntil60At45},
+        {"kvt-pay-till-60-premiums", "KVT", payingUntil60At45, "Total premiums"},
         {"steadmark-joint-income", "STMK_WLI", choosing("Plan option", "Whole Life Income – Joint Life")},
+        {"steadmark-joint-single-pay", "STMK_WLI", jointLifeOnSinglePay},
         {"halvenor-joint-life", "HTP", choosing("Cover for", "Joint Life")},
         {"illness-share-income", "HTP", choosing("Plan option", "Regular Income + Critical Illness")},
         {"halsteen-immediate", "HTS", [](Adviser&) {}},
         {"halsteen-deferred", "HTS", forwardBoundAfter11},
         {"velquor-later-income", "LQM", choosing("First income after", "14")},
         {"velquor-from-maturity", "LQM", fromMaturityAfter25},
+        {"orsilla-bonus-low", "ORS", orsillaAt45, "Bonus at 4%, not guaranteed"},
+        {"orsilla-bonus-high", "ORS", orsillaAt45, "Bonus at 8%, not guaranteed"},
         {"stepped-pension", "HTRR", steppedPension},
         {"stepped-pension-rise", "HTRR", steppedPension, "Rises each year by"},
         {"fenwick-share", "FNW", oddBudget, "Income policy premium"},
@@ -472,6 +506,7 @@ Shown quillonAfterTax() {
 
 Shown atTheirOpening() {
     Shown shown;
+    shown.emplace_back("kvt-whole-life", headlineOf("KVT_WholeLife"));
     shown.emplace_back("steadmark-maturity", headlineOf("STMK"));
     shown.emplace_back("velquor-income", headlineOf("LQM"));
     shown.emplace_back("tidewell-income", headlineOf("TDWL"));

@@ -24,6 +24,15 @@ not json|"error"
 ["open", "QN"]|^\{\}$
 ["set", {"CurrentAge": 34}]|^\{\}$
 ["state"]|"page":"QN".*"Premium":18859
+["open", "KVT"]|^\{\}$
+["set", {"PolicyTerm": 100, "KVT_SumAssured": 123456.6}]|^\{\}$
+["state"]|[{,]"KVT_SumAssured":5000000,.*[{,]"PolicyTerm":60,
+["set", {"KVT_PPT": "12 Pay", "CurrentAge": 35.4}]|^\{\}$
+["set", {"KVT_PPT": "99 Pay"}]|^\{\}$
+["state"]|[{,]"CurrentAge":35,.*[{,]"KVT_PPT":"10 Pay",
+["open", "JKS"]|^\{\}$
+["set", {"PremiumBudget": 123456.6}]|^\{\}$
+["state"]|[{,]"PremiumBudget":123457[,}]
 ["start"]|^\{\}$
 ["open", "Illustration"]|^\{"error":"Home: opening Illustration: Home has nothing to illustrate; the page was put back as it was before it"\}$
 ["state"]|"path":"Fault_txt",[^}]*"text":"This figure could not be worked out\. The page is as it was.*"page":"Home"

@@ -97,6 +97,22 @@ TEST_F(Calculator, ASinglePremiumClearsTheRidersOnceAndItsHintGoesWithIt) {
     EXPECT_FALSE(adviser.shown("SinglePremMsg_txt"));
 }
 
+// Steadmark's variants rate a single premium apart, and each clears the rider premiums saved before it.
+TEST_F(Calculator, EverySteadmarkSinglePremiumClearsTheRiders) {
+    pick("NonPAR", "STMK");
+    for (const auto& [variant, points] :
+         {std::pair{"Standard", 500}, {"Endowment", 3000}, {"Whole life", 2000}}) {
+        SCOPED_TRACE(variant);
+        adviser.choose("Plan variant", variant);
+        adviser.choose("Premium-paying term", "10 Pay");
+        enterRider("2000", "EC_Save_mc");
+        adviser.choose("Premium-paying term", "Single Pay");
+        EXPECT_EQ(adviser.headline(), points);
+        enterRider("2000", "EC_Save_mc");
+        EXPECT_EQ(adviser.headline(), points * 102 / 100);
+    }
+}
+
 TEST_F(Calculator, NoRatingOrConditionOutlastsItsPicker) {
     pick("NonPAR", "STMK");
     adviser.choose("Plan variant", "Endowment");
