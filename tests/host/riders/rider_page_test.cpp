@@ -228,6 +228,13 @@ TEST(RiderPage, OnTheSavingsPlanRidersStayWithinItsLifeCover) {
     adviser.choose("Payment option", "Single Pay");
     EXPECT_EQ(MyGlobals.ADB_RSA, 100000) << "the cover is now 1.25 premiums";
     EXPECT_EQ(adviser.line("Riders taken"), "1");
+
+    adviser.click(toRiders);
+    adviser.choose("Rider", "Term & Terminal Illness (TTI)");
+    adviser.step("Lump sum", 1);
+    adviser.click("TermRiderDetails_BTN");
+    EXPECT_EQ(adviser.text("Riders_DetPopup_mc.TTI_RSA_txt"), "50,000");
+    EXPECT_FALSE(adviser.shown("TermRider_mc")) << "the note of the whole life cover is the term plan's";
 }
 
 }  // namespace
