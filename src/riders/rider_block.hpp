@@ -72,8 +72,8 @@ struct RiderKind {
     // though its totals count it on any.
     bool listedWithLifeCoverOnWellnessAlone = false;
 
-    // A rider that pays on death is a term rider: it adds to the plan's life cover, which is shown with it,
-    // and the detail table that lists it is the one shown once it is taken.
+    // A rider that pays on death from any cause is a term rider: it adds to the plan's life cover, which is
+    // shown with it, and the detail table that lists it is the one shown once it is taken.
     bool addsToLifeCover() const { return claim == RiderClaim::death; }
     bool paysIncome() const { return static_cast<bool>(amounts.income); }
     bool coversPartners() const { return static_cast<bool>(partners.flag); }
