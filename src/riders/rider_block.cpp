@@ -85,7 +85,8 @@ std::span<const RiderKind> riderKinds() {
                    .event = "a hospital stay",
                    .covers = "hospital care"},
          .limits = {.largestLumpSum = largestHospitalSum},
-         .claim = RiderClaim::hospitalCare},
+         .claim = RiderClaim::hospitalCare,
+         .listedWithLifeCoverOnWellnessAlone = true},
     });
     return kinds;
 }

@@ -68,7 +68,13 @@ struct RiderKind {
     RiderLimits limits;
     RiderClaim claim;
     bool (*waiverLocked)() = nullptr;  // where the plan bars its waiver, beside a single premium
+    // The detail table of the riders that add to the life cover lists this one for the wellness form alone,
+    // though its totals count it on any.
+    bool listedWithLifeCoverOnWellnessAlone = false;
 
+    // A rider that pays on death from any cause is a term rider: it adds to the plan's life cover, which is
+    // shown with it, and the detail table that lists it is the one shown once it is taken.
+    bool addsToLifeCover() const { return claim == RiderClaim::death; }
     bool paysIncome() const { return static_cast<bool>(amounts.income); }
     bool coversPartners() const { return static_cast<bool>(partners.flag); }
     bool waives() const { return static_cast<bool>(waiver.flag); }

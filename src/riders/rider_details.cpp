@@ -73,7 +73,7 @@ void addFoot(Element& table, HostScreen& host) {
                   std::string(sampleBasisNote));
     const auto close = [&host] {
         host.hide(placedAs);
-        if (MyGlobals.WhichProduct == "KVT") host.hide("TermRider_mc");
+        if (hidesLifeCoverNote()) host.hide(lifeCoverNote);
     };
     addCloseButton(table, "CloseBtn_MC").onClick("ClosePopClick", close);
     addButton(table, "ClosePopUp_mc", {width - dialogMargin - 120, y, 120, targetSize}, "Close")
@@ -111,18 +111,23 @@ void fillRiderLine(Element& table, const HostScreen& host, const std::string& st
     table.child(stem + "_RP_txt").text = taken ? amountOf(part.premium)(host) : "–";
 }
 
-// Without the term rider, which is shown only once it is taken.
+bool hidesLifeCoverNote() { return MyGlobals.WhichProduct == "KVT"; }
+
 Dialog Riders_DetPopup_mc_281() {
-    return detailTable(__func__, [](const RiderKind& kind) { return kind.code != RiderCode::TTI; });
+    return detailTable(__func__, [](const RiderKind& kind) { return !kind.addsToLifeCover(); });
 }
 
 Dialog Riders_TTI_DetPopup_mc_668() {
     Dialog dialog = detailTable(__func__, [](const RiderKind&) { return true; });
     dialog.setup = [draw = dialog.setup](Element& table, HostScreen& host) {
         draw(table, host);
-        if (MyGlobals.KRB_LumInc_Sel == "Yes" && MyGlobals.Wellness_YN == "Yes") return;
-        for (const char* field : {"KRB_PPTPT_txt", "KRB_RSA_txt", "KRB_RP_txt"})
-            table.child(field).text.clear();
+        for (const RiderKind& kind : riderKinds()) {
+            if (!kind.listedWithLifeCoverOnWellnessAlone ||
+                (kind.own.taken() && MyGlobals.Wellness_YN == "Yes"))
+                continue;
+            for (const char* column : {"_PPTPT_txt", "_RSA_txt", "_RP_txt"})
+                table.child(kind.stem + column).text.clear();
+        }
     };
     return dialog;
 }

@@ -12,6 +12,8 @@
 
 #include "host/routes.hpp"
 #include "host/savings/pages.hpp"
+#include "riders/rider_block.hpp"
+#include "riders/waiver.hpp"
 #include "support/inputs.hpp"
 #include "support/promise.hpp"
 
@@ -179,6 +181,17 @@ void checkPremiums(const Card& card, Faults& faults) {
         if (!line.group.empty()) groups[line.group] += rupeesIn(line.text).value_or(0);
     }
     for (const auto& [group, sum] : groups) expectEqual(faults, group, sum, card.headline());
+}
+
+// The premium with riders is the base premium and each rider's and waiver's premium, a line each. A line of
+// what a cover pays, in words and to an age, is none of them.
+void checkPremiumWithRiders(const Card& card, Faults& faults) {
+    if (!card.caption().ends_with(" with riders")) return;
+    double sum = 0;
+    for (const Line& line : card.lines()) {
+        if (std::regex_match(line.text, std::regex("₹ [\\d,]+"))) sum += rupeesIn(line.text).value_or(0);
+    }
+    expectEqual(faults, "Premium with riders", card.headline(), sum);
 }
 
 // Covers that are so many premiums.
@@ -370,6 +383,7 @@ Faults faultsOf(Adviser& adviser) {
     const Card card(quote);
     checkGuaranteed(card, faults);
     checkPremiums(card, faults);
+    checkPremiumWithRiders(card, faults);
     checkMultiples(card, faults);
     checkPayments(card, faults);
     checkReceivedInAll(quote, card, faults);
@@ -417,7 +431,7 @@ const std::map<std::string, Expected> expected = {
      {14,
       {"Both premiums together", "Illustrated premiums", "Last paid so far", "Paid so far",
        "Total premiums"}}},
-    {"KelvaTovraSup04", {0, {}}},
+    {"KelvaTovraSup04", {20, {"Premium with riders"}}},
     {"LQM",
      {22,
       {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
@@ -546,6 +560,31 @@ void expectChecked(const std::string& page, const Expected& checked) {
     }
 }
 
+// Each tab of the page afresh, once `arrive` has been worked there, with its inputs moved one after another
+// but those that `arrive` set.
+void walkTabs(const std::string& page, const std::function<void(Adviser&)>& arrive,
+              const std::set<std::string>& arrived, Expected& checked) {
+    Adviser opened(page);
+    arrive(opened);
+    for (const std::string& tab : tabsOf(opened)) {
+        Adviser adviser(page);
+        arrive(adviser);
+        for (const std::string& label : labelsOn(adviser, tab)) {
+            const auto workable = [&] {
+                const Row* row = adviser.row(label);
+                return row && row->live();
+            };
+            if (arrived.contains(label) || !workable()) continue;
+            int setting = 0;
+            for (const auto& set : settingsOf(adviser, label)) {
+                if (!workable()) break;
+                set();
+                report(adviser, ", after " + label + " #" + std::to_string(++setting), checked);
+            }
+        }
+    }
+}
+
 TEST(AddsUp, EveryCardAndIllustrationAtOpeningAndAfterEachInput) {
     for (const Route& route : allRoutes()) {
         if (!route.form || !pageWanted(route.label)) continue;
@@ -553,24 +592,27 @@ TEST(AddsUp, EveryCardAndIllustrationAtOpeningAndAfterEachInput) {
         if (opened.quote().caption.empty()) continue;
         Expected checked{};
         report(opened, ", on opening", checked);
-        // Each tab afresh, with its inputs moved one after another.
-        for (const std::string& tab : tabsOf(opened)) {
-            Adviser adviser(route.label);
-            for (const std::string& label : labelsOn(adviser, tab)) {
-                const auto workable = [&] {
-                    const Row* row = adviser.row(label);
-                    return row && row->live();
-                };
-                if (!workable()) continue;
-                int setting = 0;
-                for (const auto& set : settingsOf(adviser, label)) {
-                    if (!workable()) break;
-                    set();
-                    report(adviser, ", after " + label + " #" + std::to_string(++setting), checked);
-                }
-            }
-        }
+        walkTabs(
+            route.label, [](Adviser&) {}, {}, checked);
         expectChecked(route.label, checked);
+    }
+}
+
+// The walk above leaves the last rider of the list in the rider page's rows. Each rider in turn, on each plan
+// that offers them, is in the total as it is on its line.
+TEST(AddsUp, TheRiderPageWithEachRiderInItsRows) {
+    for (const std::string& plan : plansLeadingTo(riderPageLabel)) {
+        if (!pageWanted(plan) && !pageWanted(riderPageLabel)) continue;
+        for (const RiderKind& kind : riderKinds()) {
+            const auto arrive = [&kind](Adviser& adviser) {
+                adviser.click(Page::linkName(riderPageLabel));
+                adviser.choose("Rider", titleOf(kind));
+            };
+            SCOPED_TRACE(plan + ", " + kind.stem);
+            Expected checked{};
+            walkTabs(plan, arrive, {"Rider"}, checked);
+            EXPECT_TRUE(checked.checks.contains("Premium with riders")) << plan << ", " << kind.stem;
+        }
     }
 }
 

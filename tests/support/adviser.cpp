@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "headless/lookup.hpp"
+#include "host/routes.hpp"
 
 namespace kavozel {
 
@@ -119,6 +120,16 @@ void Adviser::tap(Point at) {
     down(at);
     frames(1);
     release();
+}
+
+std::vector<std::string> plansLeadingTo(std::string_view label) {
+    std::vector<std::string> plans;
+    for (const Route& route : allRoutes()) {
+        if (!route.form || route.extends || route.parent.empty()) continue;
+        Adviser adviser(route.label);
+        if (adviser.app().page().root().find(Page::linkName(label))) plans.push_back(route.label);
+    }
+    return plans;
 }
 
 }  // namespace kavozel

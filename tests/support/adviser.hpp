@@ -47,4 +47,7 @@ private:
     std::unique_ptr<App> app_;
 };
 
+// The plans whose page, as it opens, has a button that leads to this one.
+std::vector<std::string> plansLeadingTo(std::string_view label);
+
 }  // namespace kavozel

@@ -1,11 +1,14 @@
 #include "support/promise.hpp"
 
 #include <cmath>
+#include <sstream>
+#include <stdexcept>
 
 #include "display/scene.hpp"
 #include "headless/lookup.hpp"
 #include "headless/robot.hpp"
 #include "host/kit/form.hpp"
+#include "host/routes.hpp"
 
 namespace kavozel {
 namespace {
@@ -100,7 +103,17 @@ std::string unlikeBuiltAgain(App& app) {
 
 bool pageWanted(const std::string& label) {
     const char* wanted = std::getenv("PAGES");
-    return !wanted || ("," + std::string(wanted) + ",").find("," + label + ",") != std::string::npos;
+    if (!wanted) return true;
+    // A slip in a name would otherwise run nothing of that page, and pass.
+    if (*wanted == '\0') throw std::invalid_argument("PAGES names no page");
+    bool found = false;
+    std::istringstream names(wanted);
+    for (std::string name; std::getline(names, name, ',');) {
+        if (std::ranges::find(allRoutes(), name, &Route::label) == allRoutes().end())
+            throw std::invalid_argument("PAGES names \"" + name + "\", which is no page");
+        found = found || name == label;
+    }
+    return found;
 }
 
 }  // namespace kavozel

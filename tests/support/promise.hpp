@@ -21,6 +21,7 @@ struct Setting;
 bool partsNumberFromUnit(const Setting& setting);
 
 // Whether the environment's PAGES, a list of labels between commas, has this page; without it, all do.
+// Throws where it names a page that does not exist.
 bool pageWanted(const std::string& label);
 
 }  // namespace kavozel

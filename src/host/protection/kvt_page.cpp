@@ -83,9 +83,9 @@ void fillComparison(Element& panel) {
 
 void addSummaries(Form& form) {
     Popup& split = form.place(KVT_LifeCover_Split_mc_267());
-    // The pop-up gives the rider the base plan's terms, but the adviser can choose shorter ones.
+    // The pop-up gives the term rider the base plan's terms, but the adviser can choose shorter ones.
     split.onOpen = [](Element& panel) {
-        const RiderPart& rider = riderKind(RiderCode::TTI).own;
+        const RiderPart& rider = std::ranges::find_if(riderKinds(), &RiderKind::addsToLifeCover)->own;
         panel.child("RiderPPTPT_txt").text = rider.taken() ? rider.terms() : "Not taken";
     };
     form.header("Life cover", split);

@@ -15,8 +15,6 @@
 namespace kavozel {
 namespace {
 
-using enum RiderCode;
-
 void addTooltips(Form& form, const Sale& base) {
     for (const RiderKind& kind : riderKinds()) {
         Popup& popup =
@@ -26,27 +24,38 @@ void addTooltips(Form& form, const Sale& base) {
     }
 }
 
-// On the term plan, a note over the detail table adds the term rider to the life cover. Closing the table
-// hides it.
+bool addsToLifeCoverAndTaken(const RiderKind& kind) { return kind.addsToLifeCover() && kind.own.taken(); }
+
+// On the term plan, a note over the detail table adds the cover of its term riders to the life cover.
+// Closing the table hides it.
 void showWholeCover(Element& note, const Element& table, const Sale& base) {
-    const RiderPart& rider = riderKind(TTI).own;
-    note.visible = MyGlobals.WhichProduct == "KVT" && rider.taken();
+    note.visible = hidesLifeCoverNote() && std::ranges::any_of(riderKinds(), addsToLifeCoverAndTaken);
     if (!note.visible) return;
+    double cover = base.lifeCover;
+    for (const RiderKind& kind : riderKinds()) {
+        if (addsToLifeCoverAndTaken(kind)) cover += kind.own.sum.get();
+    }
     note.rect = {table.rect.x + dialogMargin, table.rect.y + dialogTop - 8, 500, 36};
-    note.text = "With the term rider, the life cover is " + rupees(base.lifeCover + rider.sum.get()) + ".";
+    note.text = "With the term rider, the life cover is " + rupees(cover) + ".";
 }
 
 void addDetails(Form& form, const Sale& base) {
-    Element& note = form.root().add({}, theme::notice).named("TermRider_mc");
+    Element& note = form.root().add({}, theme::notice).named(lifeCoverNote);
     note.visible = false;
     Popup& withoutTerm = form.place(Riders_DetPopup_mc_281());
     Popup& withTerm = form.place(Riders_TTI_DetPopup_mc_668());
-    // This table lists hospital care for the wellness form alone, but its totals count it on any.
+    // That table leaves out some riders on all but the wellness form, but its totals count them on any.
     withTerm.onOpen = [&form, &note, base](Element& table) {
-        fillRiderLine(table, form, "KRB", riderKind(KRB).own);
+        for (const RiderKind& kind : riderKinds()) {
+            if (kind.listedWithLifeCoverOnWellnessAlone) fillRiderLine(table, form, kind.stem, kind.own);
+        }
         showWholeCover(note, table, base);
     };
-    const Condition termTaken = [] { return premiumOf(riderKind(TTI)) > 0; };
+    const Condition termTaken = [] {
+        return std::ranges::any_of(riderKinds(), [](const RiderKind& kind) {
+            return kind.addsToLifeCover() && premiumOf(kind) > 0;
+        });
+    };
     form.header("Rider details", withoutTerm).when(std::not_fn(termTaken));
     form.header("TermRiderDetails_BTN", "Rider details", [&withTerm] { withTerm.open(); }).when(termTaken);
 }

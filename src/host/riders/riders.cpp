@@ -20,11 +20,16 @@ void followPolicyTerm(const Sale& base) {
     MyGlobals.Rider_PTMax = longest;
 }
 
+// What the riders' panels know the plan by: its family's code, which all its forms share.
+std::string productOf(const Page& plan) {
+    const std::string& label = plan.route().label;
+    return label.substr(0, label.find('_'));
+}
+
 }  // namespace
 
 void offerRiders(Form& form, Condition offered) {
-    const std::string& label = form.route().label;
-    MyGlobals.WhichProduct = label.substr(0, label.find('_'));
+    MyGlobals.WhichProduct = productOf(form);
     MyGlobals.Wellness_YN = "No";
     for (const RiderKind& kind : riderKinds()) {
         const RiderAmounts& amounts = kind.amounts;
@@ -38,6 +43,9 @@ void offerRiders(Form& form, Condition offered) {
         return ridersAllowed() && (!offered || offered());
     });
 }
+
+// Entering a plan forgets the product of the one before.
+bool offeredRiders(const Page& plan) { return MyGlobals.WhichProduct == productOf(plan); }
 
 Riders ridersOn(const Sale& base) {
     followPolicyTerm(base);

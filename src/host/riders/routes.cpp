@@ -1,15 +1,16 @@
 #include "host/routes.hpp"
 
 #include "host/riders/rider_page.hpp"
+#include "host/riders/riders.hpp"
 #include "riders/waiver.hpp"
 
 namespace kavozel {
 namespace {
 
-// The plan in WhichProduct. Of KVT's other forms, only the wellness one has the rider page.
+// The plan that offered the riders, to which "back" returns. Opened by its label alone, the rider page lies
+// on the term plan.
 std::string planOfJourney(const Page* open) {
-    if (MyGlobals.WhichProduct == "HTP") return "HTP";
-    return open->route().label == "KVT_Wellness" ? "KVT_Wellness" : "KVT";
+    return open && offeredRiders(*open) ? open->route().label : "KVT";
 }
 
 }  // namespace

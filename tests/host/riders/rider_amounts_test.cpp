@@ -3,6 +3,7 @@
 #include "host/kit/wording.hpp"
 #include "record/my_globals.hpp"
 #include "riders/rider_block.hpp"
+#include "riders/waiver.hpp"
 #include "support/adviser.hpp"
 
 // Every amount that a page with riders shows is one that it stores and prices: moving it changes both.
@@ -57,9 +58,9 @@ std::string storedFor(const RiderKind& kind) {
 // Each rider's own tabs, on every plan that opens the rider page. The waiver tab is left out: it waives the
 // plan's premium, and holds no rider's amount.
 TEST(RiderAmounts, EachAmountOnARidersTabsIsStoredAndPricedForThatRider) {
-    for (const char* plan : {"KVT", "KVT_Wellness", "HTP"}) {
+    for (const std::string& plan : plansLeadingTo(riderPageLabel)) {
         Adviser adviser(plan);
-        adviser.click("GoTo_KelvaTovraSup04_BTN");
+        adviser.click(Page::linkName(riderPageLabel));
         for (const RiderKind& kind : riderKinds()) {
             const std::string title = titleOf(kind);
             adviser.choose("Rider", title);
@@ -68,8 +69,7 @@ TEST(RiderAmounts, EachAmountOnARidersTabsIsStoredAndPricedForThatRider) {
             for (const char* tab : {"TabCover_BTN", "TabPartnerCover_BTN"}) {
                 if (!adviser.shown(tab)) continue;
                 adviser.click(tab);
-                expectEachAmountCounts(adviser, std::string(plan) + ", " + title + ", " + tab, stored,
-                                       priced);
+                expectEachAmountCounts(adviser, plan + ", " + title + ", " + tab, stored, priced);
             }
         }
     }

@@ -3,8 +3,12 @@
 #include "display/theme.hpp"
 #include "headless/offscreen.hpp"
 #include "host/kit/wording.hpp"
+#include "host/riders/riders.hpp"
+#include "host/routes.hpp"
 #include "riders/rider_block.hpp"
+#include "riders/waiver.hpp"
 #include "support/adviser.hpp"
+#include "support/one_form.hpp"
 
 namespace kavozel {
 namespace {
@@ -14,6 +18,27 @@ constexpr const char* toRiders = "GoTo_KelvaTovraSup04_BTN";
 double amountIn(std::string text) {
     std::erase_if(text, [](char each) { return each < '0' || each > '9'; });
     return toNumber(text);
+}
+
+// Each plan that offers the riders is the plan beneath their page, and "back" returns to it; a plan of a
+// fixture too, which no route knows. Opened by its label alone, the page lies on the term plan.
+TEST(RiderPage, LiesOnThePlanThatOfferedIt) {
+    const Route route = riderRoutes().front();
+    const std::vector<std::string> plans = plansLeadingTo(riderPageLabel);
+    for (const char* plan : {"KVT", "KVT_Wellness", "HTP"})
+        EXPECT_TRUE(std::ranges::count(plans, plan)) << plan;
+    for (const std::string& plan : plans) {
+        Adviser adviser(plan);
+        EXPECT_EQ(route.extends(&adviser.app().page()), plan);
+        adviser.click(toRiders);
+        adviser.click("Back_BTN");
+        EXPECT_EQ(adviser.page(), plan);
+    }
+    OneForm offering([](Form& form) { offerRiders(form); });
+    EXPECT_EQ(route.extends(&offering.form()), "Fixture");
+    OneForm other([](Form&) {});
+    EXPECT_EQ(route.extends(&other.form()), "KVT");
+    EXPECT_EQ(Adviser(riderPageLabel).app().page().beneath()->route().label, "KVT");
 }
 
 TEST(RiderPage, EachRiderKeepsItsOwnAmountsAndTerms) {
@@ -203,6 +228,13 @@ TEST(RiderPage, OnTheSavingsPlanRidersStayWithinItsLifeCover) {
     adviser.choose("Payment option", "Single Pay");
     EXPECT_EQ(MyGlobals.ADB_RSA, 100000) << "the cover is now 1.25 premiums";
     EXPECT_EQ(adviser.line("Riders taken"), "1");
+
+    adviser.click(toRiders);
+    adviser.choose("Rider", "Term & Terminal Illness (TTI)");
+    adviser.step("Lump sum", 1);
+    adviser.click("TermRiderDetails_BTN");
+    EXPECT_EQ(adviser.text("Riders_DetPopup_mc.TTI_RSA_txt"), "50,000");
+    EXPECT_FALSE(adviser.shown("TermRider_mc")) << "the note of the whole life cover is the term plan's";
 }
 
 }  // namespace
