@@ -69,13 +69,15 @@ private:
     // While the notice of a drop stands: the option gone, the one that took its place, and the words.
     const Option* gone_ = nullptr;
     const Option* took_ = nullptr;
-    std::string said_;
-    bool picked_ = false;  // the adviser picked another option since the last settling
-    // The wish outlasts a change of variant, so it is held by text and button.
-    std::optional<Value> wish_;
-    std::string wishedButton_;
-    std::string seenText_;
-    Value seenStored_;
+    struct Kept {
+        std::string said;     // the words of the notice of a drop
+        bool picked = false;  // the adviser picked another option since the last settling
+        // The wish outlasts a change of variant, so it is held by text and button.
+        std::optional<Value> wish;
+        std::string wishedButton;
+        std::string seenText;
+        Value seenStored;
+    } kept_;
 };
 
 // A choice of the host's own between a few texts, which it shows in `text` and stores in `value`.

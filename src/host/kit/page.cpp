@@ -89,8 +89,8 @@ void Page::call(Operation operation) {
 }
 
 void Page::settle() {
-    faultLine_->text = fault_;
-    faultLine_->visible = !fault_.empty();
+    faultLine_->text = kept_.fault;
+    faultLine_->visible = !kept_.fault.empty();
     if (channel_) {
         channel_->text = channelChip();
         channel_->visible = !MyGlobals.ChannelName.text().empty();
@@ -113,13 +113,17 @@ void Page::settle() {
 void Page::keeps(Tape& tape) {
     tape.section([this] { return route_.label + ", the page"; });
     for (const auto& kept : keptOnTape_) kept(tape);
-    tape(fault_);
+    tape(kept_);
     tape.cache(quote_);
 }
 
+void Page::givenBack() {
+    root_.visit([](Element& element) { element.givenBack(); });
+}
+
 void Page::tellFault(std::string text) {
-    fault_ = std::move(text);
-    faultLine_->text = fault_;
+    kept_.fault = std::move(text);
+    faultLine_->text = kept_.fault;
     faultLine_->visible = true;
 }
 
