@@ -76,9 +76,9 @@ public:
     // Whether every member that was copied out has been given back.
     bool usedUp() const { return next_ == items_.size(); }
 
+    // A member that holds an address does not compile: `place` puts a pointer on the tape.
     template <class Member>
-    Tape& operator()(Member& member) {
-        static_assert(!holdsAddress<Member>, "a pointer goes on the tape as its place in a list, by place");
+    requires(!holdsAddress<Member>) Tape& operator()(Member& member) {
         if constexpr (Aggregate<Member>) {
             eachMemberOf(member, [this](auto& each) { (*this)(each); });
         } else if (digest_) {

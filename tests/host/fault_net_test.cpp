@@ -707,6 +707,41 @@ TEST(FaultNet, PutsBackEveryPageExactlyUnderRoughHandling) { walkEveryPage(Walk:
 
 TEST(FaultNet, PutsBackEveryPageExactlyForTheInputsThatFollow) { walkEveryPage(Walk::builtAgain); }
 
+// What a page keeps that short walks seldom need, each in the inputs that need it: the pages are built again
+// where the case says, and the inputs after must leave what they leave on pages never built again.
+struct Resumed {
+    std::string name;
+    std::string page;
+    std::vector<Act> before;
+    std::vector<Act> after;
+};
+
+TEST(FaultNet, PutsBackWhatOnlyLaterInputsNeed) {
+    const std::vector<Resumed> cases = {
+        {"a row that was left out and goes on where another left off",
+         "ORS",
+         {[](Adviser& adviser) { adviser.choose("Start from", "A goal"); },
+          [](Adviser& adviser) { adviser.step("Yearly income wanted", -50); }},
+         {[](Adviser& adviser) { adviser.choose("Start from", "A premium"); }}},
+    };
+    for (const Resumed& trial : cases) {
+        std::vector<std::vector<std::string>> shown[2];
+        for (const bool builtAgain : {false, true}) {
+            Adviser adviser(trial.page);
+            for (const Act& act : trial.before) act(adviser);
+            if (builtAgain) {
+                ASSERT_EQ(adviser.app().showBuiltAgain(), "") << trial.name;
+            }
+            for (const Act& act : trial.after) {
+                act(adviser);
+                shown[builtAgain].push_back(seen(adviser.app()));
+            }
+        }
+        for (std::size_t input = 0; input < trial.after.size(); ++input)
+            EXPECT_EQ(differences(shown[0][input], shown[1][input]), "") << trial.name << ", input " << input;
+    }
+}
+
 // Longer walks that once found a page built again that tried for another value than the one on show, in a
 // row whose elements were alike.
 TEST(FaultNet, PutsBackWhatRowsTryForAndLastNoticed) {

@@ -87,7 +87,7 @@ void ChoiceRow::keeps(Tape& tape) {
     for (const Option** option : {&chosen_, &refused_, &onShow_})
         tape.place(*option, choice().options, [](const Option& each) { return &each; });
     // The notice of a drop names options of whichever lists they came from.
-    for (const Option** option : {&dropped_, &gone_, &took_}) keepOptionOfAnyList(tape, *option);
+    for (const Option** option : {&gone_, &took_}) keepOptionOfAnyList(tape, *option);
 }
 
 void ChoiceRow::keepOptionOfAnyList(Tape& tape, const Option*& option) const {
@@ -108,7 +108,7 @@ void ChoiceRow::heard(const Option& option, bool accepted) {
     popups_[list_]->close();
     refused_ = accepted ? nullptr : &option;
     if (!accepted) return;
-    kept_.picked |= &option != onShow_;
+    picked_ |= &option != onShow_;
     chosen_ = &option;
     kept_.wish = option.shown();
     kept_.wishedButton = option.button;
@@ -117,7 +117,7 @@ void ChoiceRow::heard(const Option& option, bool accepted) {
 }
 
 bool ChoiceRow::notice() {
-    const bool picked = std::exchange(kept_.picked, false);
+    const bool picked = std::exchange(picked_, false);
     const Element& field = form_.element(choice().text);
     if (field.text != kept_.seenText && owns(field)) {
         wishFor(field.text);

@@ -195,7 +195,7 @@ void Form::layOut(const Rect& card, std::function<Slot(int)> slots) {
 void Form::settle() {
     settling_ = true;
     bool changed = false;
-    if (std::exchange(kept_.opened, true)) {
+    if (std::exchange(opened_, true)) {
         for (const auto& row : rows_) changed |= row->notice() && row.get() != leftInDrag_;
     }
     if (changed && !leftByInput_) kept_.left.clear();
@@ -262,7 +262,7 @@ void Form::replay() {
     std::vector<std::string> messages(messageLines_.size());
     for (const auto& row : rows_) {
         row->decide();
-        if (!row->kept_.live) continue;
+        if (!row->live_) continue;
         clearMessages();
         row->replay();
         for (std::size_t i = 0; i < messageLines_.size(); ++i) {
@@ -271,7 +271,7 @@ void Form::replay() {
     }
     for (std::size_t i = 0; i < messageLines_.size(); ++i) messageLines_[i]->text = std::move(messages[i]);
     for (const auto& row : rows_) {
-        if (row->kept_.live) row->remark();
+        if (row->live_) row->remark();
     }
 }
 

@@ -115,12 +115,13 @@ private:
     std::function<void(const Quote&)> showQuote_;
     struct Kept {
         std::map<std::string, std::string> left;  // the messages that an input left, by their lines
-        bool opened = false;
     } kept_;
     const Row* leftInDrag_ = nullptr;  // the slider whose drag left the messages, while it lasts
     // Within one input and its settling only.
     bool leftByInput_ = false;
     bool settling_ = false;
+    // Whether it has settled once, as any page built again has.
+    bool opened_ = false;
 };
 
 // A row's usual places across the card, at this height on the canvas.

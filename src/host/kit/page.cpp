@@ -89,8 +89,8 @@ void Page::call(Operation operation) {
 }
 
 void Page::settle() {
-    faultLine_->text = kept_.fault;
-    faultLine_->visible = !kept_.fault.empty();
+    faultLine_->text = fault_;
+    faultLine_->visible = !fault_.empty();
     if (channel_) {
         channel_->text = channelChip();
         channel_->visible = !MyGlobals.ChannelName.text().empty();
@@ -113,7 +113,6 @@ void Page::settle() {
 void Page::keeps(Tape& tape) {
     tape.section([this] { return route_.label + ", the page"; });
     for (const auto& kept : keptOnTape_) kept(tape);
-    tape(kept_);
     tape.cache(quote_);
 }
 
@@ -122,8 +121,8 @@ void Page::givenBack() {
 }
 
 void Page::tellFault(std::string text) {
-    kept_.fault = std::move(text);
-    faultLine_->text = kept_.fault;
+    fault_ = std::move(text);
+    faultLine_->text = fault_;
     faultLine_->visible = true;
 }
 

@@ -54,7 +54,7 @@ public:
     virtual void givenBack();
     // Says on the page that the last input could not be carried out, until it is forgotten.
     virtual void tellFault(std::string text);
-    void forgetFault() { kept_.fault.clear(); }
+    void forgetFault() { fault_.clear(); }
 
     const Route& route() const { return route_; }
     const Navigator& navigator() const { return navigator_; }
@@ -118,7 +118,7 @@ public:
 
 protected:
     Element& faultLine() { return *faultLine_; }
-    const std::string& fault() const { return kept_.fault; }
+    const std::string& fault() const { return fault_; }
 
     Quote quote_;
 
@@ -143,9 +143,9 @@ private:
 
     std::vector<std::shared_ptr<void>> held_;  // what keep, hold and cache made
     std::vector<std::function<void(Tape&)>> keptOnTape_;
-    struct Kept {
-        std::string fault;  // the notice that the last input could not be carried out
-    } kept_;
+    // The notice that the last input could not be carried out. It is not kept, as a page is only shown built
+    // again after a fault, which tells it anew.
+    std::string fault_;
     Record builtOn_;
 };
 

@@ -77,14 +77,14 @@ Element& Row::addSmallButton(std::string name, double width, const Style& style)
 void Row::claim(Element& field, const Rect& rect, const Style& style) const {
     field.rect = rect;
     field.style = &style;
-    field.visible = kept_.live;
+    field.visible = live_;
 }
 
 void Row::decide() {
     offered_ = std::ranges::all_of(conditions_, [](const Condition& holds) { return holds(); });
-    kept_.live = offered_ && !(covered_ && covered_());
-    if (kept_.live && kept_.resting && resumed_) wishFor(resumed_());
-    kept_.resting = !kept_.live;
+    live_ = offered_ && !(covered_ && covered_());
+    if (live_ && kept_.resting && resumed_) wishFor(resumed_());
+    kept_.resting = !live_;
 }
 
 void Row::arrange(const Slot& slot) {
@@ -96,7 +96,7 @@ void Row::arrange(const Slot& slot) {
         smallButton_->text = smallCaption_().text();
         labelText_.rect.width -= smallButton_->rect.width + 6;
     }
-    control_.visible = unitText_.visible = kept_.live;
+    control_.visible = unitText_.visible = live_;
     if (cover_) cover_->rect = slot.control;
     const Rect words = arrangeControl(slot);
     unitText_.text = aside_ ? "" : unitWords();

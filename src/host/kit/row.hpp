@@ -47,7 +47,7 @@ public:
     // The settled value; for a slider that awaits its snap, as it will snap.
     virtual double value() const { return notANumber; }
     // Offered and not covered: it plays a part in the result.
-    bool live() const { return kept_.live; }
+    bool live() const { return live_; }
     bool displayed() const { return group_.visible; }
     // Its elements, which keep the places that they were last given while the row is not on show.
     Element& group() const { return group_; }
@@ -126,9 +126,10 @@ private:
     Element* smallButton_ = nullptr;
     Phrase smallCaption_;
     int tab_ = -1;
-    bool offered_ = false;  // worked out afresh at every settling
+    // Worked out afresh at every settling, before they are read.
+    bool offered_ = false;
+    bool live_ = false;
     struct Kept {
-        bool live = false;
         bool resting = false;  // the last settling left it out
     } kept_;
 };
