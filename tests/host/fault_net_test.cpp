@@ -48,6 +48,12 @@ Act pressBeside(std::string path, long double across) {
 Act moveTo(Point at) {
     return [at](Adviser& adviser) { adviser.move(at); };
 }
+Act moveBeside(std::string path, long double across) {
+    return [path, across](Adviser& adviser) {
+        const Point at = Robot::grip(adviser.find(path));
+        adviser.move({at.x + across, at.y});
+    };
+}
 Act releaseAt(Point at) {
     return [at](Adviser& adviser) { adviser.up(at); };
 }
@@ -723,6 +729,10 @@ TEST(FaultNet, PutsBackWhatOnlyLaterInputsNeed) {
          {[](Adviser& adviser) { adviser.choose("Start from", "A goal"); },
           [](Adviser& adviser) { adviser.step("Yearly income wanted", -50); }},
          {[](Adviser& adviser) { adviser.choose("Start from", "A premium"); }}},
+        {"a thumb held beside its centre",
+         "HLV",
+         {pressBeside("SliderAge_mc.thumb", 15), moveBeside("SliderAge_mc.thumb", 60)},
+         {moveBeside("SliderAge_mc.thumb", 60), lift()}},
     };
     for (const Resumed& trial : cases) {
         std::vector<std::vector<std::string>> shown[2];
