@@ -51,7 +51,7 @@ inline constexpr bool holdsAddress<std::optional<Item>> = holdsAddress<Item>;
 template <class Item>
 inline constexpr bool holdsAddress<std::vector<Item>> = holdsAddress<Item>;
 template <class Key, class Item>
-inline constexpr bool holdsAddress<std::map<Key, Item>> = holdsAddress<Key> || holdsAddress<Item>;
+inline constexpr bool holdsAddress<std::map<Key, Item>> = std::is_pointer_v<Key> || holdsAddress<Item>;
 
 // What an object keeps beside its elements that input can change, in one aggregate, which goes on a tape
 // member by member: the fault net runs the tape to digest the members, to copy them out, and to give them
