@@ -34,10 +34,10 @@ private:
         double wish = notANumber;
         Value seen;
     } kept_;
-    // Within one settling: where the thumb stood before the rows above replayed, and the words of a value
-    // written with words, after its number, the figure.
+    Element& figure_;  // the number of a value written with words
+    // Within one settling: where the thumb stood before the rows above replayed, and the words after the
+    // figure.
     double thumb_ = 0;
-    Element& figure_;
     std::string words_;
 };
 
