@@ -140,8 +140,10 @@ public:
     State state() const { return *this; }
     bool take(const State& state);
     // What a kind keeps of its own beside its members that input can change, such as a held thumb's
-    // grip, listed once for the digest and for the fault net to copy and give back.
+    // grip: one aggregate on the tape, which the digest reads and the fault net copies and gives back.
     virtual void keeps(Tape&) {}
+    // Takes up what it keeps once that has been given back, such as the listeners of a press that it holds.
+    virtual void givenBack() {}
     bool shown() const;
     bool within(const Element& ancestor) const;
     Rect canvasRect() const;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/digest.hpp"
+#include "display/members.hpp"
 
 namespace kavozel {
 
@@ -42,10 +43,21 @@ void addTo(Digest& digest, const std::map<Key, Item>& items) {
     }
 }
 
-// What an object keeps beside its elements that input can change, listed once, in a function that runs
-// each member through a tape: the fault net runs that one list to digest the members, to copy them out,
-// and to give them back to the same object built again. A cache that the object derives from them goes
-// through `cache`: it is copied and given back, but not digested.
+// Whether a member holds an address, which would point into the object that it was copied from.
+template <class Member>
+inline constexpr bool holdsAddress = std::is_pointer_v<Member>;
+template <class Item>
+inline constexpr bool holdsAddress<std::optional<Item>> = holdsAddress<Item>;
+template <class Item>
+inline constexpr bool holdsAddress<std::vector<Item>> = holdsAddress<Item>;
+template <class Key, class Item>
+inline constexpr bool holdsAddress<std::map<Key, Item>> = std::is_pointer_v<Key> || holdsAddress<Item>;
+
+// What an object keeps beside its elements that input can change, in one aggregate, which goes on a tape
+// member by member: the fault net runs the tape to digest the members, to copy them out, and to give them
+// back to the same object built again. A cache that the object derives from them goes through `cache`: it
+// is copied and given back, but not digested. An address would point into the object that was dropped, so
+// the tape takes none: a pointer into one of the object's lists goes on it as its place, with `place`.
 class Tape {
 public:
     // Folds each member into the digest.
@@ -64,9 +76,12 @@ public:
     // Whether every member that was copied out has been given back.
     bool usedUp() const { return next_ == items_.size(); }
 
+    // A member that holds an address does not compile: `place` puts a pointer on the tape.
     template <class Member>
-    Tape& operator()(Member& member) {
-        if (digest_) {
+    requires(!holdsAddress<Member>) Tape& operator()(Member& member) {
+        if constexpr (Aggregate<Member>) {
+            eachMemberOf(member, [this](auto& each) { (*this)(each); });
+        } else if (digest_) {
             addTo(*digest_, member);
         } else if (playing_) {
             member = next<Member>();
@@ -79,6 +94,8 @@ public:
     }
     template <class Member>
     Tape& cache(Member& member) {
+        static_assert(!std::is_pointer_v<Member>,
+                      "a pointer goes on the tape as its place in a list, by place");
         if (playing_) {
             member = next<Member>();
         } else if (!digest_) {

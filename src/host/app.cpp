@@ -180,6 +180,18 @@ std::string App::differenceOnceBuiltAgain() {
     return fault.empty() ? found : "building them, where " + fault;
 }
 
+std::string App::showBuiltAgain() {
+    Start here = startHere();
+    try {
+        rebuild(here);
+    } catch (const std::exception& fault) {
+        return fault.what();
+    }
+    stage_.restore(here.hand);
+    restart(std::move(here));
+    return "";
+}
+
 // Builds pages from `from` in place of those on show, without showing them, and lets `look` see them; then
 // the pages on show and the record are as before. Like an input, building them may fault: then it answers
 // what faulted, and nothing else follows from it.

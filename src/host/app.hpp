@@ -56,6 +56,11 @@ public:
     // Where pages built again, unseen, from the record and from what the pages on show hold would first
     // differ from those on show; the empty text where they would be the very same, as they must be.
     std::string differenceOnceBuiltAgain();
+    // Shows in place of the pages on show those built again from the record and from what they hold, as a
+    // put-back does but with the press still held, and starts afresh from them; so that the next inputs
+    // can tell whether they go on as those would have. Answers what faulted in building them, or the
+    // empty text.
+    std::string showBuiltAgain();
 
     static constexpr const char* faultNotice =
         "This figure could not be worked out. The page is as it was before your last change.";

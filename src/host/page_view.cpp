@@ -51,6 +51,7 @@ std::string show(const PageView& view, Page& page) {
     Tape kept = view.kept.replay();
     keepAll(page, kept);
     if (!kept.usedUp()) return "what it keeps of its own";
+    page.givenBack();
     std::size_t count = 0;
     page.root().visit([&count](const Element&) { ++count; });
     if (count != view.elements.size())

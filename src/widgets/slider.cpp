@@ -83,18 +83,18 @@ void DragSlider::onDown(const Pointer& pointer) {
 
 void DragSlider::hold(long double offset) {
     thumb_->pressed = true;
-    offset_ = offset;
+    kept_ = {.held = true, .offset = offset};
     listen(Event::move, "onMove", [this](const Pointer& moved) { onMove(moved); });
 }
 
 void DragSlider::onMove(const Pointer& pointer) {
-    moveTo(static_cast<double>(pointer.at.x - (canvasRect().x + overhang) - offset_));
+    moveTo(static_cast<double>(pointer.at.x - (canvasRect().x + overhang) - kept_.offset));
 }
 
 void DragSlider::onUp(const Pointer& pointer) {
     if (!dragging() && !(pointer.target && pointer.target->within(*this))) return;
     unlisten(Event::move, "onMove");
-    offset_ = 0;
+    kept_ = {};
     double value = aValue();
     for (const Snap& snap : slider_.snaps) {
         if (value >= snap.from && value <= snap.to) {
@@ -105,10 +105,10 @@ void DragSlider::onUp(const Pointer& pointer) {
     }
 }
 
-void DragSlider::keeps(Tape& tape) {
-    bool held = dragging();
-    tape(held)(offset_);
-    if (tape.givesBack() && held && !dragging()) hold(offset_);
+void DragSlider::keeps(Tape& tape) { tape(kept_); }
+
+void DragSlider::givenBack() {
+    if (kept_.held) hold(kept_.offset);
 }
 
 void DragSlider::loop() { place(thumb_->x); }

@@ -68,7 +68,7 @@ public:
     const Slider& description() const { return slider_; }
     double aValue() const { return slider_.valueAt(thumb_->x); }
     double thumbX() const { return thumb_->x; }
-    bool dragging() const { return hears(Event::move); }
+    bool dragging() const { return kept_.held; }
 
     // Puts the thumb there and writes what a move writes.
     void moveTo(double position);
@@ -85,6 +85,7 @@ private:
     void place(double position);
     void writeOutputs(double value);
     void keeps(Tape& tape) override;
+    void givenBack() override;
 
     Slider slider_;
     HostScreen& host_;
@@ -92,8 +93,10 @@ private:
     Element* leftEnd_;
     Element* rightEnd_;
     Element* thumb_;
-    // Where the pointer took hold of the thumb, while it drags.
-    long double offset_ = 0;
+    struct Kept {
+        bool held = false;
+        long double offset = 0;  // where the pointer took hold of the thumb, while it drags
+    } kept_;
 };
 
 std::unique_ptr<DragSlider> create(Slider slider, HostScreen& host);

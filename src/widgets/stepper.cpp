@@ -58,17 +58,19 @@ HoldStepper::HoldStepper(Stepper stepper, HostScreen& host) : StepperPanel(std::
 }
 
 void HoldStepper::mouseDown() {
+    kept_.held = true;
     listen(Event::frame, "tick", [this](const Pointer&) { addStep(); });
     listen(Event::release, "mouseUp", [this](const Pointer&) { mouseUp(); });
 }
 
-void HoldStepper::keeps(Tape& tape) {
-    bool held = hears(Event::frame);
-    tape(held);
-    if (tape.givesBack() && held) mouseDown();
+void HoldStepper::keeps(Tape& tape) { tape(kept_); }
+
+void HoldStepper::givenBack() {
+    if (kept_.held) mouseDown();
 }
 
 void HoldStepper::mouseUp() {
+    kept_.held = false;
     unlisten(Event::frame, "tick");
     unlisten(Event::release, "mouseUp");
 }

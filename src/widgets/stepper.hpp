@@ -57,10 +57,15 @@ public:
 
     // Whether it is held, so that a page built again holds it too.
     void keeps(Tape& tape) override;
+    void givenBack() override;
 
 private:
     void mouseDown();
     void mouseUp();
+
+    struct Kept {
+        bool held = false;
+    } kept_;
 };
 
 std::unique_ptr<StepperPanel> create(Stepper stepper, HostScreen& host);

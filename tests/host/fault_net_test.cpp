@@ -48,6 +48,12 @@ Act pressBeside(std::string path, long double across) {
 Act moveTo(Point at) {
     return [at](Adviser& adviser) { adviser.move(at); };
 }
+Act moveBeside(std::string path, long double across) {
+    return [path, across](Adviser& adviser) {
+        const Point at = Robot::grip(adviser.find(path));
+        adviser.move({at.x + across, at.y});
+    };
+}
 Act releaseAt(Point at) {
     return [at](Adviser& adviser) { adviser.up(at); };
 }
@@ -602,11 +608,18 @@ std::vector<std::string>::iterator afterThePointer(std::vector<std::string>& lin
            1;
 }
 
+// Whether the walk faults, or shows in place of the pages on show after every input the same pages built
+// again from the record and what they hold, which then take the next inputs.
+enum class Walk { faulting, builtAgain };
+
 // Rough handling of every page, with a fault in about one input in eight, against the same inputs without
-// the faulting ones: after every input the two must show and hold the same.
+// the faulting ones: after every input the two must show and hold the same. Built again instead of
+// faulting, the pages must go on as those never built again: what a page keeps and leaves off its list
+// shows there, where a check that reads the list cannot see it.
 class FaultWalk {
 public:
-    FaultWalk(const Route& route, unsigned seed, Marks marks) : route_(route), random_(seed), marks_(marks) {}
+    FaultWalk(const Route& route, unsigned seed, Marks marks, Walk walk = Walk::faulting)
+        : route_(route), random_(seed), marks_(marks), walk_(walk) {}
 
     void run(int steps) {
         std::vector<std::vector<std::string>> faulting;
@@ -616,11 +629,15 @@ public:
             markAsAsked(adviser.app(), marks_);
             for (int step = 0; step < steps; ++step) {
                 for (Act& act : actsOn(adviser)) {
-                    faults_.push_back(below(8) == 0);
+                    faults_.push_back(below(8) == 0 && walk_ == Walk::faulting);
                     if (faults_.back()) adviser.app().force(App::Trial::input);
                     act(adviser);
                     ASSERT_EQ(adviser.app().takeFault().empty(), !faults_.back()) << where();
-                    ASSERT_EQ(unlikeBuiltAgain(adviser.app()), "") << where();
+                    if (walk_ == Walk::builtAgain) {
+                        ASSERT_EQ(adviser.app().showBuiltAgain(), "") << where();
+                    } else {
+                        ASSERT_EQ(unlikeBuiltAgain(adviser.app()), "") << where();
+                    }
                     acts_.push_back(std::move(act));
                     faulting.push_back(seen(adviser.app()));
                     // The notice moves the page's other messages up, so while it shows only the record
@@ -669,24 +686,69 @@ private:
     std::vector<Act> acts_;
     std::vector<bool> faults_;
     Marks marks_;
+    Walk walk_;
 };
 
 // The walk of each page has a seed of its own, and marks as usual or after every input by turns.
-void walkPage(const Route& route, unsigned walkSeed, int steps) {
+void walkPage(const Route& route, unsigned walkSeed, int steps, Walk walk = Walk::faulting) {
     const auto index = static_cast<unsigned>(&route - allRoutes().data());
     const unsigned seed = 501 + 1000 * walkSeed + index;
-    FaultWalk(route, seed, (seed + seed / 1000) % 2 == 0 ? Marks::everyInput : Marks::asUsual).run(steps);
+    FaultWalk(route, seed, (seed + seed / 1000) % 2 == 0 ? Marks::everyInput : Marks::asUsual, walk)
+        .run(steps);
 }
 
 // Each step is taken twice, with a page built again after it, so the walk of each page is a tenth as long as
 // WALK_STEPS says for a random walk.
-TEST(FaultNet, PutsBackEveryPageExactlyUnderRoughHandling) {
+void walkEveryPage(Walk walk) {
     const char* steps = std::getenv("WALK_STEPS");
     const char* walkSeed = std::getenv("WALK_SEED");
     for (const Route& route : allRoutes()) {
         if (route.extends || !route.form || !pageWanted(route.label)) continue;
         walkPage(route, walkSeed ? static_cast<unsigned>(std::stoul(walkSeed)) : 0,
-                 steps ? std::stoi(steps) / 40 : 12);
+                 steps ? std::stoi(steps) / 40 : 12, walk);
+    }
+}
+
+TEST(FaultNet, PutsBackEveryPageExactlyUnderRoughHandling) { walkEveryPage(Walk::faulting); }
+
+TEST(FaultNet, PutsBackEveryPageExactlyForTheInputsThatFollow) { walkEveryPage(Walk::builtAgain); }
+
+// What a page keeps that short walks seldom need, each in the inputs that need it: the pages are built again
+// where the case says, and the inputs after must leave what they leave on pages never built again.
+struct Resumed {
+    std::string name;
+    std::string page;
+    std::vector<Act> before;
+    std::vector<Act> after;
+};
+
+TEST(FaultNet, PutsBackWhatOnlyLaterInputsNeed) {
+    const std::vector<Resumed> cases = {
+        {"a row that was left out and goes on where another left off",
+         "ORS",
+         {[](Adviser& adviser) { adviser.choose("Start from", "A goal"); },
+          [](Adviser& adviser) { adviser.step("Yearly income wanted", -50); }},
+         {[](Adviser& adviser) { adviser.choose("Start from", "A premium"); }}},
+        {"a thumb held beside its centre",
+         "HLV",
+         {pressBeside("SliderAge_mc.thumb", 15), moveBeside("SliderAge_mc.thumb", 60)},
+         {moveBeside("SliderAge_mc.thumb", 60), lift()}},
+    };
+    for (const Resumed& trial : cases) {
+        std::vector<std::vector<std::string>> shown[2];
+        for (const bool builtAgain : {false, true}) {
+            Adviser adviser(trial.page);
+            for (const Act& act : trial.before) act(adviser);
+            if (builtAgain) {
+                ASSERT_EQ(adviser.app().showBuiltAgain(), "") << trial.name;
+            }
+            for (const Act& act : trial.after) {
+                act(adviser);
+                shown[builtAgain].push_back(seen(adviser.app()));
+            }
+        }
+        for (std::size_t input = 0; input < trial.after.size(); ++input)
+            EXPECT_EQ(differences(shown[0][input], shown[1][input]), "") << trial.name << ", input " << input;
     }
 }
 

@@ -11,12 +11,12 @@ namespace kavozel {
 
 void PremiumRow::keeps(Tape& tape) {
     Row::keeps(tape);
-    tape(stored_);
+    tape(kept_);
 }
 
 void RiderPremiumRow::keeps(Tape& tape) {
     Row::keeps(tape);
-    tape(saved_);
+    tape(kept_);
 }
 
 namespace {
@@ -33,15 +33,15 @@ PremiumRow::PremiumRow(Form& form, Phrase label)
 }
 
 bool PremiumRow::notice() {
-    if (stored_->sameAs(MyGlobals.Premium)) return false;
+    if (kept_.stored->sameAs(MyGlobals.Premium)) return false;
     entry_.text = plainText(nearest(MyGlobals.Premium));
     return true;
 }
 
 void PremiumRow::replay() {
-    if (!stored_) entry_.text = opening_.text();
+    if (!kept_.stored) entry_.text = opening_.text();
     if (!(value() >= 0)) entry_.text.clear();
-    stored_ = MyGlobals.Premium = value();
+    kept_.stored = MyGlobals.Premium = value();
 }
 
 Rect PremiumRow::arrangeControl(const Slot& slot) {
@@ -65,19 +65,20 @@ void RiderPremiumRow::clear() {
     entry_.recreate();
     // A nought would have to be deleted before typing.
     for (const RiderPremium& rider : riders) entry_.panel()->child(rider.field).text.clear();
-    total_.text = plainText(saved_ = 0);
+    total_.text = plainText(kept_.saved = 0);
 }
 
 // Only a Save that passes, or the choice of a single premium, writes this text.
 bool RiderPremiumRow::notice() {
-    const Value before = std::exchange(saved_, toNumber(total_.text));
-    return !before.sameAs(saved_);
+    const Value before = std::exchange(kept_.saved, toNumber(total_.text));
+    return !before.sameAs(kept_.saved);
 }
 
 // Replaying a single premium has cleared the total again, and closing the entry leaves unsaved figures in it.
 void RiderPremiumRow::replay() {
-    total_.text = plainText(saved_);
-    MyGlobals.TotalRiderPrem = entry_.isOpen() ? toNumber(entry_.panel()->child("TotalRP_txt").text) : saved_;
+    total_.text = plainText(kept_.saved);
+    MyGlobals.TotalRiderPrem =
+        entry_.isOpen() ? toNumber(entry_.panel()->child("TotalRP_txt").text) : kept_.saved;
 }
 
 Rect RiderPremiumRow::arrangeControl(const Slot& slot) {

@@ -18,7 +18,9 @@ private:
     Rect arrangeControl(const Slot& slot) override;
 
     Element& entry_;
-    std::optional<Value> stored_;
+    struct Kept {
+        std::optional<Value> stored;
+    } kept_;
 };
 
 // The total of the rider premiums as last saved, and the way to their entry.
@@ -26,7 +28,7 @@ class RiderPremiumRow : public Row {
 public:
     explicit RiderPremiumRow(Form& form);
 
-    double value() const override { return saved_; }
+    double value() const override { return kept_.saved; }
     void keeps(Tape& tape) override;
     // Starts again with no riders and an empty entry.
     void clear();
@@ -40,7 +42,9 @@ private:
     Element& button_;
     Element& well_;
     Element& total_;
-    double saved_ = 0;
+    struct Kept {
+        double saved = 0;
+    } kept_;
 };
 
 }  // namespace kavozel

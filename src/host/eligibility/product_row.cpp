@@ -64,8 +64,8 @@ ProductRow::ProductRow(Form& form, Condition forEC, std::function<void()> onNewP
              Icon::down);
     button("OtherProducts_BTN", "Others", [this] { unlisted_.open(); });
     // Some entries of the EC menu call this too, once they have closed it.
-    form.on(Operation::hideECProdPop, [this] { leaving_ = leaving_ || ec_.isOpen(); });
-    form.on(Operation::hideECProdPopEP, [this] { leaving_ = true; });
+    form.on(Operation::hideECProdPop, [this] { kept_.leaving = kept_.leaving || ec_.isOpen(); });
+    form.on(Operation::hideECProdPopEP, [this] { kept_.leaving = true; });
 }
 
 Popup& ProductRow::place(const Catalogue& catalogue) {
@@ -78,22 +78,22 @@ void ProductRow::take(Popup& menu, const Product& product) {
     if (!product_ || product_->shown != product.shown) onNewProduct_();
     source_ = &menu;
     product_ = &product;
+    kept_.product = product.code + "|" + product.shown;
 }
 
 void ProductRow::keeps(Tape& tape) {
     Row::keeps(tape);
+    tape(kept_);
     const std::vector<Popup*> menus = {&ec_, &ep_, &unlisted_};
     tape.place(source_, menus, std::identity{});
-    // The product by its code and name, which a menu built again has too.
-    std::optional<std::string> product;
-    if (product_) product = product_->code + "|" + product_->shown;
-    tape(product)(leaving_);
-    if (tape.givesBack())
-        product_ = product ? &productCalled(menuOf(*source_).description(), *product) : nullptr;
+}
+
+void ProductRow::givenBack() {
+    product_ = kept_.product ? &productCalled(menuOf(*source_).description(), *kept_.product) : nullptr;
 }
 
 void ProductRow::replay() {
-    if (!listing().isOpen()) leaving_ = false;
+    if (!listing().isOpen()) kept_.leaving = false;
     if (source_ != &unlisted_ && source_ != &listing())
         take(listing(), productIn(menuOf(listing()).description(), product_ ? product_->shown : ""));
     // An entry hides its menu, which the adviser may be looking through.

@@ -13,8 +13,9 @@ public:
 
     // The adviser has turned the menu's page in search of another product. What is said about this one
     // is put away until the menu closes.
-    bool leaving() const { return leaving_; }
+    bool leaving() const { return kept_.leaving; }
     void keeps(Tape& tape) override;
+    void givenBack() override;
 
 private:
     void replay() override;
@@ -31,9 +32,12 @@ private:
     Popup& unlisted_;
     Element& box_;
     Element& name_;
-    Popup* source_ = nullptr;
-    const Product* product_ = nullptr;
-    bool leaving_ = false;
+    Popup* source_ = nullptr;           // the menu that the product came from
+    const Product* product_ = nullptr;  // looked up by its code and name, which a menu built again has too
+    struct Kept {
+        std::optional<std::string> product;
+        bool leaving = false;
+    } kept_;
 };
 
 }  // namespace kavozel

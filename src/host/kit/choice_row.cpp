@@ -81,13 +81,13 @@ ChoiceRow& ChoiceRow::saysWhenDropped(std::string line,
 
 void ChoiceRow::keeps(Tape& tape) {
     Row::keeps(tape);
+    tape(kept_);
     keepVariant(tape, list_, variants_);
     // Options of the list in use.
     for (const Option** option : {&chosen_, &refused_, &onShow_})
         tape.place(*option, choice().options, [](const Option& each) { return &each; });
     // The notice of a drop names options of whichever lists they came from.
-    for (const Option** option : {&dropped_, &gone_, &took_}) keepOptionOfAnyList(tape, *option);
-    tape(said_)(picked_)(wish_)(wishedButton_)(seenText_)(seenStored_);
+    for (const Option** option : {&gone_, &took_}) keepOptionOfAnyList(tape, *option);
 }
 
 void ChoiceRow::keepOptionOfAnyList(Tape& tape, const Option*& option) const {
@@ -110,8 +110,8 @@ void ChoiceRow::heard(const Option& option, bool accepted) {
     if (!accepted) return;
     picked_ |= &option != onShow_;
     chosen_ = &option;
-    wish_ = option.shown();
-    wishedButton_ = option.button;
+    kept_.wish = option.shown();
+    kept_.wishedButton = option.button;
     // What the list wrote is this option, which the row holds already, and not a text to look up.
     remember();
 }
@@ -119,9 +119,9 @@ void ChoiceRow::heard(const Option& option, bool accepted) {
 bool ChoiceRow::notice() {
     const bool picked = std::exchange(picked_, false);
     const Element& field = form_.element(choice().text);
-    if (field.text != seenText_ && owns(field)) {
+    if (field.text != kept_.seenText && owns(field)) {
         wishFor(field.text);
-    } else if (!seenStored_.sameAs(choice().value.get())) {
+    } else if (!kept_.seenStored.sameAs(choice().value.get())) {
         wishFor(choice().value.get());
     } else {
         return picked;
@@ -130,9 +130,9 @@ bool ChoiceRow::notice() {
 }
 
 void ChoiceRow::wishFor(const Value& option) {
-    wish_ = option;
+    kept_.wish = option;
     chosen_ = onShow_ = nullptr;
-    wishedButton_.clear();
+    kept_.wishedButton.clear();
 }
 
 // The options in the order in which the adviser would want them: the one chosen, its like in this
@@ -151,8 +151,8 @@ std::vector<const Option*> ChoiceRow::candidates() const {
         };
     };
     prefer([this](const Option& option) { return &option == chosen_; });
-    if (wish_) prefer(named(*wish_));
-    prefer([this](const Option& option) { return option.button == wishedButton_; });
+    if (kept_.wish) prefer(named(*kept_.wish));
+    prefer([this](const Option& option) { return option.button == kept_.wishedButton; });
     prefer(named(opening_));
     if (prompt_.empty()) prefer([](const Option&) { return true; });
     return order;
@@ -189,8 +189,8 @@ void ChoiceRow::replay() {
     // Every list marks the option on show, whether or not its panel marks a click.
     list_->mark(chosen_);
     if (!chosen_) return form_.write(choice().text, "");
-    wish_ = chosen_->shown();
-    wishedButton_ = chosen_->button;
+    kept_.wish = chosen_->shown();
+    kept_.wishedButton = chosen_->button;
     if (into_) into_.set(chosen_->storedValue());
     if (dropWords_ && onShow_ && onShow_ != refused_ && !sameOption(*onShow_, *chosen_)) dropped_ = onShow_;
 }
@@ -198,15 +198,15 @@ void ChoiceRow::replay() {
 void ChoiceRow::remark() {
     // Worded once every row has replayed, so that the words can say what the rows below became too; and
     // worded afresh while they stand, as the later moves of a drag move those rows on.
-    if (gone_ && !form_.says(dropLine_, said_)) gone_ = took_ = nullptr;
+    if (gone_ && !form_.says(dropLine_, kept_.said)) gone_ = took_ = nullptr;
     if (const Option* dropped = std::exchange(dropped_, nullptr); dropped && chosen_) {
         gone_ = dropped;
         took_ = chosen_;
-        said_ = dropWords_(*gone_, *took_);
-        form_.announce(dropLine_, said_);
+        kept_.said = dropWords_(*gone_, *took_);
+        form_.announce(dropLine_, kept_.said);
     } else if (gone_) {
         std::string words = dropWords_(*gone_, *took_);
-        form_.reword(dropLine_, std::exchange(said_, words), words);
+        form_.reword(dropLine_, std::exchange(kept_.said, words), words);
     }
     if (refused_ && !refused_->refused()) refused_ = nullptr;
     if (refused_) form_.write(choice().messageField, refused_->refusal());
@@ -229,7 +229,7 @@ Rect ChoiceRow::arrangeControl(const Slot& slot) {
     }
     Element& field = form_.element(choice().text);
     claim(field, shown, theme::choiceValue);
-    if (live() && chosen_) field.text = wish_->text();
+    if (live() && chosen_) field.text = kept_.wish->text();
 
     if (popups_[list_]->isOpen()) {
         Rect& list = list_->rect;
@@ -243,8 +243,8 @@ Rect ChoiceRow::arrangeControl(const Slot& slot) {
 }
 
 void ChoiceRow::remember() {
-    seenText_ = form_.element(choice().text).text;
-    seenStored_ = choice().value.get();
+    kept_.seenText = form_.element(choice().text).text;
+    kept_.seenStored = choice().value.get();
     onShow_ = live() ? chosen_ : nullptr;
 }
 

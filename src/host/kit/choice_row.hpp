@@ -64,18 +64,22 @@ private:
     bool wide_ = false;
     std::string dropLine_;
     std::function<std::string(const Option&, const Option&)> dropWords_;
-    const Option* onShow_ = nullptr;   // as the last settling left it
-    const Option* dropped_ = nullptr;  // the option on show that this settling took away
+    const Option* onShow_ = nullptr;  // as the last settling left it
     // While the notice of a drop stands: the option gone, the one that took its place, and the words.
     const Option* gone_ = nullptr;
     const Option* took_ = nullptr;
-    std::string said_;
-    bool picked_ = false;  // the adviser picked another option since the last settling
-    // The wish outlasts a change of variant, so it is held by text and button.
-    std::optional<Value> wish_;
-    std::string wishedButton_;
-    std::string seenText_;
-    Value seenStored_;
+    struct Kept {
+        std::string said;  // the words of the notice of a drop
+        // The wish outlasts a change of variant, so it is held by text and button.
+        std::optional<Value> wish;
+        std::string wishedButton;
+        std::string seenText;
+        Value seenStored;
+    } kept_;
+    // Within one input and its settling only: whether the adviser picked another option, and the option on
+    // show that the settling took away.
+    bool picked_ = false;
+    const Option* dropped_ = nullptr;
 };
 
 // A choice of the host's own between a few texts, which it shows in `text` and stores in `value`.

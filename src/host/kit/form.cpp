@@ -140,19 +140,19 @@ void Form::leave(const std::string& line, std::string text) {
 
 void Form::announce(const std::string& line, std::string text) {
     // The moves of the drag that left the messages add to them.
-    if (!std::exchange(leftByInput_, true) && !leftInDrag_) left_.clear();
-    std::string& left = left_[line];
+    if (!std::exchange(leftByInput_, true) && !leftInDrag_) kept_.left.clear();
+    std::string& left = kept_.left[line];
     if (left.find(text) == std::string::npos) left += (left.empty() ? "" : " ") + text;
 }
 
 bool Form::says(const std::string& line, const std::string& text) const {
-    const auto left = left_.find(line);
-    return !text.empty() && left != left_.end() && left->second.find(text) != std::string::npos;
+    const auto left = kept_.left.find(line);
+    return !text.empty() && left != kept_.left.end() && left->second.find(text) != std::string::npos;
 }
 
 void Form::reword(const std::string& line, const std::string& text, const std::string& now) {
     if (!says(line, text)) return;
-    std::string& left = left_[line];
+    std::string& left = kept_.left[line];
     left.replace(left.find(text), text.size(), now);
 }
 
@@ -198,12 +198,12 @@ void Form::settle() {
     if (std::exchange(opened_, true)) {
         for (const auto& row : rows_) changed |= row->notice() && row.get() != leftInDrag_;
     }
-    if (changed && !leftByInput_) left_.clear();
+    if (changed && !leftByInput_) kept_.left.clear();
     replay();
-    for (const auto& [name, text] : left_) {
+    for (const auto& [name, text] : kept_.left) {
         if (Element& line = element(name); line.text.empty()) line.text = text;
     }
-    faultLine().text = fault_;
+    faultLine().text = fault();
     if (pricing_) {
         quote_ = pricing_();
         storePremium();
@@ -230,8 +230,13 @@ void Form::keeps(Tape& tape) {
         row->keeps(tape);
     }
     tape.section([this] { return route().label + ", the form"; });
-    tape(left_)(opened_);
+    tape(kept_);
     tape.place(leftInDrag_, rows_, [](const auto& row) -> const Row* { return row.get(); });
+}
+
+void Form::givenBack() {
+    for (const auto& row : rows_) row->givenBack();
+    Page::givenBack();
 }
 
 void Form::keepPlace(Tape& tape, Row*& row) {

@@ -84,6 +84,7 @@ public:
 
     void settle() override;
     void keeps(Tape& tape) override;
+    void givenBack() override;
     void tellFault(std::string text) override;
 
     Element& rowLayer() { return *rowLayer_; }
@@ -109,13 +110,17 @@ private:
     std::vector<Element*> fields_;
     std::vector<Element*> messageLines_;
     std::vector<Element*> footnotes_;
-    std::map<std::string, std::string> left_;
-    bool leftByInput_ = false;
-    const Row* leftInDrag_ = nullptr;  // the slider whose drag left the messages, while it lasts
-    bool settling_ = false;
     std::function<Slot(int)> slots_;
     std::function<Quote()> pricing_;
     std::function<void(const Quote&)> showQuote_;
+    struct Kept {
+        std::map<std::string, std::string> left;  // the messages that an input left, by their lines
+    } kept_;
+    const Row* leftInDrag_ = nullptr;  // the slider whose drag left the messages, while it lasts
+    // Within one input and its settling only.
+    bool leftByInput_ = false;
+    bool settling_ = false;
+    // Whether it has settled once, as any page built again has.
     bool opened_ = false;
 };
 

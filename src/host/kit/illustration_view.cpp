@@ -29,16 +29,13 @@ public:
         caption_ = &add({24, 574, 400, targetSize}, theme::small);
         earlier_ = &addIconButton(*this, "Earlier_BTN", {672, 574, targetSize, targetSize}, Icon::back);
         later_ = &addIconButton(*this, "Later_BTN", {724, 574, targetSize, targetSize}, Icon::forward);
-        earlier_->onClick("Click", [this] { showFrom(first_ - yearsOnPage); });
-        later_->onClick("Click", [this] { showFrom(first_ + yearsOnPage); });
+        earlier_->onClick("Click", [this] { showFrom(kept_.first - yearsOnPage); });
+        later_->onClick("Click", [this] { showFrom(kept_.first + yearsOnPage); });
         showFrom(1);
     }
 
-    // The first year on show.
-    void keeps(Tape& tape) override {
-        tape(first_);
-        if (tape.givesBack()) showFrom(first_);
-    }
+    void keeps(Tape& tape) override { tape(kept_); }
+    void givenBack() override { showFrom(kept_.first); }
 
 private:
     Rect cell(std::size_t column, double y, double height) const {
@@ -67,7 +64,7 @@ private:
     }
 
     void showFrom(int first) {
-        first_ = first;
+        kept_.first = first;
         const int last = std::min(years_, first + yearsOnPage - 1);
         rows_->clear();
         for (int year = first; year <= last; ++year) {
@@ -90,7 +87,9 @@ private:
 
     Illustration illustration_;
     int years_ = 0;
-    int first_ = 1;
+    struct Kept {
+        int first = 1;  // the first year on show
+    } kept_;
     Element* rows_;
     Element* caption_;
     Element* earlier_;

@@ -113,8 +113,11 @@ void Page::settle() {
 void Page::keeps(Tape& tape) {
     tape.section([this] { return route_.label + ", the page"; });
     for (const auto& kept : keptOnTape_) kept(tape);
-    tape(fault_);
     tape.cache(quote_);
+}
+
+void Page::givenBack() {
+    root_.visit([](Element& element) { element.givenBack(); });
 }
 
 void Page::tellFault(std::string text) {

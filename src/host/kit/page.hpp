@@ -50,6 +50,8 @@ public:
     // What the page keeps beside its elements that input can change, listed once: the fault net digests
     // it, copies it out and gives it back to the page built again, as it does its elements.
     virtual void keeps(Tape& tape);
+    // Takes up what it and its elements keep once that has been given back.
+    virtual void givenBack();
     // Says on the page that the last input could not be carried out, until it is forgotten.
     virtual void tellFault(std::string text);
     void forgetFault() { fault_.clear(); }
@@ -76,7 +78,7 @@ public:
     template <class State>
     State& keep(State state = {}) {
         auto kept = std::make_shared<State>(std::move(state));
-        kept_.push_back(kept);
+        held_.push_back(kept);
         if constexpr (std::is_same_v<State, Row*>) {
             keptOnTape_.push_back([this, &held = *kept](Tape& tape) { keepPlace(tape, held); });
         } else {
@@ -89,7 +91,7 @@ public:
     template <class Part>
     Part& hold(Part part = {}) {
         auto held = std::make_shared<Part>(std::move(part));
-        kept_.push_back(held);
+        held_.push_back(held);
         return *held;
     }
     template <class Cache>
@@ -116,9 +118,9 @@ public:
 
 protected:
     Element& faultLine() { return *faultLine_; }
+    const std::string& fault() const { return fault_; }
 
     Quote quote_;
-    std::string fault_;
 
 private:
     void addBar();
@@ -139,8 +141,11 @@ private:
     // A row that is kept selected goes on the tape as its place among the form's rows.
     virtual void keepPlace(Tape&, Row*&) { throw std::logic_error("only a form has rows"); }
 
-    std::vector<std::shared_ptr<void>> kept_;
+    std::vector<std::shared_ptr<void>> held_;  // what keep, hold and cache made
     std::vector<std::function<void(Tape&)>> keptOnTape_;
+    // The notice that the last input could not be carried out. It is not kept, as a page is only shown built
+    // again after a fault, which tells it anew.
+    std::string fault_;
     Record builtOn_;
 };
 

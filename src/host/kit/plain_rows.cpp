@@ -45,12 +45,12 @@ Rect ButtonRow::arrangeControl(const Slot& slot) {
 
 void TabRow::add(const std::string& caption, Condition offered) {
     Element& tab = addTab(control_, "Tab" + buttonName(caption), {}, caption);
-    tab.onClick("Click", [this, index = count()] { current_ = index; });
+    tab.onClick("Click", [this, index = count()] { kept_.current = index; });
     tabs_.push_back({&tab, std::move(offered)});
 }
 
 void TabRow::replay() {
-    while (current_ > 0 && !offered(current_)) --current_;
+    while (kept_.current > 0 && !offered(kept_.current)) --kept_.current;
 }
 
 Rect TabRow::arrangeControl(const Slot& slot) {
@@ -62,7 +62,7 @@ Rect TabRow::arrangeControl(const Slot& slot) {
     for (int tab = 0; tab < count(); ++tab) {
         Element& button = *tabs_[tab].panel;
         button.visible = offered(tab);
-        button.showPage(tab == current_ ? 2 : 1);
+        button.showPage(tab == kept_.current ? 2 : 1);
         button.rect = {x, slot.control.y, pitch - gap, targetSize};
         if (button.visible) x += pitch;
     }

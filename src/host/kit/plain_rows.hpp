@@ -49,12 +49,12 @@ public:
 
     void add(const std::string& caption, Condition offered);
     int count() const { return static_cast<int>(tabs_.size()); }
-    int current() const { return current_; }
+    int current() const { return kept_.current; }
     void keeps(Tape& tape) override {
         Row::keeps(tape);
-        tape(current_);
+        tape(kept_);
     }
-    void select(int tab) { current_ = tab; }
+    void select(int tab) { kept_.current = tab; }
     bool offered(int tab) const { return !tabs_[tab].when || tabs_[tab].when(); }
 
 private:
@@ -62,7 +62,9 @@ private:
     Rect arrangeControl(const Slot& slot) override;
 
     std::vector<Variant<Element*>> tabs_;
-    int current_ = 0;
+    struct Kept {
+        int current = 0;
+    } kept_;
 };
 
 }  // namespace kavozel

@@ -14,7 +14,7 @@ Row::Row(Form& form, Phrase label)
       labelText_(group_.add({}, theme::body)),
       unitText_(group_.add({}, theme::small)) {}
 
-void Row::keeps(Tape& tape) { tape(offered_)(live_)(resting_); }
+void Row::keeps(Tape& tape) { tape(kept_); }
 
 Row& Row::opens(Value opening) {
     opening_ = std::move(opening);
@@ -83,8 +83,8 @@ void Row::claim(Element& field, const Rect& rect, const Style& style) const {
 void Row::decide() {
     offered_ = std::ranges::all_of(conditions_, [](const Condition& holds) { return holds(); });
     live_ = offered_ && !(covered_ && covered_());
-    if (live_ && resting_ && resumed_) wishFor(resumed_());
-    resting_ = !live_;
+    if (live_ && kept_.resting && resumed_) wishFor(resumed_());
+    kept_.resting = !live_;
 }
 
 void Row::arrange(const Slot& slot) {

@@ -52,8 +52,11 @@ public:
     // Its elements, which keep the places that they were last given while the row is not on show.
     Element& group() const { return group_; }
     // What the row keeps of its own beside its elements that input can change, such as the value that
-    // it tries for, listed once; a kind that keeps more lists that after its base's.
+    // it tries for: its aggregate of kept members, and the places of its pointers into its own lists. A
+    // kind that keeps more puts that on the tape after its base's.
     virtual void keeps(Tape& tape);
+    // Takes up what it keeps once that has been given back, such as what its pointers are looked up by.
+    virtual void givenBack() {}
     std::string label() const { return label_().text(); }
 
 protected:
@@ -123,9 +126,12 @@ private:
     Element* smallButton_ = nullptr;
     Phrase smallCaption_;
     int tab_ = -1;
+    // Worked out afresh at every settling, before they are read.
     bool offered_ = false;
     bool live_ = false;
-    bool resting_ = false;  // the last settling left it out
+    struct Kept {
+        bool resting = false;  // the last settling left it out
+    } kept_;
 };
 
 // A row of one kind, whose common setters return that kind, so that a chain keeps to the setters

@@ -28,7 +28,7 @@ SliderRow::SliderRow(Form& form, Phrase label, const std::vector<Variant<Slider>
         variants_.push_back({&control_.adopt(create(slider, form)), when});
     }
     slider_ = variants_.front().panel;
-    unit_ = [this] { return yearsAfter(wish_); };
+    unit_ = [this] { return yearsAfter(kept_.wish); };
 }
 
 SliderRow& SliderRow::reads(Quantity value) {
@@ -44,27 +44,27 @@ double SliderRow::stored() const {
 
 void SliderRow::keeps(Tape& tape) {
     Row::keeps(tape);
+    tape(kept_);
     keepVariant(tape, slider_, variants_);
-    tape(wish_)(seen_)(words_);
 }
 
 bool SliderRow::notice() {
     // Taken now, because replaying the rows above may send the thumb to its left end.
     thumb_ = slider_->thumbX();
-    if (seen_.sameAs(stored())) return false;
-    wish_ = stored();
+    if (kept_.seen.sameAs(stored())) return false;
+    kept_.wish = stored();
     return true;
 }
 
 void SliderRow::replay() {
     slider_ = fitting(variants_);
     const Slider& slider = slider_->description();
-    if (std::isnan(wish_)) wish_ = opening_;
+    if (std::isnan(kept_.wish)) kept_.wish = opening_;
     if (!slider_->dragging()) {
-        wish_ = slider.snapped(slider.valueAt(slider.positionOf(wish_)));
-        if (slider.valueAt(thumb_) != wish_) thumb_ = slider.positionOf(wish_);
+        kept_.wish = slider.snapped(slider.valueAt(slider.positionOf(kept_.wish)));
+        if (slider.valueAt(thumb_) != kept_.wish) thumb_ = slider.positionOf(kept_.wish);
     }
-    wish_ = slider.valueAt(thumb_);
+    kept_.wish = slider.valueAt(thumb_);
     // A range of one value leaves nothing to choose.
     slider_->enabled = slider.valueAt(0) != slider.valueAt(slider.track);
     slider_->moveTo(slider_->enabled ? thumb_ : 0);
@@ -83,7 +83,7 @@ Rect SliderRow::arrangeControl(const Slot& slot) {
     for (const auto& variant : variants_) variant.panel->visible = variant.panel == slider_ && !fixed;
     if (fixed) {
         Element& field = form_.element(slider.text);
-        if (live()) field.text = slider.format(wish_);
+        if (live()) field.text = slider.format(kept_.wish);
         Rect figure = slot.control;
         if (field.text.size() <= 2) figure.width = 26;
         claim(field, figure, theme::readout);
@@ -96,7 +96,7 @@ Rect SliderRow::arrangeControl(const Slot& slot) {
 
     if (slider.text.empty()) return slot.aside;
     Element& field = form_.element(slider.text);
-    if (live()) field.text = slider.format(wish_);
+    if (live()) field.text = slider.format(kept_.wish);
     // A value that its panel writes with words, such as "PT 25 years", shows as every other value does:
     // its number as the figure, and the words after it as the unit. The field keeps the whole text.
     Element* shown = &field;

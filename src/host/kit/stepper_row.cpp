@@ -20,7 +20,7 @@ StepperRow::StepperRow(Form& form, Phrase label, const std::vector<Variant<Stepp
         variants_.push_back({&control_.adopt(create(stepper, form)), when});
     }
     stepper_ = variants_.front().panel;
-    unit_ = [this] { return inWords(wish_); };
+    unit_ = [this] { return inWords(kept_.wish); };
 }
 
 StepperRow& StepperRow::atMost(Quantity most) {
@@ -35,16 +35,16 @@ StepperRow& StepperRow::resumesAt(Phrase amount) {
 
 void StepperRow::keeps(Tape& tape) {
     Row::keeps(tape);
+    tape(kept_);
     keepVariant(tape, stepper_, variants_);
-    tape(wish_)(seenText_)(seenStored_);
 }
 
 bool StepperRow::notice() {
     const Element& field = form_.element(stepper().text);
-    if (field.text != seenText_ && owns(field)) {
-        wish_ = toNumber(field.text);
-    } else if (!seenStored_.sameAs(stored())) {
-        wish_ = stored();
+    if (field.text != kept_.seenText && owns(field)) {
+        kept_.wish = toNumber(field.text);
+    } else if (!kept_.seenStored.sameAs(stored())) {
+        kept_.wish = stored();
     } else {
         return false;
     }
@@ -54,13 +54,13 @@ bool StepperRow::notice() {
 void StepperRow::replay() {
     stepper_ = fitting(variants_);
     const Stepper& rules = stepper();
-    if (std::isnan(wish_)) wish_ = opening_;
+    if (std::isnan(kept_.wish)) kept_.wish = opening_;
     double most = most_ ? (*most_)() : largestAmount;
     if (rules.ceiling) most = std::fmin(most, (*rules.ceiling)());
-    wish_ = std::fmax(rules.floor(), smaller(nearest(wish_), most));
-    form_.write(rules.text, wish_);
-    rules.mirror.set(wish_);
-    into_.set(wish_);
+    kept_.wish = std::fmax(rules.floor(), smaller(nearest(kept_.wish), most));
+    form_.write(rules.text, kept_.wish);
+    rules.mirror.set(kept_.wish);
+    into_.set(kept_.wish);
 }
 
 Rect StepperRow::arrangeControl(const Slot& slot) {
@@ -68,13 +68,13 @@ Rect StepperRow::arrangeControl(const Slot& slot) {
     stepper_->rect = slot.control;
     Element& field = form_.element(stepper().text);
     claim(field, StepperPanel::amountRect.moved(slot.control.x, slot.control.y), theme::stepperValue);
-    if (live()) field.text = plainText(wish_);
+    if (live()) field.text = plainText(kept_.wish);
     return slot.aside;
 }
 
 void StepperRow::remember() {
-    seenText_ = form_.element(stepper().text).text;
-    seenStored_ = stored();
+    kept_.seenText = form_.element(stepper().text).text;
+    kept_.seenStored = stored();
 }
 
 double onStepGrid(const Stepper& stepper, double limit) {

@@ -14,7 +14,7 @@ public:
     // Its amount each time it comes on offer later, to go on where another row left off.
     StepperRow& resumesAt(Phrase amount);
 
-    double value() const override { return wish_; }
+    double value() const override { return kept_.wish; }
     const Stepper& stepper() const { return stepper_->description(); }
     const StepperPanel& panel() const { return *stepper_; }
 
@@ -22,7 +22,7 @@ public:
 
 private:
     bool notice() override;
-    void wishFor(const Value& amount) override { wish_ = amount; }
+    void wishFor(const Value& amount) override { kept_.wish = amount; }
     void replay() override;
     Rect arrangeControl(const Slot& slot) override;
     void remember() override;
@@ -30,10 +30,12 @@ private:
 
     std::optional<Quantity> most_;
     std::vector<Variant<StepperPanel*>> variants_;
-    StepperPanel* stepper_;
-    double wish_ = notANumber;
-    std::string seenText_;
-    Value seenStored_;
+    StepperPanel* stepper_;  // the variant in use
+    struct Kept {
+        double wish = notANumber;
+        std::string seenText;
+        Value seenStored;
+    } kept_;
 };
 
 // The largest amount not above `limit` that whole steps from the floor reach; at least the floor.
