@@ -111,11 +111,11 @@ const Work works[] = {
 // The first fault after the work, less the same input without one: a put-back can make the next fault
 // cheap, so only the first counts.
 double firstFault(Adviser& adviser, const std::function<void()>& input) {
-    adviser.app().catchFaults();
+    adviser.app().net().catchFaults();
     const double plain = millisecondsOf(input);
-    adviser.app().force(App::Trial::input);
+    adviser.app().net().force(FaultNet::Trial::input);
     const double faulted = millisecondsOf(input);
-    if (adviser.app().takeFault().empty()) std::printf("the forced fault did not happen\n");
+    if (adviser.app().net().takeFault().empty()) std::printf("the forced fault did not happen\n");
     return faulted - plain;
 }
 
@@ -147,7 +147,7 @@ double worstOverAWindow(const Work& work) {
     };
     const auto newStartsAfter = [](Adviser& adviser, const std::function<void()>& move) {
         int moves = 1;
-        for (move(); adviser.app().inputsKept() != 0; move()) ++moves;
+        for (move(); adviser.app().net().inputsKept() != 0; move()) ++moves;
         return moves;
     };
     int window = 0;

@@ -65,7 +65,7 @@ QJsonObject Session::run(const QJsonArray& command) {
     require(commands.contains(name), "no command " + name);
     commands.at(name)();
     // A fault is told as an error, though the page is as it was before the input and the run goes on.
-    const std::string fault = app_ ? app_->takeFault() : "";
+    const std::string fault = app_ ? app_->net().takeFault() : "";
     require(fault.empty(), fault);
     return {};
 }
@@ -74,7 +74,7 @@ void Session::start() {
     blank_.reset();
     calls_ = {};
     robot_.emplace(app_.emplace().stage());
-    app_->catchFaults();
+    app_->net().catchFaults();
 }
 
 void Session::blank() {
@@ -155,7 +155,7 @@ void Session::pointer(const std::string& kind, Point at) {
 void Session::fault(const std::string& where) {
     require(app_.has_value(), "the blank host has no net to try");
     require(where == "input" || where == "recovery", "no fault in " + where);
-    app_->force(where == "input" ? App::Trial::input : App::Trial::recovery);
+    app_->net().force(where == "input" ? FaultNet::Trial::input : FaultNet::Trial::recovery);
 }
 
 void Session::shot(const std::string& file) {
