@@ -169,14 +169,14 @@ std::string FaultNet::faultBuilding(const Start& from, const std::function<void(
 void FaultNet::buildFrom(const Start& from) {
     const YearStopped year(from.year);
     MyGlobals = from.record;
-    if (from.frameOnly) return buildFrame();
     const auto showAsItWas = [&from, this](std::size_t each) {
         Page& page = *app_.pages_[each];
         if (const std::string unlike = show(from.views[each], page); !unlike.empty())
             throw std::logic_error(page.route().label + " was built again in another shape: " + unlike);
     };
     for (std::size_t each = 0; each < from.routes.size(); ++each) {
-        app_.build(*from.routes[each]);
+        // The frame is given its view as any page is, so that it too can be a start while its notice shows.
+        from.frameOnly ? buildFrame() : app_.build(*from.routes[each]);
         if (from.views.empty()) continue;
         MyGlobals = from.records[each];
         showAsItWas(each);

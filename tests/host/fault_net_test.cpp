@@ -284,14 +284,17 @@ TEST(FaultNet, WhereThePageCannotBePutBackFallsBackToThePlanAsEnteredThenHomeThe
     adviser.slide("Entry age", 40);
     EXPECT_EQ(MyGlobals.CurrentAge, 40);
 
-    // And one in Home too: the frame alone, which still leads on, and stays the frame until it is left.
+    // And one in Home too: the frame alone, which still leads on, stays the frame until it is left, and is
+    // built again as it stands, notice and all, so that the net can start afresh from it.
     changeAndFault(3);
     expectShown(adviser, "Home", FaultNet::frameNotice);
+    EXPECT_EQ(unlikeBuiltAgain(adviser.app()), "");
     for (int again = 0; again < 2; ++again) {
         adviser.app().net().force(FaultNet::Trial::input);
         adviser.down({640, 400});
         EXPECT_NE(adviser.app().net().takeFault(), "");
         expectShown(adviser, "Home", FaultNet::frameNotice);
+        EXPECT_EQ(unlikeBuiltAgain(adviser.app()), "");
         EXPECT_EQ(adviser.stage().page().find("ChooseChannelName_BTN"), nullptr);
     }
     adviser.app().open("QN");
