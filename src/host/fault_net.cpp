@@ -65,6 +65,10 @@ void FaultNet::entering() {
 
 void FaultNet::built(const Route& page) {
     if (entered_) entered_->routes.push_back(&page);
+    // The page beneath the new one as the adviser leaves it, for building the new one again over it.
+    const Pages& beneath = app_.pages_;
+    leftAs_.resize(beneath.empty() ? 0 : beneath.size() - 1);
+    if (!beneath.empty()) leftAs_.push_back(viewOf(*beneath.back()));
 }
 
 void FaultNet::begin() {
@@ -109,14 +113,16 @@ void FaultNet::mark() {
 }
 
 // The panels keep the year that they were built in. A page beneath another, such as a plan beneath its
-// illustration, is as it was when the adviser left it, so the next is built on the record of that moment.
+// illustration, is as it was when the adviser left it, so the next is built on the record and the view of
+// that moment.
 FaultNet::Start FaultNet::startHere() {
     const Pages& pages = app_.pages_;
-    Start here{entry_.record, {}, app_.stage_.hand(), start_.year, {}, {}, start_.frameOnly};
+    Start here{entry_.record, {}, app_.stage_.hand(), start_.year, {}, {}, {}, start_.frameOnly};
     for (std::size_t each = 0; each < pages.size(); ++each) {
         here.routes.push_back(&pages[each]->route());
         here.records.push_back(each + 1 < pages.size() ? pages[each + 1]->builtOn() : MyGlobals);
         here.views.push_back(viewOf(*pages[each]));
+        if (each + 1 < pages.size()) here.left.push_back(leftAs_[each]);
     }
     return here;
 }
@@ -151,6 +157,7 @@ std::string FaultNet::faultBuilding(const Start& from, const std::function<void(
     const Record live = MyGlobals;
     const std::optional<std::string> pending = app_.pending_;
     Pages shown = std::exchange(app_.pages_, {});
+    std::vector<PageView> left = std::exchange(leftAs_, {});
     trial_ = true;
     std::string fault;
     try {
@@ -161,6 +168,7 @@ std::string FaultNet::faultBuilding(const Start& from, const std::function<void(
     }
     trial_ = false;
     std::exchange(app_.pages_, std::move(shown)).clear();
+    leftAs_ = std::move(left);
     MyGlobals = live;
     app_.pending_ = pending;
     return fault;
@@ -169,9 +177,9 @@ std::string FaultNet::faultBuilding(const Start& from, const std::function<void(
 void FaultNet::buildFrom(const Start& from) {
     const YearStopped year(from.year);
     MyGlobals = from.record;
-    const auto showAsItWas = [&from, this](std::size_t each) {
+    const auto showAsItWas = [this](std::size_t each, const PageView& view) {
         Page& page = *app_.pages_[each];
-        if (const std::string unlike = show(from.views[each], page); !unlike.empty())
+        if (const std::string unlike = show(view, page); !unlike.empty())
             throw std::logic_error(page.route().label + " was built again in another shape: " + unlike);
     };
     for (std::size_t each = 0; each < from.routes.size(); ++each) {
@@ -179,10 +187,10 @@ void FaultNet::buildFrom(const Start& from) {
         from.frameOnly ? buildFrame() : app_.build(*from.routes[each]);
         if (from.views.empty()) continue;
         MyGlobals = from.records[each];
-        showAsItWas(each);
+        showAsItWas(each, each < from.left.size() ? from.left[each] : from.views[each]);
     }
-    // A page may write on the one beneath it, as the fund allocation writes the plan's shares.
-    for (std::size_t each = 0; each + 1 < from.views.size(); ++each) showAsItWas(each);
+    // A page may write on one beneath it, as the fund allocation writes the plan's shares.
+    for (std::size_t each = 0; each < from.left.size(); ++each) showAsItWas(each, from.views[each]);
 }
 
 std::size_t FaultNet::digest() const {

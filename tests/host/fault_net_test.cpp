@@ -521,11 +521,12 @@ TEST(FaultNet, AFaultWhileAPageIsBuiltLeavesThePageBefore) {
     expectShown(adviser, "Home", FaultNet::homeNotice);
 }
 
-// Drive can open the fund allocation over an illustration over its plan, where the plan as it was when the
-// illustration was opened no longer has the quote that the allocation gives it: a page built unseen from
-// that moment once walked below the plan, and the window died without any fault. Now that build only
-// makes no new start, and a fault there is still put back.
-TEST(FaultNet, NothingBuiltUnseenCanCrashOrFault) {
+// Drive can open the fund allocation over an illustration over its plan, where the plan as it stands no
+// longer has the quote that the illustration was built over once a share has moved: a page built unseen
+// from the plan as it stands once walked below the plan, and then could not be built at all, so that the net
+// never started afresh there and kept every input. Each page beneath another is built again as it was when
+// the next was built over it, so the net starts afresh there as anywhere, and a fault is still put back.
+TEST(FaultNet, BuildsAStackOfPagesAgainAsEachWasBuiltOverTheOneBeneath) {
     const auto overAnIllustration = [](const char* plan) {
         auto adviser = std::make_unique<Adviser>(plan);
         adviser->app().net().catchFaults();
@@ -538,6 +539,7 @@ TEST(FaultNet, NothingBuiltUnseenCanCrashOrFault) {
         const auto storing = overAnIllustration(plan);
         for (int share = 1; share <= 80; ++share) storing->store("Larch_Fund", Value(share));
         EXPECT_EQ(storing->app().net().takeFault(), "");
+        EXPECT_EQ(unlikeBuiltAgain(storing->app()), "");
         const std::vector<std::string> before = pageAndRecord(storing->app());
         storing->app().net().force(FaultNet::Trial::input);
         storing->store("Larch_Fund", Value(30));
@@ -549,9 +551,12 @@ TEST(FaultNet, NothingBuiltUnseenCanCrashOrFault) {
         const auto dragging = overAnIllustration(plan);
         const Point at = Robot::grip(dragging->find("SliderFund09_mc.thumb"));
         dragging->down(at);
-        for (int move = 1; move <= 2000; ++move) dragging->move({at.x + (move % 400) / 2.0L, at.y});
+        for (int move = 1; move <= 2000; ++move)
+            dragging->move({at.x + (move % 400) / 2.0L + move * 1e-6L, at.y});
         dragging->up(at);
         EXPECT_EQ(dragging->app().net().takeFault(), "");
+        EXPECT_LT(dragging->app().net().inputsKept(), 300);
+        EXPECT_EQ(unlikeBuiltAgain(dragging->app()), "");
     }
 }
 
