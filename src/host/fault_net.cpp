@@ -68,7 +68,7 @@ void FaultNet::built(const Route& page) {
     // The page beneath the new one as the adviser leaves it, for building the new one again over it.
     const Pages& beneath = app_.pages_;
     leftAs_.resize(beneath.empty() ? 0 : beneath.size() - 1);
-    if (!beneath.empty()) leftAs_.push_back(viewOf(*beneath.back()));
+    if (!beneath.empty()) leftAs_.push_back(std::make_shared<const PageView>(viewOf(*beneath.back())));
 }
 
 void FaultNet::begin() {
@@ -157,7 +157,7 @@ std::string FaultNet::faultBuilding(const Start& from, const std::function<void(
     const Record live = MyGlobals;
     const std::optional<std::string> pending = app_.pending_;
     Pages shown = std::exchange(app_.pages_, {});
-    std::vector<PageView> left = std::exchange(leftAs_, {});
+    std::vector<std::shared_ptr<const PageView>> left = std::exchange(leftAs_, {});
     trial_ = true;
     std::string fault;
     try {
@@ -187,7 +187,7 @@ void FaultNet::buildFrom(const Start& from) {
         from.frameOnly ? buildFrame() : app_.build(*from.routes[each]);
         if (from.views.empty()) continue;
         MyGlobals = from.records[each];
-        showAsItWas(each, each < from.left.size() ? from.left[each] : from.views[each]);
+        showAsItWas(each, each < from.left.size() ? *from.left[each] : from.views[each]);
     }
     // A page may write on one beneath it, as the fund allocation writes the plan's shares.
     for (std::size_t each = 0; each < from.left.size(); ++each) showAsItWas(each, from.views[each]);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -83,8 +84,8 @@ private:
         std::vector<Record> records;
         std::vector<PageView> views;
         // What each page beneath another held when the adviser left it for the next, which is what the next
-        // was built over.
-        std::vector<PageView> left;
+        // was built over; shared, since it never changes.
+        std::vector<std::shared_ptr<const PageView>> left;
         bool frameOnly = false;  // Home's frame alone, the last resort
     };
     // An input that changed something, the digest of what it left, the year that it read, and the time
@@ -125,7 +126,7 @@ private:
     std::unordered_map<std::size_t, std::size_t> keptUpTo_;  // a digest, and how many inputs lead to it
     std::optional<Start> entered_;                           // by the input under way
     // What each page beneath another held as the next was built over it.
-    std::vector<PageView> leftAs_;
+    std::vector<std::shared_ptr<const PageView>> leftAs_;
     // Once the kept inputs would take this long to take again, the net tries to start afresh from the page
     // as it stands, which it can where the page is what a page built from the record and its view would be.
     std::chrono::nanoseconds markAfter_ = std::chrono::microseconds(2500);
