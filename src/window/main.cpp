@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
 
     kavozel::App app;
     // In front of a customer a fault costs the last input, never the window; and it leaves a line behind.
-    app.catchFaults([](const std::string& line) { std::fprintf(stderr, "kavozel: %s\n", line.c_str()); });
+    app.net().catchFaults(
+        [](const std::string& line) { std::fprintf(stderr, "kavozel: %s\n", line.c_str()); });
     kavozel::Window window(app.stage());
     window.show();
     return QGuiApplication::exec();

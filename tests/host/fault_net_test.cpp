@@ -194,24 +194,24 @@ void PrintTo(Marks marks, std::ostream* out) {
 }
 
 void markAsAsked(App& app, Marks marks) {
-    if (marks == Marks::everyInput) app.markAfter(std::chrono::microseconds(0));
+    if (marks == Marks::everyInput) app.net().markAfter(std::chrono::microseconds(0));
 }
 
-class FaultNet : public testing::TestWithParam<std::tuple<Case, Marks>> {};
+class FaultNetInputs : public testing::TestWithParam<std::tuple<Case, Marks>> {};
 
-TEST_P(FaultNet, PutsBackWhatARunWithoutTheFaultingInputsShows) {
+TEST_P(FaultNetInputs, PutsBackWhatARunWithoutTheFaultingInputsShows) {
     const auto& [trial, marks] = GetParam();
     std::vector<std::vector<std::string>> faulting;
     {
         Adviser adviser(trial.page);
-        adviser.app().catchFaults();
+        adviser.app().net().catchFaults();
         markAsAsked(adviser.app(), marks);
         const std::vector<Act> acts = trial.acts(adviser);
         for (std::size_t step = 0; step < acts.size(); ++step) {
             const bool faults = trial.faults.contains(step);
-            if (faults) adviser.app().force(App::Trial::input);
+            if (faults) adviser.app().net().force(FaultNet::Trial::input);
             ASSERT_NO_THROW(acts[step](adviser)) << "input " << step;
-            const std::string fault = adviser.app().takeFault();
+            const std::string fault = adviser.app().net().takeFault();
             EXPECT_EQ(fault.empty(), !faults) << "input " << step << ": " << fault;
             EXPECT_EQ(&adviser.stage().page(), &adviser.app().page().root());
             faulting.push_back(seen(adviser.app()));
@@ -229,7 +229,7 @@ TEST_P(FaultNet, PutsBackWhatARunWithoutTheFaultingInputsShows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, FaultNet,
+INSTANTIATE_TEST_SUITE_P(Inputs, FaultNetInputs,
                          testing::Combine(testing::ValuesIn(cases),
                                           testing::Values(Marks::asUsual, Marks::everyInput)),
                          [](const auto& info) {
@@ -261,21 +261,22 @@ void expectShown(Adviser& adviser, const std::string& label, const char* notice)
 
 TEST(FaultNet, WhereThePageCannotBePutBackFallsBackToThePlanAsEnteredThenHomeThenTheFrame) {
     Adviser adviser("QN");
-    adviser.app().catchFaults();
+    adviser.app().net().catchFaults();
     const std::vector<std::string> entered = pageAndRecord(adviser.app());
     const auto changeAndFault = [&adviser](int recoveryFaults) {
         adviser.slide("Entry age", 47);
         adviser.press("SliderInsuredAgeQN_QN_mc.thumb");
-        adviser.app().force(App::Trial::input);
-        for (int fault = 0; fault < recoveryFaults; ++fault) adviser.app().force(App::Trial::recovery);
+        adviser.app().net().force(FaultNet::Trial::input);
+        for (int fault = 0; fault < recoveryFaults; ++fault)
+            adviser.app().net().force(FaultNet::Trial::recovery);
         adviser.move({400, 180});
-        EXPECT_NE(adviser.app().takeFault(), "");
+        EXPECT_NE(adviser.app().net().takeFault(), "");
     };
 
     // A fault that recurs in every put-back, twice over.
     for (int twice = 0; twice < 2; ++twice) {
         changeAndFault(1);
-        expectShown(adviser, "QN", App::planNotice);
+        expectShown(adviser, "QN", FaultNet::planNotice);
         std::vector<std::string> now = pageAndRecord(adviser.app());
         std::erase(now, "Fault_txt");
         EXPECT_EQ(now, entered);
@@ -283,20 +284,23 @@ TEST(FaultNet, WhereThePageCannotBePutBackFallsBackToThePlanAsEnteredThenHomeThe
 
     // And one in the plan as it was entered.
     changeAndFault(2);
-    expectShown(adviser, "Home", App::homeNotice);
+    expectShown(adviser, "Home", FaultNet::homeNotice);
     EXPECT_EQ(MyGlobals.ChannelName.text(), "Agency");
     adviser.app().open("QN");
     adviser.slide("Entry age", 40);
     EXPECT_EQ(MyGlobals.CurrentAge, 40);
 
-    // And one in Home too: the frame alone, which still leads on, and stays the frame until it is left.
+    // And one in Home too: the frame alone, which still leads on, stays the frame until it is left, and is
+    // built again as it stands, notice and all, so that the net can start afresh from it.
     changeAndFault(3);
-    expectShown(adviser, "Home", App::frameNotice);
+    expectShown(adviser, "Home", FaultNet::frameNotice);
+    EXPECT_EQ(unlikeBuiltAgain(adviser.app()), "");
     for (int again = 0; again < 2; ++again) {
-        adviser.app().force(App::Trial::input);
+        adviser.app().net().force(FaultNet::Trial::input);
         adviser.down({640, 400});
-        EXPECT_NE(adviser.app().takeFault(), "");
-        expectShown(adviser, "Home", App::frameNotice);
+        EXPECT_NE(adviser.app().net().takeFault(), "");
+        expectShown(adviser, "Home", FaultNet::frameNotice);
+        EXPECT_EQ(unlikeBuiltAgain(adviser.app()), "");
         EXPECT_EQ(adviser.stage().page().find("ChooseChannelName_BTN"), nullptr);
     }
     adviser.app().open("QN");
@@ -310,7 +314,7 @@ TEST(FaultNet, WhereThePageCannotBePutBackFallsBackToThePlanAsEnteredThenHomeThe
 TEST(FaultNet, StartsAfreshFromThePageAsItStands) {
     for (const char* page : {"HLV", "DLV", "QN", "ORS"}) {
         Adviser adviser(page);
-        adviser.app().markAfter(std::chrono::microseconds(0));
+        adviser.app().net().markAfter(std::chrono::microseconds(0));
         Element* slider = nullptr;
         for (Element* control : adviser.controls())
             slider = slider ? slider : dynamic_cast<DragSlider*>(control);
@@ -318,36 +322,36 @@ TEST(FaultNet, StartsAfreshFromThePageAsItStands) {
         const Point at = Robot::grip(slider->child("thumb"));
         adviser.down(at);
         for (int move = 1; move <= 40; ++move) adviser.move({at.x + 2.5L * move, at.y});
-        EXPECT_EQ(adviser.app().inputsKept(), 0) << page << ", while the thumb is held";
+        EXPECT_EQ(adviser.app().net().inputsKept(), 0) << page << ", while the thumb is held";
         adviser.up({at.x + 100, at.y});
-        EXPECT_EQ(adviser.app().inputsKept(), 0) << page << ", once it is let go";
+        EXPECT_EQ(adviser.app().net().inputsKept(), 0) << page << ", once it is let go";
     }
 
     Adviser adviser("EC00");
-    adviser.app().markAfter(std::chrono::microseconds(0));
+    adviser.app().net().markAfter(std::chrono::microseconds(0));
     adviser.click("RiderPremiums_BTN");
     for (const char* field : {"ADB_txt", "KRB_txt"})
         adviser.type(std::string("TotalRiderPrem_MC.") + field, "4321");
-    EXPECT_EQ(adviser.app().inputsKept(), 0) << "typing in an open pop-up";
+    EXPECT_EQ(adviser.app().net().inputsKept(), 0) << "typing in an open pop-up";
     // Pages that lie over a plan: its illustration, and the fund allocation with its sliders.
     Adviser illustrated("QN");
-    illustrated.app().markAfter(std::chrono::microseconds(0));
+    illustrated.app().net().markAfter(std::chrono::microseconds(0));
     illustrated.slide("Entry age", 44);
     illustrated.click("GoTo_Illustration_BTN");
-    EXPECT_EQ(illustrated.app().inputsKept(), 0) << "a plan beneath its illustration";
+    EXPECT_EQ(illustrated.app().net().inputsKept(), 0) << "a plan beneath its illustration";
     Adviser allocating("CV");
-    allocating.app().markAfter(std::chrono::microseconds(0));
+    allocating.app().net().markAfter(std::chrono::microseconds(0));
     allocating.click("TabFunds_BTN");
     allocating.choose("Invest in", "An allocation over several funds");
     allocating.click("ChangeAllocation_BTN");
     ASSERT_EQ(allocating.page(), "FundAllocation");
     allocating.drag("SliderFund02_mc", 220);
     allocating.drag("SliderFund01_mc", 100);
-    EXPECT_EQ(allocating.app().inputsKept(), 0) << "the fund allocation over its plan";
+    EXPECT_EQ(allocating.app().net().inputsKept(), 0) << "the fund allocation over its plan";
 
     adviser.click("TotalRiderPrem_MC.EC_Close_mc");
     adviser.choose("Estimate", "EP estimate");
-    EXPECT_EQ(adviser.app().inputsKept(), 0) << "a value that the page keeps of its own";
+    EXPECT_EQ(adviser.app().net().inputsKept(), 0) << "a value that the page keeps of its own";
 
     // As in use: long work on one slider leaves a short replay.
     Adviser dragging("DLV");
@@ -358,7 +362,7 @@ TEST(FaultNet, StartsAfreshFromThePageAsItStands) {
         dragging.up({at.x + 150, at.y});
         dragging.drag("SliderAge_mc", 0);
     }
-    EXPECT_LT(dragging.app().inputsKept(), 300);
+    EXPECT_LT(dragging.app().net().inputsKept(), 300);
 }
 
 // However long a stepper is held, a new start is made during the hold, so that a fault during it costs no
@@ -366,7 +370,7 @@ TEST(FaultNet, StartsAfreshFromThePageAsItStands) {
 TEST(FaultNet, StartsAfreshDuringAHold) {
     for (const char* page : {"ORS", "ZYS"}) {
         Adviser adviser(page);
-        adviser.app().markAfter(std::chrono::microseconds(0));
+        adviser.app().net().markAfter(std::chrono::microseconds(0));
         Element* stepper = nullptr;
         adviser.app().page().root().visit([&stepper](Element& element) {
             if (!stepper && dynamic_cast<HoldStepper*>(&element)) stepper = &element;
@@ -374,11 +378,11 @@ TEST(FaultNet, StartsAfreshDuringAHold) {
         ASSERT_NE(stepper, nullptr) << page;
         adviser.down(Robot::grip(stepper->child("Add_MC")));
         adviser.frames(300);
-        EXPECT_EQ(adviser.app().inputsKept(), 0) << page << ", while the stepper is held";
-        adviser.app().catchFaults();
-        adviser.app().force(App::Trial::input);
+        EXPECT_EQ(adviser.app().net().inputsKept(), 0) << page << ", while the stepper is held";
+        adviser.app().net().catchFaults();
+        adviser.app().net().force(FaultNet::Trial::input);
         adviser.frames(1);
-        EXPECT_NE(adviser.app().takeFault(), "") << page;
+        EXPECT_NE(adviser.app().net().takeFault(), "") << page;
         EXPECT_FALSE(adviser.stage().held()) << page << ": a fault ends the hold";
     }
 }
@@ -439,14 +443,14 @@ TEST(FaultNet, BuildsThePageAgainExactlyAfterWorkThatOnceStoppedIt) {
 TEST(FaultNet, APageBuiltAgainReadsTheYearThatItWasBuiltIn) {
     setCurrentYear(2026);
     Adviser adviser("JWT02");
-    adviser.app().catchFaults();
+    adviser.app().net().catchFaults();
     adviser.slide("Borrower's age", 40);
     const std::vector<std::string> before = pageAndRecord(adviser.app());
     ASSERT_EQ(MyGlobals.Cli_YY, 1986);
     setCurrentYear(2027);
-    adviser.app().force(App::Trial::input);
+    adviser.app().net().force(FaultNet::Trial::input);
     adviser.slide("Borrower's age", 45);
-    EXPECT_NE(adviser.app().takeFault(), "");
+    EXPECT_NE(adviser.app().net().takeFault(), "");
     std::vector<std::string> after = pageAndRecord(adviser.app());
     std::erase(after, "Fault_txt");
     EXPECT_EQ(after, before);
@@ -456,11 +460,11 @@ TEST(FaultNet, APageBuiltAgainReadsTheYearThatItWasBuiltIn) {
 TEST(FaultNet, EachFaultLeavesALineThatSaysWhereWhatAndHowThePageWasPutBack) {
     std::vector<std::string> lines;
     Adviser adviser("QN");
-    adviser.app().catchFaults([&lines](const std::string& line) { lines.push_back(line); });
-    adviser.app().force(App::Trial::input);
+    adviser.app().net().catchFaults([&lines](const std::string& line) { lines.push_back(line); });
+    adviser.app().net().force(FaultNet::Trial::input);
     adviser.down({640.4L, 399.6L});
-    adviser.app().force(App::Trial::input);
-    adviser.app().force(App::Trial::recovery);
+    adviser.app().net().force(FaultNet::Trial::input);
+    adviser.app().net().force(FaultNet::Trial::recovery);
     adviser.stage().key(Key::home);
     const std::vector<std::string> expected = {
         "QN: a press at 640, 400: a fault was forced in this input; the page was put back as it was before "
@@ -468,24 +472,25 @@ TEST(FaultNet, EachFaultLeavesALineThatSaysWhereWhatAndHowThePageWasPutBack) {
         "QN: the key home: a fault was forced in this input; and then a fault was forced in putting the page "
         "back; the plan was put back as it was entered"};
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(adviser.app().takeFault(), expected.back());
+    EXPECT_EQ(adviser.app().net().takeFault(), expected.back());
 }
 
 TEST(FaultNet, KeepsNoMoreForInputThatChangesNothing) {
     Adviser adviser("EC00");
     // Without starting afresh, so that what is kept can be counted.
-    adviser.app().markAfter(std::chrono::hours(1));
-    const std::size_t opened = adviser.app().inputsKept();
+    adviser.app().net().markAfter(std::chrono::hours(1));
+    const std::size_t opened = adviser.app().net().inputsKept();
     for (int move = 0; move < 500; ++move) adviser.move({100.0L + move, 300});
-    EXPECT_EQ(adviser.app().inputsKept(), opened) << "moves that nobody heard";
+    EXPECT_EQ(adviser.app().net().inputsKept(), opened) << "moves that nobody heard";
     adviser.type("Premium_txt", "123456789");
-    const std::size_t typed = adviser.app().inputsKept();
+    const std::size_t typed = adviser.app().net().inputsKept();
     for (const char* text : {"987654321000", "55555555555555555", "123456789123"})
         adviser.type("Premium_txt", text);
-    EXPECT_EQ(adviser.app().inputsKept(), typed) << "a field typed full again, and keys that it refused";
+    EXPECT_EQ(adviser.app().net().inputsKept(), typed)
+        << "a field typed full again, and keys that it refused";
     adviser.stage().key(Key::home);
     adviser.stage().key(Key::end);
-    EXPECT_EQ(adviser.app().inputsKept(), typed) << "a caret that went and came back";
+    EXPECT_EQ(adviser.app().net().inputsKept(), typed) << "a caret that went and came back";
 }
 
 // Fails every operation that a panel calls while a page with this label is on top.
@@ -501,35 +506,36 @@ struct FaultsOn {
 
 TEST(FaultNet, AFaultWhileAPageIsBuiltLeavesThePageBefore) {
     Adviser adviser("QN");
-    adviser.app().catchFaults();
+    adviser.app().net().catchFaults();
     adviser.slide("Entry age", 52);
     const std::vector<std::string> before = seen(adviser.app());
     {
         const FaultsOn building(adviser.app(), "CV");
         adviser.app().open("CV");
-        EXPECT_NE(adviser.app().takeFault(), "");
+        EXPECT_NE(adviser.app().net().takeFault(), "");
     }
-    expectShown(adviser, "QN", App::faultNotice);
+    expectShown(adviser, "QN", FaultNet::faultNotice);
     EXPECT_EQ(seen(adviser.app()), before);
 
     // Where the page faults in every build, its own put-back faults too, and so does the plan as entered.
     {
         const FaultsOn building(adviser.app(), "QN");
-        adviser.app().force(App::Trial::input);
+        adviser.app().net().force(FaultNet::Trial::input);
         adviser.press("SliderInsuredAgeQN_QN_mc.thumb");
-        EXPECT_NE(adviser.app().takeFault(), "");
+        EXPECT_NE(adviser.app().net().takeFault(), "");
     }
-    expectShown(adviser, "Home", App::homeNotice);
+    expectShown(adviser, "Home", FaultNet::homeNotice);
 }
 
-// Drive can open the fund allocation over an illustration over its plan, where the plan as it was when the
-// illustration was opened no longer has the quote that the allocation gives it: a page built unseen from
-// that moment once walked below the plan, and the window died without any fault. Now that build only
-// makes no new start, and a fault there is still put back.
-TEST(FaultNet, NothingBuiltUnseenCanCrashOrFault) {
+// Drive can open the fund allocation over an illustration over its plan, where the plan as it stands no
+// longer has the quote that the illustration was built over once a share has moved: a page built unseen
+// from the plan as it stands once walked below the plan, and then could not be built at all, so that the net
+// never started afresh there and kept every input. Each page beneath another is built again as it was when
+// the next was built over it, so the net starts afresh there as anywhere, and a fault is still put back.
+TEST(FaultNet, BuildsAStackOfPagesAgainAsEachWasBuiltOverTheOneBeneath) {
     const auto overAnIllustration = [](const char* plan) {
         auto adviser = std::make_unique<Adviser>(plan);
-        adviser->app().catchFaults();
+        adviser->app().net().catchFaults();
         adviser->app().open("Illustration");
         adviser->app().open("FundAllocation");
         return adviser;
@@ -538,11 +544,12 @@ TEST(FaultNet, NothingBuiltUnseenCanCrashOrFault) {
         SCOPED_TRACE(plan);
         const auto storing = overAnIllustration(plan);
         for (int share = 1; share <= 80; ++share) storing->store("Larch_Fund", Value(share));
-        EXPECT_EQ(storing->app().takeFault(), "");
+        EXPECT_EQ(storing->app().net().takeFault(), "");
+        EXPECT_EQ(unlikeBuiltAgain(storing->app()), "");
         const std::vector<std::string> before = pageAndRecord(storing->app());
-        storing->app().force(App::Trial::input);
+        storing->app().net().force(FaultNet::Trial::input);
         storing->store("Larch_Fund", Value(30));
-        EXPECT_NE(storing->app().takeFault(), "");
+        EXPECT_NE(storing->app().net().takeFault(), "");
         std::vector<std::string> after = pageAndRecord(storing->app());
         std::erase(after, "Fault_txt");
         EXPECT_EQ(after, before);
@@ -550,9 +557,12 @@ TEST(FaultNet, NothingBuiltUnseenCanCrashOrFault) {
         const auto dragging = overAnIllustration(plan);
         const Point at = Robot::grip(dragging->find("SliderFund09_mc.thumb"));
         dragging->down(at);
-        for (int move = 1; move <= 2000; ++move) dragging->move({at.x + (move % 400) / 2.0L, at.y});
+        for (int move = 1; move <= 2000; ++move)
+            dragging->move({at.x + (move % 400) / 2.0L + move * 1e-6L, at.y});
         dragging->up(at);
-        EXPECT_EQ(dragging->app().takeFault(), "");
+        EXPECT_EQ(dragging->app().net().takeFault(), "");
+        EXPECT_LT(dragging->app().net().inputsKept(), 300);
+        EXPECT_EQ(unlikeBuiltAgain(dragging->app()), "");
     }
 }
 
@@ -560,26 +570,26 @@ TEST(FaultNet, NothingBuiltUnseenCanCrashOrFault) {
 // page before is not shown hovered on the page put back, where the pointer has not moved since.
 TEST(FaultNet, PaintsThePagePutBackHoveredAsARunWithoutTheInput) {
     Adviser adviser("QN");
-    adviser.app().catchFaults();
+    adviser.app().net().catchFaults();
     adviser.move({46, 102});
     adviser.app().open("Illustration");
     ASSERT_FALSE(adviser.find("Back_BTN").over);
-    adviser.app().force(App::Trial::input);
+    adviser.app().net().force(FaultNet::Trial::input);
     adviser.store("CurrentAge", Value(40));
-    EXPECT_NE(adviser.app().takeFault(), "");
+    EXPECT_NE(adviser.app().net().takeFault(), "");
     EXPECT_FALSE(adviser.find("Back_BTN").over);
 }
 
 TEST(FaultNet, FiveFaultsInARowLeaveEveryNeedsPageUsable) {
     for (const char* page : {"HLV", "ProtectionNeed", "IncomeGoal"}) {
         Adviser adviser(page);
-        adviser.app().catchFaults();
+        adviser.app().net().catchFaults();
         const Point at = Robot::grip(adviser.find("SliderAge_mc"));
         adviser.down(at);
         for (int fault = 1; fault <= 5; ++fault) {
-            adviser.app().force(App::Trial::input);
+            adviser.app().net().force(FaultNet::Trial::input);
             adviser.move({at.x + 30 * fault, at.y});
-            EXPECT_NE(adviser.app().takeFault(), "") << page;
+            EXPECT_NE(adviser.app().net().takeFault(), "") << page;
         }
         adviser.up(at);
         const double age = MyGlobals.CurrentAge;
@@ -625,16 +635,16 @@ public:
         std::vector<std::vector<std::string>> faulting;
         {
             Adviser adviser(route_.label);
-            adviser.app().catchFaults();
+            adviser.app().net().catchFaults();
             markAsAsked(adviser.app(), marks_);
             for (int step = 0; step < steps; ++step) {
                 for (Act& act : actsOn(adviser)) {
                     faults_.push_back(below(8) == 0 && walk_ == Walk::faulting);
-                    if (faults_.back()) adviser.app().force(App::Trial::input);
+                    if (faults_.back()) adviser.app().net().force(FaultNet::Trial::input);
                     act(adviser);
-                    ASSERT_EQ(adviser.app().takeFault().empty(), !faults_.back()) << where();
+                    ASSERT_EQ(adviser.app().net().takeFault().empty(), !faults_.back()) << where();
                     if (walk_ == Walk::builtAgain) {
-                        ASSERT_EQ(adviser.app().showBuiltAgain(), "") << where();
+                        ASSERT_EQ(adviser.app().net().showBuiltAgain(), "") << where();
                     } else {
                         ASSERT_EQ(unlikeBuiltAgain(adviser.app()), "") << where();
                     }
@@ -740,7 +750,7 @@ TEST(FaultNet, PutsBackWhatOnlyLaterInputsNeed) {
             Adviser adviser(trial.page);
             for (const Act& act : trial.before) act(adviser);
             if (builtAgain) {
-                ASSERT_EQ(adviser.app().showBuiltAgain(), "") << trial.name;
+                ASSERT_EQ(adviser.app().net().showBuiltAgain(), "") << trial.name;
             }
             for (const Act& act : trial.after) {
                 act(adviser);

@@ -97,7 +97,7 @@ std::string brokenPromise(App& app) {
 }
 
 std::string unlikeBuiltAgain(App& app) {
-    const std::string difference = app.differenceOnceBuiltAgain();
+    const std::string difference = app.net().differenceOnceBuiltAgain();
     return difference.empty() ? "" : "built again, the pages differ in " + difference;
 }
 

@@ -48,5 +48,15 @@ not json|"error"
 ["state"]|"text":"This figure could not be worked out\. The plan is as it was when you opened it\.".*"page":"HLV"
 ["fault", "input"]|^\{\}$
 ["pointer", "down", 5, 5]|^\{"error":"HLV: a press at 5, 5: a fault was forced in this input; the page was put back as it was before it"\}$
+["fault", "input"]|^\{\}$
+["fault", "input"]|^\{\}$
+["click", "SliderAge_mc.thumb"]|^\{"error":"HLV: a press at [0-9]+, [0-9]+: a fault was forced in this input; the page was put back as it was before it\. HLV: a release at [0-9]+, [0-9]+: a fault was forced in this input; the page was put back as it was before it"\}$
+["frames", 1]|^\{\}$
+["fault", "input"]|^\{\}$
+["fault", "recovery"]|^\{\}$
+["fault", "recovery"]|^\{\}$
+["drag", "SliderAge_mc", 100]|^\{"error":"HLV: a press at [0-9]+, [0-9]+: a fault was forced in this input; and then a fault was forced in putting the page back; and then a fault was forced in putting the page back; the plan was closed\. Then SliderAge_mc\.thumb does not exist"\}$
+["frames", 1]|^\{\}$
+["state"]|"page":"Home"
 ["fault", "everywhere"]|"error"
 SCRIPT

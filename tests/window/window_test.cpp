@@ -71,7 +71,7 @@ TEST(Window, ADragSurvivesAResizeAndEndsWithTheFocus) {
 TEST(Window, AFaultCostsTheLastInputAndNotTheWindow) {
     offscreenPainter();
     Adviser adviser("QN");
-    adviser.app().catchFaults();
+    adviser.app().net().catchFaults();
     Window window(adviser.stage());
     resize(window, 1280, 800);
     adviser.slide("Entry age", 47);
@@ -95,7 +95,7 @@ TEST(Window, AFaultCostsTheLastInputAndNotTheWindow) {
     EXPECT_EQ(withoutThePointer(), before);
     EXPECT_EQ(MyGlobals.Premium, premium);
     EXPECT_TRUE(adviser.shown("Fault_txt"));
-    EXPECT_EQ(adviser.text("Fault_txt"), App::faultNotice);
+    EXPECT_EQ(adviser.text("Fault_txt"), FaultNet::faultNotice);
     EXPECT_EQ(blemish(adviser.app()), "");
 
     // The window goes on answering, and the next change takes the notice away.

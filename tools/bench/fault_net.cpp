@@ -44,6 +44,18 @@ void sweep(Adviser& adviser, const std::string& thumb, int positions, long doubl
     adviser.up(at);
 }
 
+// So many drags, each pressed where the thumb stands and taken over so many new positions, to one side and
+// then the other by turns.
+void drags(Adviser& adviser, const std::string& thumb, int count, int positions) {
+    for (int drag = 0; drag < count; ++drag) {
+        const Point at = Robot::grip(adviser.find(thumb));
+        adviser.down(at);
+        for (int move = 1; move <= positions; ++move)
+            adviser.move({at.x + (drag % 2 ? -move : move) + drag * 1e-4L, at.y});
+        adviser.up(at);
+    }
+}
+
 // Work on one plan, and the input that meets the fault afterwards: a refused key, which costs nothing of
 // itself, or, for a fault during a gesture, the gesture's next frame.
 struct Work {
@@ -54,6 +66,12 @@ struct Work {
     // What the work starts from, which the heap that the work adds leaves out.
     std::function<void(Adviser&)> prepare = [](Adviser&) {};
 };
+
+// The fund allocation over an illustration over its plan, as drive can open them.
+void allocateOverTheIllustration(Adviser& adviser) {
+    adviser.app().open("Illustration");
+    adviser.app().open("FundAllocation");
+}
 
 void holdTheFirstHoldStepper(Adviser& adviser, int frames) {
     Element* add = nullptr;
@@ -69,15 +87,7 @@ const Work works[] = {
     {"DLV, one drag over 10,000 positions back and forth over 200 units", "DLV",
      [](Adviser& adviser) { sweep(adviser, "SliderAge_mc.thumb", 10000, 200); }},
     {"DLV, 300 drags from where the thumb stands over 150 new positions", "DLV",
-     [](Adviser& adviser) {
-         for (int drag = 0; drag < 300; ++drag) {
-             const Point at = Robot::grip(adviser.find("SliderAge_mc.thumb"));
-             adviser.down(at);
-             for (int move = 1; move <= 150; ++move)
-                 adviser.move({at.x + (drag % 2 ? -move : move) + drag * 1e-4L, at.y});
-             adviser.up(at);
-         }
-     }},
+     [](Adviser& adviser) { drags(adviser, "SliderAge_mc.thumb", 300, 150); }},
     {"STMK, the age end to end, then 20,000 positions of another slider", "STMK",
      [](Adviser& adviser) {
          const std::vector<std::string> sliders = slidersOf(adviser);
@@ -106,16 +116,22 @@ const Work works[] = {
      [](Adviser& adviser) { holdTheFirstHoldStepper(adviser, 6000); }, true},
     {"ZYS, a stepper held 3,000 frames, the fault during the hold", "ZYS",
      [](Adviser& adviser) { holdTheFirstHoldStepper(adviser, 3000); }, true},
+    {"CV's fund allocation over its illustration, 300 drags over 150 new positions", "CV",
+     [](Adviser& adviser) { drags(adviser, "SliderFund09_mc.thumb", 300, 150); }, false,
+     allocateOverTheIllustration},
+    {"CV's fund allocation over its illustration, one drag over 10,000 positions", "CV",
+     [](Adviser& adviser) { sweep(adviser, "SliderFund09_mc.thumb", 10000, 200); }, false,
+     allocateOverTheIllustration},
 };
 
 // The first fault after the work, less the same input without one: a put-back can make the next fault
 // cheap, so only the first counts.
 double firstFault(Adviser& adviser, const std::function<void()>& input) {
-    adviser.app().catchFaults();
+    adviser.app().net().catchFaults();
     const double plain = millisecondsOf(input);
-    adviser.app().force(App::Trial::input);
+    adviser.app().net().force(FaultNet::Trial::input);
     const double faulted = millisecondsOf(input);
-    if (adviser.app().takeFault().empty()) std::printf("the forced fault did not happen\n");
+    if (adviser.app().net().takeFault().empty()) std::printf("the forced fault did not happen\n");
     return faulted - plain;
 }
 
@@ -147,7 +163,7 @@ double worstOverAWindow(const Work& work) {
     };
     const auto newStartsAfter = [](Adviser& adviser, const std::function<void()>& move) {
         int moves = 1;
-        for (move(); adviser.app().inputsKept() != 0; move()) ++moves;
+        for (move(); adviser.app().net().inputsKept() != 0; move()) ++moves;
         return moves;
     };
     int window = 0;

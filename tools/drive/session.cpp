@@ -63,10 +63,21 @@ QJsonObject Session::run(const QJsonArray& command) {
         {"fault", [&] { fault(textOf(first)); }},
     };
     require(commands.contains(name), "no command " + name);
-    commands.at(name)();
-    // A fault is told as an error, though the page is as it was before the input and the run goes on.
-    const std::string fault = app_ ? app_->takeFault() : "";
-    require(fault.empty(), fault);
+    // A fault is told as an error of the command in whose inputs it happened, though the page is as it was
+    // before that input and the run goes on; the command may then fail of itself, as a drag whose thumb the
+    // put-back took away does.
+    faults_.clear();
+    std::string failed;
+    try {
+        commands.at(name)();
+    } catch (const std::exception& error) {
+        if (faults_.empty()) throw;
+        failed = error.what();
+    }
+    std::string told;
+    for (const std::string& fault : faults_) told += (told.empty() ? "" : ". ") + fault;
+    if (!failed.empty()) told += ". Then " + failed;
+    require(told.empty(), told);
     return {};
 }
 
@@ -74,7 +85,7 @@ void Session::start() {
     blank_.reset();
     calls_ = {};
     robot_.emplace(app_.emplace().stage());
-    app_->catchFaults();
+    app_->net().catchFaults([this](const std::string& line) { faults_.push_back(line); });
 }
 
 void Session::blank() {
@@ -155,7 +166,7 @@ void Session::pointer(const std::string& kind, Point at) {
 void Session::fault(const std::string& where) {
     require(app_.has_value(), "the blank host has no net to try");
     require(where == "input" || where == "recovery", "no fault in " + where);
-    app_->force(where == "input" ? App::Trial::input : App::Trial::recovery);
+    app_->net().force(where == "input" ? FaultNet::Trial::input : FaultNet::Trial::recovery);
 }
 
 void Session::shot(const std::string& file) {

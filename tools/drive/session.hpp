@@ -34,6 +34,7 @@ private:
     std::optional<Robot> robot_;
     std::optional<BlankHost> blank_;
     QJsonArray calls_;
+    std::vector<std::string> faults_;  // the lines of the faults in the command under way
 };
 
 }  // namespace kavozel
