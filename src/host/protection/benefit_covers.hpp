@@ -19,6 +19,10 @@ struct BenefitCovers {
 // lasts as long as the record's policy term, or as near to that as the plan allows.
 Quote rapidProtectQuote();
 
+// The package of the record as it stands beside another term cover: its premiums and its life cover, which
+// any death pays on top of that cover, and what its other covers pay.
+Riders rapidProtectBeside(const Cover& cover);
+
 // All five covers of a package end together.
 int longestRapidProtectTerm();
 
