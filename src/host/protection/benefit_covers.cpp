@@ -23,6 +23,7 @@ Riders BenefitCovers::on(const Cover& cover) const {
     add("Accidental disability", "accidental disability", basis::disability, disability);
     add("Critical illness", "critical illness", basis::criticalIllness, criticalIllness);
     add("Hospital care", "a stay in hospital", basis::hospitalCare, hospitalCare);
+    if (lifeCoverBeside > 0) payments.insert(payments.begin(), inWords(lifeCoverBeside) + " on any death");
     if (!payments.empty()) {
         riders.benefits = "Up to " + ageText(rider.lives.age() + rider.policyTerm) +
                           ", the package also pays " + listOf(payments, "and") + ".";
@@ -50,17 +51,17 @@ Quote rapidProtectQuote() {
     return coverQuote(price(life), packageCovers().on(life));
 }
 
-Riders rapidProtectBeside(const Cover& cover) {
+Riders rapidProtectBeside() {
     const Cover life = rapidProtectLife();
-    const CoverPolicy package = price(life);
-    Riders riders = packageCovers().on(life);
+    BenefitCovers covers = packageCovers();
+    covers.lifeCoverBeside = life.sum;
+    Riders riders = covers.on(life);
     riders.name = "Package";
     riders.baseName = "Term";
     riders.withWhat = "the package";
-    riders.add(package.premium, life.payingTerm);
+    riders.add(price(life).premium, life.payingTerm);
     riders.addDeathCover(life.sum, life.policyTerm);
-    riders.benefits = "On death includes the package's life cover of " + inWords(life.sum) + ", up to " +
-                      ageText(cover.lives.age() + life.policyTerm) + ". " + riders.benefits;
+    riders.benefits.insert(0, "On death includes the package's life cover. ");
     return riders;
 }
 

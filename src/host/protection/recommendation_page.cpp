@@ -41,7 +41,7 @@ CoverPolicy recommendedPolicy(Form& form) {
 void addPackage(Quote& quote, const CoverPolicy& policy) {
     const Quote package = rapidProtectQuote();
     const Figure& premium = package.figures.front();
-    const Riders beside = rapidProtectBeside(policy.terms);
+    const Riders beside = rapidProtectBeside();
     std::erase_if(quote.lines, [](const Line& line) { return line.label == "Total premiums"; });
     quote.lines.insert(
         quote.lines.end(),
