@@ -345,6 +345,12 @@ void checkCovers(const Card& card, const Illustration& illustration, Faults& fau
     }
     if (const Column* onDeath = columnOf(illustration, "On death"); onDeath && cover)
         expectEqual(faults, "Cover on death", shown(*onDeath).front(), *cover);
+    // A term rider paid at once pays beside the plan, so the cover on death counts it.
+    if (card.amount("Term rider cover").value_or(0) > 0) {
+        faults.checked.insert("Term rider on death");
+        if (!card.amount("Life cover with the term rider"))
+            faults.found.insert("the term rider's cover is not in the life cover on death");
+    }
     if (const auto disability = card.amount("Proposer's disability cover"); disability && *disability > 0) {
         const Column* column = columnOf(illustration, "Disability");
         faults.checked.insert("Disability cover");
@@ -471,22 +477,23 @@ const std::map<std::string, Expected> expected = {
        "Life cover", "Received so far"}}},
     {"AMB",
      {15,
-      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
-       "Life cover", "Received so far", "Total premiums"}}},
+      {"Term rider on death", "Death in the last year", "Guaranteed in all", "Illustrated payouts",
+       "Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
     {"TDWL",
      {11,
       {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
        "Life cover", "Received so far"}}},
     {"STMK",
      {23,
-      {"Death in the last year", "Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
+      {"Term rider on death", "Death in the last year", "Illustrated premiums", "Life cover",
+       "Received so far", "Total premiums"}}},
     {"Tessel",
      {9,
       {"Death in the last year", "Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
     {"HT",
      {24,
-      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
-       "Life cover", "Received so far", "Total premiums"}}},
+      {"Term rider on death", "Death in the last year", "Guaranteed in all", "Illustrated payouts",
+       "Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
     {"HTS",
      {18,
       {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
