@@ -53,7 +53,7 @@ void addFundTabAndSell(Form& form) {
     form.add(std::make_unique<PastReturnsRow>(form)).when(is(investIn, oneFund));
     form.on(Operation::Cal_FundVal_new_MV, [&form, offer] {
         const std::string& fund = form.element("Fund_txt").text;
-        offer(unitLinkedQuote(chosenFundCharge(), fund), fund);
+        offer(unitLinkedQuote(chosenFundCharge(), "in " + fund), fund);
     });
 
     const Condition allocating = is(investIn, allocation);

@@ -92,7 +92,7 @@ Quote unitLinkedQuote(double charge, const std::string& funds) {
     }
     if (quote.illustration) {
         quote.illustration = [illustrated = std::move(quote.illustration),
-                              invested = "Invested in " + funds + ", at a fund charge of " + percent(charge) +
+                              invested = "Invested " + funds + ", at a fund charge of " + percent(charge) +
                                          " a year. "] {
             Illustration shown = illustrated();
             shown.footnote.insert(0, invested);

@@ -17,7 +17,7 @@ void storeSinglePay(Value& termText);
 void addPremiumAndMultiple(Form& form);
 
 // The policy in the record, in funds of this yearly charge. Its illustration says where it is invested, as
-// in "Fund Cedar" or "35% in Holly and 65% in Aspen".
+// in "in Fund Cedar" or "35% in Holly and 65% in Aspen".
 Quote unitLinkedQuote(double charge, const std::string& funds);
 
 }  // namespace kavozel
