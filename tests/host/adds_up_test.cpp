@@ -149,9 +149,11 @@ void checkGuaranteed(const Card& card, Faults& faults) {
 // The premium headline: its years, its parts, and what it comes to with another plan's.
 void checkPremiums(const Card& card, Faults& faults) {
     if (!card.headsWithPremium()) return;
-    // Riders may end sooner than the plan, so only the illustration can total them.
+    // Riders, or a package beside the plan, may end sooner than the plan, so only the illustration can
+    // total them.
     const bool hasRiders = std::ranges::any_of(card.lines(), [&](const Line& line) {
-        return (contains(line.label, "rider") || contains(line.label, "Rider")) &&
+        return (contains(line.label, "rider") || contains(line.label, "Rider") ||
+                line.label == "Package premium") &&
                card.amount(line.label).value_or(0) > 0;
     });
     for (const char* label : {"Total premiums", "Saved in all"}) {
@@ -345,6 +347,40 @@ void checkAfterTax(const Illustration& plan, const Illustration& afterTax, Fault
 // The illustrations that lie on top of a plan's page, beside its own.
 const std::map<std::string, std::function<Illustration()>> furtherIllustrations = {{"QLN", qlnAfterTax}};
 
+// What the customer is covered for, as the card states it, stands on the illustration too: the life cover,
+// with what riders or a package add to it, is what a death pays in year 1, and each further cover has a
+// column of its own.
+void checkCovers(const Card& card, const Illustration& illustration, Faults& faults) {
+    std::optional<double> cover = card.amount("Life cover");
+    for (const Line& line : card.lines()) {
+        if (line.label.starts_with("Life cover with") || line.label.starts_with("With the "))
+            cover = card.amount(line.label);
+    }
+    if (const Column* onDeath = columnOf(illustration, "On death"); onDeath && cover)
+        expectEqual(faults, "Cover on death", shown(*onDeath).front(), *cover);
+    // A term rider paid at once pays beside the plan, so the cover on death counts it.
+    if (card.amount("Term rider cover").value_or(0) > 0) {
+        faults.checked.insert("Term rider on death");
+        if (!card.amount("Life cover with the term rider"))
+            faults.found.insert("the term rider's cover is not in the life cover on death");
+    }
+    if (const auto disability = card.amount("Proposer's disability cover"); disability && *disability > 0) {
+        const Column* column = columnOf(illustration, "Disability");
+        faults.checked.insert("Disability cover");
+        if (!column || shown(*column).front() < *disability)
+            faults.found.insert("the illustration has less disability cover than the proposer's");
+    }
+    // The funds and their charge, as the card names them.
+    for (const char* label : {"Fund charge", "Invested in"}) {
+        const Line* line = card.line(label);
+        if (!line) continue;
+        faults.checked.insert(label);
+        const std::string said = line->text == "Your allocation" ? "% in " : line->text;
+        if (!contains(illustration.footnote, said))
+            faults.found.insert(std::string(label) + " " + line->text + " is not on the illustration");
+    }
+}
+
 void checkIllustration(const Card& card, const Illustration& illustration, Faults& faults) {
     // The premiums come first, in the columns that belong to no group.
     std::vector<double> premiums;
@@ -354,6 +390,17 @@ void checkIllustration(const Card& card, const Illustration& illustration, Fault
         premiums.resize(std::max(premiums.size(), values.size()));
         std::ranges::transform(values, premiums, premiums.begin(), std::plus());
     }
+    // The first year pays every premium that the card states for a year.
+    double firstYear = 0;
+    for (const Column& column : illustration.columns) {
+        if (contains(column.title, "remium") && column.group.empty() && !column.values.empty())
+            firstYear += nearest(column.values.front());
+    }
+    const auto yearOne =
+        card.amount("Both premiums together") ? card.amount("Both premiums together") : card.premium();
+    if (yearOne && card.headsWithPremium())
+        expectEqual(faults, "Illustrated premium of year 1", firstYear, *yearOne);
+    checkCovers(card, illustration, faults);
     const auto allPremiums = card.amount("Total premiums");
     if (allPremiums) expectEqual(faults, "Illustrated premiums", sumOf(premiums), *allPremiums);
     if (const Column* paid = columnOf(illustration, "Paid so far")) {
@@ -406,8 +453,10 @@ struct Expected {
 
 // A term plan's card totals its premiums, which the illustration pays year by year, and splits them
 // into the base plan's and the riders'.
-const std::set<std::string> coverPlan = {"Base premium and riders", "Illustrated premiums",
-                                         "Last paid so far", "Paid so far", "Total premiums"};
+const std::set<std::string> coverPlan = {
+    "Base premium and riders", "Cover on death",   "Illustrated premium of year 1",
+    "Illustrated premiums",    "Last paid so far", "Paid so far",
+    "Total premiums"};
 
 const std::map<std::string, Expected> expected = {
     {"HLV", {0, {}}},
@@ -429,8 +478,8 @@ const std::map<std::string, Expected> expected = {
     {"Rapt", {13, {"Base premium and riders", "Illustrated premiums", "Last paid so far", "Paid so far"}}},
     {"Recommendation",
      {14,
-      {"Both premiums together", "Illustrated premiums", "Last paid so far", "Paid so far",
-       "Total premiums"}}},
+      {"Both premiums together", "Cover on death", "Illustrated premium of year 1", "Illustrated premiums",
+       "Last paid so far", "Paid so far", "Total premiums"}}},
     {"KelvaTovraSup04", {20, {"Premium with riders"}}},
     {"LQM",
      {22,
@@ -442,22 +491,23 @@ const std::map<std::string, Expected> expected = {
        "Life cover", "Received so far"}}},
     {"AMB",
      {15,
-      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
-       "Life cover", "Received so far", "Total premiums"}}},
+      {"Term rider on death", "Death in the last year", "Guaranteed in all", "Illustrated payouts",
+       "Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
     {"TDWL",
      {11,
       {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
        "Life cover", "Received so far"}}},
     {"STMK",
      {23,
-      {"Death in the last year", "Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
+      {"Term rider on death", "Death in the last year", "Illustrated premiums", "Life cover",
+       "Received so far", "Total premiums"}}},
     {"Tessel",
      {9,
       {"Death in the last year", "Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
     {"HT",
      {24,
-      {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
-       "Life cover", "Received so far", "Total premiums"}}},
+      {"Term rider on death", "Death in the last year", "Guaranteed in all", "Illustrated payouts",
+       "Illustrated premiums", "Life cover", "Received so far", "Total premiums"}}},
     {"HTS",
      {18,
       {"Death in the last year", "Guaranteed in all", "Illustrated payouts", "Illustrated premiums",
@@ -499,16 +549,17 @@ const std::map<std::string, Expected> expected = {
        "Total premiums"}}},
     {"CV",
      {17,
-      {"10.0 times the premium", "2.0 times the premium", "7.0 times the premium", "Illustrated premiums",
-       "Life cover"}}},
-    {"BT", {15, {"Illustrated premiums", "Life cover"}}},
-    {"CL", {19, {"Illustrated premiums", "Life cover"}}},
-    {"BD", {18, {"Illustrated premiums", "Life cover"}}},
-    {"FundAllocation", {3, {"10.0 times the premium", "Illustrated premiums", "Life cover"}}},
+      {"10.0 times the premium", "2.0 times the premium", "7.0 times the premium", "Fund charge",
+       "Illustrated premiums", "Invested in", "Life cover"}}},
+    {"BT", {15, {"Fund charge", "Illustrated premiums", "Invested in", "Life cover"}}},
+    {"CL", {19, {"Fund charge", "Illustrated premiums", "Invested in", "Life cover"}}},
+    {"BD", {18, {"Fund charge", "Illustrated premiums", "Invested in", "Life cover"}}},
+    {"FundAllocation", {3, {"10.0 times the premium", "Fund charge", "Illustrated premiums", "Life cover"}}},
     {"MV",
      {36,
       {"Annual premium by member", "Annual premium by plan and riders", "Base premium and riders",
-       "Illustrated premiums", "Last paid so far", "Paid so far"}}},
+       "Disability cover", "Illustrated premium of year 1", "Illustrated premiums", "Last paid so far",
+       "Paid so far"}}},
     {"WQS", {14, {"Illustrated premiums", "Last paid so far", "Paid so far", "Total premiums"}}},
     {"ZYS",
      {70, {"Death in the last year", "Illustrated payouts", "Illustrated premiums", "Received so far"}}},
@@ -613,6 +664,36 @@ TEST(AddsUp, TheRiderPageWithEachRiderInItsRows) {
             walkTabs(plan, arrive, {"Rider"}, checked);
             EXPECT_TRUE(checked.checks.contains("Premium with riders")) << plan << ", " << kind.stem;
         }
+    }
+}
+
+// The rider page lies beside the plan's rows, and a term rider taken there pays on death beside the plan's
+// cover for as long as the rider lasts, here 8 years of the policy's, on the term plan and the savings plan.
+TEST(AddsUp, WithTheTermRiderForPartOfThePolicyTerm) {
+    constexpr int riderTerm = 8;
+    struct Plan {
+        const char* page;
+        const char* back;
+        const char* withTheRider;  // the card's line
+    };
+    for (const auto& [page, back, withTheRider] :
+         {Plan{"KVT", "GoTo_KVT_BTN", "With the term rider"},
+          {"HTP", "GoTo_HTP_BTN", "Life cover with the term rider"}}) {
+        SCOPED_TRACE(page);
+        Adviser adviser(page);
+        const std::vector<double> without = shown(*columnOf(adviser.quote().illustration(), "On death"));
+        adviser.click("GoTo_KelvaTovraSup04_BTN");
+        adviser.step("Lump sum", 2);
+        adviser.slide("Rider term", riderTerm);
+        adviser.click(back);
+        const Faults faults = faultsOf(adviser);
+        for (const std::string& fault : faults.found) ADD_FAILURE() << fault;
+        EXPECT_TRUE(faults.checked.contains("Cover on death"));
+        EXPECT_EQ(rupeesIn(adviser.line(withTheRider)), without.front() + 100000);
+        const std::vector<double> with = shown(*columnOf(adviser.quote().illustration(), "On death"));
+        ASSERT_EQ(with.size(), without.size());
+        for (std::size_t year = 0; year < with.size(); ++year)
+            EXPECT_EQ(with[year] - without[year], year < riderTerm ? 100000 : 0) << "in year " << year + 1;
     }
 }
 

@@ -504,6 +504,43 @@ Shown quillonAfterTax() {
             {"after-tax-received", adviser.text("Result_txt")}};
 }
 
+// The loan outlasts the policy term, and the illustration runs on to the loan's last year.
+Shown groupLoanPastItsTerm() {
+    Adviser adviser("JWT02");
+    adviser.click("TabLoanAndCover_BTN");
+    adviser.slide("Policy term", 10);
+    const Illustration shown = adviser.quote().illustration();
+    const Column& owed = columnOf(shown, "Owed at start of year");
+    if (owed.values.size() != 20 || columnOf(shown, "Cover").values.size() != 10)
+        throw std::runtime_error("the rows do not run to the loan's end");
+    return {{"group-loan-past-term", shownRupees(owed.values.back())}};
+}
+
+Shown rapidProtectAt45() {
+    Adviser adviser("Rapt");
+    adviser.slide("Entry age", 45);
+    adviser.choose("Payment option", "Regular Pay");
+    adviser.slide("Premium-paying term", 30);
+    return {{"rapid-protect-at-45", shownRupees(adviser.headline())}};
+}
+
+// On two lives the rows are by the first life's age, which the last of them shows.
+Shown jointIllustrationsEnd() {
+    Adviser adviser("STMK_WLI");
+    adviser.choose("Plan option", "Whole Life Income – Joint Life");
+    adviser.slide("Second life's age", 50);
+    const Illustration shown = adviser.quote().illustration();
+    const std::size_t years = shown.columns.front().values.size();
+    return {{"joint-illustration-end", "age " + plainText(shown.age + static_cast<double>(years)) + ", " +
+                                           plainText(static_cast<double>(years)) + " years"}};
+}
+
+Shown incomeSolutionCommuted() {
+    Adviser adviser("ZYS");
+    adviser.choose("Number of policies", "5 Policies");
+    return {{"income-solution-commuted", adviser.line("Commutation value at age 60")}};
+}
+
 Shown atTheirOpening() {
     Shown shown;
     shown.emplace_back("kvt-whole-life", headlineOf("KVT_WholeLife"));
@@ -555,6 +592,10 @@ TEST(WorkedExamples, EachRowOfTheBasisIsWhatTheProgramShows) {
                                  steppedPensionsLastPayment,
                                  tesselsLastYear,
                                  quillonAfterTax,
+                                 groupLoanPastItsTerm,
+                                 rapidProtectAt45,
+                                 jointIllustrationsEnd,
+                                 incomeSolutionCommuted,
                                  atTheirOpening}) {
         for (const auto& [row, shown] : examples()) {
             SCOPED_TRACE(row);

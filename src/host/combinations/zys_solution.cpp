@@ -29,12 +29,25 @@ const ZysSolution::Priced& ZysSolution::priced(int number) {
     return *known;
 }
 
+namespace {
+
+// "age 60", or "ages 60 and 62" where the policies are commuted at different ages.
+std::string agesText(std::vector<int> ages) {
+    std::ranges::sort(ages);
+    const auto [last, end] = std::ranges::unique(ages);
+    ages.erase(last, end);
+    return ages.size() == 1 ? ageText(ages.front()) : "ages " + listOf(ages, "and");
+}
+
+}  // namespace
+
 Quote ZysSolution::quote() {
     Combination combination(whole(MyGlobals.CurrentAge));
     Riders riders;
     double income = 0;
     double returned = 0;
     double commuted = 0;
+    std::vector<int> commutedAtAges;
     // The years in which every policy pays.
     int firstYear = 0;
     int lastYear = basis::lastAge;
@@ -46,13 +59,15 @@ Quote ZysSolution::quote() {
         income += each.policy.benefit;
         returned += each.policy.premium * terms.payingTerm;
         commuted += zysPolicy(number).commutationValue;
+        commutedAtAges.push_back(whole(zysPolicy(number).commutationAge));
         firstYear = std::max(firstYear, terms.income.firstYear);
         lastYear = std::min(lastYear, terms.income.lastYear());
     }
     return combination.quote(
         {.caption = "Guaranteed yearly income",
          .figures = {{income, inYears(firstYear, lastYear) + ", when every policy pays"}},
-         .lines = {{"Commutation value", rupees(commuted)}, {"Premiums returned", rupees(returned)}}},
+         .lines = {{"Commutation value at " + agesText(commutedAtAges), rupees(commuted)},
+                   {"Premiums returned", rupees(returned)}}},
         riders);
 }
 

@@ -17,6 +17,7 @@ struct MemberPolicy {
     double cashSum;
     double surgicalSum;
     double illnessSum;
+    double disabilitySum = 0;  // once the plan's base premium sizes it
     double basePremium = 0;
     double riderPremium = 0;
 
@@ -50,11 +51,13 @@ void sizeDisabilityCovers() {
     }
 }
 
-double ridersOf(const MemberPolicy& policy) {
+double ridersOf(MemberPolicy& policy) {
     const Relative* relative = policy.member->relative;
     double premium = 0;
-    if (!relative || relative->atpd == "Yes")
-        premium += policy.cost(basis::disability, relative ? relative->atpdSum : MyGlobals.ATPD_SumAssured);
+    if (!relative || relative->atpd == "Yes") {
+        policy.disabilitySum = relative ? relative->atpdSum : MyGlobals.ATPD_SumAssured;
+        premium += policy.cost(basis::disability, policy.disabilitySum);
+    }
     if (!relative || relative->opd == "Yes") premium += policy.cost(basis::outPatient, outPatientAllowance());
     return nearest(premium);
 }
@@ -77,8 +80,11 @@ Illustration familyIllustration(const Quote& head, const std::vector<MemberPolic
     Illustration shown = healthIllustration(head, proposer.age, base, riders,
                                             {{"Hospital cash", inForce(&MemberPolicy::cashSum)},
                                              {"Surgery", inForce(&MemberPolicy::surgicalSum)},
-                                             {"Critical illness", inForce(&MemberPolicy::illnessSum)}});
-    shown.footnote += "<br>The ages are the proposer's, the amounts the family's.";
+                                             {"Critical illness", inForce(&MemberPolicy::illnessSum)},
+                                             {"Disability", inForce(&MemberPolicy::disabilitySum)}});
+    shown.footnote += " Out-patient care pays up to " + rupees(outPatientAllowance()) +
+                      " a year to each member who has it.<br>The ages are the proposer's, the amounts the "
+                      "family's.";
     return shown;
 }
 

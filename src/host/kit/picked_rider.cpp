@@ -83,6 +83,11 @@ Riders termRiderOn(const Savings& base) {
     Riders riders{.lines = {asIncome ? Line{"Rider's yearly income", rupees(sum / instalments)}
                                      : Line{"Term rider cover", rupees(sum)}}};
     riders.add(price(cover).premium, cover.payingTerm);
+    // Paid at once, its sum adds to what a death pays; as an income it is paid over the years after.
+    if (!asIncome) {
+        riders.addDeathCover(sum, cover.policyTerm);
+        riders.withWhat = "the term rider";
+    }
     return riders;
 }
 

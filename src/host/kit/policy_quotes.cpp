@@ -23,16 +23,23 @@ std::string footnoteOf(const Riders& riders) {
     return riders.benefits.empty() ? "What riders pay comes on top of this cover." : riders.benefits;
 }
 
+// What any death pays in each year, the riders' covers included while they last.
+std::vector<double> paidOnDeath(Flows flows, const Riders& riders) {
+    addFlows(flows, riders.flows);
+    return yearly(flows, &Year::onDeath);
+}
+
 Illustration coverIllustration(const CoverPolicy& policy, const Riders& riders, const Quote& quote) {
     Illustration shown{quote.caption, quote.figures, policy.terms.lives.age(),
                        premiumColumns(policy.flows, riders)};
     const Curve paid = premiumsPaid(policy.flows, riders);
+    const std::vector<double> onDeath = paidOnDeath(policy.flows, riders);
     shown.columns.push_back({"Paid so far", paid.values});
-    shown.columns.push_back({"On death", yearly(policy.flows, &Year::onDeath), "Guaranteed"});
+    shown.columns.push_back({"On death", onDeath, "Guaranteed"});
     if (total(policy.flows, &Year::onSurvival) > 0) {
         shown.columns.push_back({"On survival", yearly(policy.flows, &Year::onSurvival), "Guaranteed"});
     }
-    shown.curves = {{"Life cover", yearly(policy.flows, &Year::onDeath), Tone::green, false}, paid};
+    shown.curves = {{"Life cover", onDeath, Tone::green, false}, paid};
     shown.footnote = footnoteOf(riders);
     return shown;
 }
@@ -48,6 +55,8 @@ Illustration savingsIllustration(const SavingsPolicy& policy, const SavingsView&
 
 void Riders::add(double premium, int payingTerm) { addPremium(flows, nearest(premium), payingTerm); }
 
+void Riders::addDeathCover(double sum, int years) { addFlows(flows, Flows(years, {.onDeath = sum})); }
+
 Quote coverQuote(const CoverPolicy& policy, const Riders& riders, Headline headline) {
     const Cover& terms = policy.terms;
     Quote quote{.caption = premiumCaption(terms.payingTerm),
@@ -55,8 +64,11 @@ Quote coverQuote(const CoverPolicy& policy, const Riders& riders, Headline headl
                 .lines = {{"Life cover", rupees(terms.sum)},
                           {"Covered until", ageText(terms.lives.age() + terms.policyTerm)},
                           {"Base premium", rupees(policy.premium)},
-                          {"Rider premium", rupees(riders.premium())}},
+                          {riders.name + " premium", rupees(riders.premium())}},
                 .sale = {policy.premium, terms.payingTerm, terms.policyTerm, terms.sum}};
+    if (riders.deathCover() > 0)
+        quote.lines.insert(quote.lines.begin() + 1,
+                           {"With " + riders.withWhat, rupees(terms.sum + riders.deathCover())});
     if (headline == Headline::cover) {
         quote.caption = "Life cover";
         quote.figures = {{terms.sum, "for " + years(terms.policyTerm)}};
@@ -110,7 +122,12 @@ Quote savingsQuote(const SavingsPolicy& policy, const SavingsView& view) {
                            {"Of it, rider premium", rupees(view.riders.premium())});
     append(quote.lines, view.riders.lines);
     quote.lines.push_back({"Total premiums", rupees(allPremiums(policy.flows, view.riders))});
-    quote.lines.push_back({"Life cover", rupees(policy.lifeCover())});
+    // A savings card has no room for both covers, so a rider that pays on death names the whole one.
+    if (view.riders.deathCover() > 0)
+        quote.lines.push_back({"Life cover with " + view.riders.withWhat,
+                               rupees(policy.lifeCover() + view.riders.deathCover())});
+    else
+        quote.lines.push_back({"Life cover", rupees(policy.lifeCover())});
     const double lumpSum =
         policy.maturitySum() + terms.premiumsReturned * total(policy.flows, &Year::premium);
     if (paysIncome && lumpSum > 0) quote.lines.push_back({"Lump sum", rupees(lumpSum)});
@@ -134,7 +151,7 @@ Illustration payoutIllustration(const Quote& quote, int age, const Flows& flows,
                                 const Upside& upside) {
     Illustration shown{quote.caption, quote.figures, age, premiumColumns(flows, riders)};
     const std::vector<double> payouts = yearly(flows, &Year::onSurvival);
-    shown.columns.push_back({"On death", yearly(flows, &Year::onDeath), "Guaranteed"});
+    shown.columns.push_back({"On death", paidOnDeath(flows, riders), "Guaranteed"});
     shown.columns.push_back({"Paid to you", payouts, "Guaranteed"});
     if (upside.paidAt) {
         for (const AssumedRate& assumed : assumedRates) {
@@ -151,7 +168,7 @@ Illustration payoutIllustration(const Quote& quote, int age, const Flows& flows,
         shown.columns.push_back({"Received so far", runningTotal(payouts), "Guaranteed"});
         shown.curves.push_back({"Received", runningTotal(payouts), Tone::green});
         shown.footnote = footnoteOf(riders);
-        std::vector<double> cover = yearly(flows, &Year::onDeath);
+        std::vector<double> cover = paidOnDeath(flows, riders);
         std::erase(cover, 0.0);
         if (!cover.empty()) shown.curves.push_back({"On death", cover, Tone::blue, false});
     }
@@ -173,8 +190,8 @@ std::vector<double> runningTotal(std::vector<double> values) {
 
 std::vector<Column> premiumColumns(const Flows& flows, const Riders& riders) {
     if (riders.premium() <= 0) return {{"Premium", yearly(flows, &Year::premium)}};
-    return {{"Base premium", yearly(flows, &Year::premium)},
-            {"Rider premium", yearly(riders.flows, &Year::premium)}};
+    return {{riders.baseName + " premium", yearly(flows, &Year::premium)},
+            {riders.name + " premium", yearly(riders.flows, &Year::premium)}};
 }
 
 Curve premiumsPaid(Flows flows, const Riders& riders) {

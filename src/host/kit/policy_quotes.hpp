@@ -7,14 +7,21 @@
 // The results and illustrations of the policy shapes that many plans share.
 namespace kavozel {
 
-// What a plan's riders add to it: their premiums, year by year.
+// What a plan's riders add to it: their premiums, and what they pay on any death, year by year.
 struct Riders {
     Flows flows;
     std::vector<Line> lines;
-    std::string benefits;  // what they pay, in the words of the illustration
+    std::string benefits;           // what they pay, in the words of the illustration
+    std::string name = "Rider";     // heads their premium's column, as "Rider premium"
+    std::string baseName = "Base";  // and the plan's own, beside it
+    // What pays on death beside the plan, as the card names the two covers together: "With riders".
+    std::string withWhat = "riders";
 
     void add(double premium, int payingTerm);
+    // A lump sum on death in each of the first `years`, beside the plan's own cover.
+    void addDeathCover(double sum, int years);
     double premium() const { return flows.empty() ? 0 : flows.front().premium; }
+    double deathCover() const { return flows.empty() ? 0 : flows.front().onDeath; }
 };
 
 // The amount that the adviser did not enter.

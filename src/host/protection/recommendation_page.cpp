@@ -36,13 +36,28 @@ CoverPolicy recommendedPolicy(Form& form) {
     return policy;
 }
 
-// The package stands beside the term cover, is paid for in the same way, and is no part of its illustration.
-std::vector<Line> packageLines(double termPremium) {
+// The package stands beside the term cover and is paid for in the same way, and its life cover adds to
+// the term cover. The card and the illustration count both in all that is paid.
+void addPackage(Quote& quote, const CoverPolicy& policy) {
     const Quote package = rapidProtectQuote();
-    const double premium = package.figures.front().amount;
-    return {{"Package cover until", ageText(MyGlobals.CurrentAge + package.sale.policyTerm)},
-            {"Package premium", rupees(premium)},
-            {"Both premiums together", rupees(termPremium + premium)}};
+    const Figure& premium = package.figures.front();
+    const Riders beside = rapidProtectBeside();
+    std::erase_if(quote.lines, [](const Line& line) { return line.label == "Total premiums"; });
+    quote.lines.insert(
+        quote.lines.end(),
+        {{"Package cover until", ageText(MyGlobals.CurrentAge + package.sale.policyTerm)},
+         {"Life cover with " + beside.withWhat, rupees(policy.terms.sum + beside.deathCover())},
+         {"Package premium", rupees(premium.amount)},
+         {"Both premiums together", rupees(policy.premium + premium.amount)},
+         {"Total premiums",
+          rupees(total(policy.flows, &Year::premium) + total(beside.flows, &Year::premium))}});
+    const std::vector<Figure> figures{{policy.premium, "the term cover, " + paidFor(policy.terms.payingTerm)},
+                                      {premium.amount, "the package, " + premium.note, Tone::blue}};
+    quote.illustration = [full = coverQuote(policy, beside), figures] {
+        Illustration shown = full.illustration();
+        shown.figures = figures;
+        return shown;
+    };
 }
 
 Quote result(Form& form) {
@@ -50,7 +65,7 @@ Quote result(Form& form) {
     Quote quote = coverQuote(policy);
     if (needIsKnown())
         quote.lines.insert(quote.lines.begin(), {"Cover needed", rupees(MyGlobals.Recommended_Sum_Assured)});
-    if (packageOffered()) std::ranges::copy(packageLines(policy.premium), std::back_inserter(quote.lines));
+    if (packageOffered()) addPackage(quote, policy);
     return quote;
 }
 

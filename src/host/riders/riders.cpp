@@ -59,10 +59,15 @@ Riders ridersOn(const Sale& base) {
             if (part->taken()) riders.add(part->premium.get(), whole(part->payingTerm.get()));
         }
         if (premiumOf(kind) > 0) ++count;
+        // A rider that pays its own sum on death adds it to the plan's life cover while it lasts.
+        if (kind.addsToLifeCover() && kind.own.taken())
+            riders.addDeathCover(kind.own.sum.get(), whole(kind.own.policyTerm.get()));
     }
+    riders.withWhat = "the term rider";
     MyGlobals.TotalRiderPremium = riders.premium();
     if (count > 0) riders.lines = {{"Riders taken", plainText(count)}};
     riders.benefits = benefitsOfTakenRiders();
+    if (riders.deathCover() > 0) riders.benefits.insert(0, "On death includes what the term rider pays. ");
     return riders;
 }
 

@@ -48,9 +48,13 @@ Quote allocationQuote() {
                 .sale = {MyGlobals.Premium}};
     }
     double charge = 0;
-    for (const AllocatedFund& fund : allocatedFunds()) charge += fund.share() / 100 * fund.charge;
+    std::vector<std::string> shares;
+    for (const AllocatedFund& fund : allocatedFunds()) {
+        charge += fund.share() / 100 * fund.charge;
+        if (fund.share() > 0) shares.push_back(percent(fund.share() / 100) + " in " + fund.name);
+    }
     MyGlobals.FMC = charge;
-    return unitLinkedQuote(charge);
+    return unitLinkedQuote(charge, listOf(shares, "and"));
 }
 
 }  // namespace kavozel

@@ -51,8 +51,10 @@ void addFundTabAndSell(Form& form) {
     form.ILP_FundPer135_array = sampleReturns();
     form.choice("Fund", PopUp_FundList_mc_501()).when(is(investIn, oneFund));
     form.add(std::make_unique<PastReturnsRow>(form)).when(is(investIn, oneFund));
-    form.on(Operation::Cal_FundVal_new_MV,
-            [&form, offer] { offer(unitLinkedQuote(chosenFundCharge()), form.element("Fund_txt").text); });
+    form.on(Operation::Cal_FundVal_new_MV, [&form, offer] {
+        const std::string& fund = form.element("Fund_txt").text;
+        offer(unitLinkedQuote(chosenFundCharge(), "in " + fund), fund);
+    });
 
     const Condition allocating = is(investIn, allocation);
     form.rule([offer] {

@@ -73,7 +73,7 @@ void addPremiumAndMultiple(Form& form) {
     form.slider("Death-benefit multiple", DB_Multiple_MC_973()).opens(10).unit("times");
 }
 
-Quote unitLinkedQuote(double charge) {
+Quote unitLinkedQuote(double charge, const std::string& funds) {
     // Only CV has a sum assured of its own.
     const double multiple = nearest(MyGlobals.DBMultiple * MyGlobals.Premium);
     MyGlobals.ULIP_BSA = std::fmax(multiple, MyGlobals.CV_SA);
@@ -89,6 +89,15 @@ Quote unitLinkedQuote(double charge) {
         quote.lines.insert(cover,
                            {{withDecimals(MyGlobals.DBMultiple, 1) + " times the premium", rupees(multiple)},
                             {"Sum assured", rupees(MyGlobals.CV_SA)}});
+    }
+    if (quote.illustration) {
+        quote.illustration = [illustrated = std::move(quote.illustration),
+                              invested = "Invested " + funds + ", at a fund charge of " + percent(charge) +
+                                         " a year. "] {
+            Illustration shown = illustrated();
+            shown.footnote.insert(0, invested);
+            return shown;
+        };
     }
     return quote;
 }

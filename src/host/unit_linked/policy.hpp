@@ -16,7 +16,8 @@ void storeSinglePay(Value& termText);
 // The premium, and the life cover as a multiple of it.
 void addPremiumAndMultiple(Form& form);
 
-// The policy in the record, in funds of this yearly charge.
-Quote unitLinkedQuote(double charge);
+// The policy in the record, in funds of this yearly charge. Its illustration says where it is invested, as
+// in "in Fund Cedar" or "35% in Holly and 65% in Aspen".
+Quote unitLinkedQuote(double charge, const std::string& funds);
 
 }  // namespace kavozel

@@ -23,7 +23,8 @@ TEST(ZysPage, SumsTheChosenPoliciesAndNoOthers) {
     const SavingsPolicy first = savingsFromPremium(regularIncome(35, 10, 11, 25), 100000);
     const SavingsPolicy second = savingsFromPremium(regularIncome(35, 6, 6, 20), 100000);
     EXPECT_DOUBLE_EQ(adviser.headline(), first.benefit + second.benefit);
-    EXPECT_EQ(adviser.line("Commutation value"),
+    // Each policy at its own age, the exact values added and then rounded.
+    EXPECT_EQ(adviser.line("Commutation value at ages 50 and 60"),
               rupees(commutedAt(first, 60, 7) + commutedAt(second, 50, 7)));
     EXPECT_EQ(adviser.line("Total premiums"), "₹ 16,00,000");
     EXPECT_EQ(MyGlobals.Premium, 200000);
@@ -55,9 +56,10 @@ TEST(ZysPage, EachPolicyKeepsItsOwnCommutationAgeWithinItsOwnIncome) {
     adviser.slide("Entry age", 60);
     EXPECT_EQ(MyGlobals.CommutationAge_P1, 71);
     EXPECT_EQ(MyGlobals.IncomeTerm_P2, 25) << "the income ends by age 100";
-    const std::string value = adviser.line("Commutation value");
+    const std::string value = adviser.line("Commutation value at ages 71, 73 and 86");
+    EXPECT_NE(value, "");
     adviser.click("TabPolicy1_BTN");
-    EXPECT_EQ(adviser.line("Commutation value"), value);
+    EXPECT_EQ(adviser.line("Commutation value at ages 71, 73 and 86"), value);
 }
 
 // Each policy pays its income from the year after its policy term, for its income term; the headline is

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/kit/wording.hpp"
 #include "support/adviser.hpp"
 #include "support/limits.hpp"
 
@@ -179,7 +180,9 @@ TEST(PickedRider, TheTermRiderIsHeldToTheLifeCoverAndWarnsWhileItEndsEarly) {
     Adviser adviser("HT");
     adviser.choose("Rider", "Term rider, as a lump sum");
     adviser.step("Rider sum assured", 60);
-    EXPECT_EQ(adviser.line("Term rider cover"), adviser.line("Life cover"));
+    // The card names the two covers together, so the plan's own is read from the sale.
+    EXPECT_EQ(adviser.line("Term rider cover"), rupees(adviser.quote().sale.lifeCover));
+    EXPECT_EQ(adviser.line("Life cover with the term rider"), rupees(2 * adviser.quote().sale.lifeCover));
     adviser.choose("Start from", "A goal");
     const double withLumpSum = adviser.headline();
     adviser.choose("Rider", "Term rider, as an income");

@@ -36,6 +36,8 @@ TEST(UnitLinkedPages, TheAllocationStartsAsThePlansFundIsPricedOnlyWhenWholeAndO
     adviser.click("TabFunds_BTN");
     adviser.choose("Fund", "Fund Aspen");
     const double inAspen = adviser.headline();
+    EXPECT_TRUE(adviser.quote().illustration().footnote.starts_with(
+        "Invested in Fund Aspen, at a fund charge of 0.8% a year. "));
 
     adviser.click("GoTo_FundAllocation_BTN");
     EXPECT_EQ(adviser.headline(), inAspen);
@@ -51,6 +53,8 @@ TEST(UnitLinkedPages, TheAllocationStartsAsThePlansFundIsPricedOnlyWhenWholeAndO
     EXPECT_EQ(adviser.takes(adviser.find("GoTo_Illustration_BTN")), Takes::nothing);
     adviser.slide("Laurel", 40);
     EXPECT_EQ(adviser.line("Fund charge"), "0.87% a year");
+    EXPECT_TRUE(adviser.quote().illustration().footnote.starts_with(
+        "Invested 60% in Holly and 40% in Laurel, at a fund charge of 0.87% a year. "));
     const double allocated = adviser.headline();
     EXPECT_LT(allocated, inAspen);
 
