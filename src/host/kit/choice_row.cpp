@@ -1,8 +1,11 @@
 #include "host/kit/choice_row.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "host/kit/form.hpp"
+#include "host/kit/wording.hpp"
 #include "record/my_globals.hpp"
 #include "widgets/artwork.hpp"
 
@@ -79,6 +82,23 @@ ChoiceRow& ChoiceRow::saysWhenDropped(std::string line,
     return *this;
 }
 
+ChoiceRow& ChoiceRow::saysWhenPicked(std::string line, std::function<std::string(const Option&)> words) {
+    form_.messageLine(line);
+    pickLine_ = std::move(line);
+    pickWords_ = std::move(words);
+    return *this;
+}
+
+ChoiceRow& ChoiceRow::nothingIs(std::string option) {
+    nothing_ = std::move(option);
+    return *this;
+}
+
+ChoiceRow& ChoiceRow::carriesOn(std::function<bool(const Option& was, const Option& option)> same) {
+    same_ = std::move(same);
+    return *this;
+}
+
 void ChoiceRow::keeps(Tape& tape) {
     Row::keeps(tape);
     keepVariant(tape, list_, variants_);
@@ -87,7 +107,7 @@ void ChoiceRow::keeps(Tape& tape) {
         tape.place(*option, choice().options, [](const Option& each) { return &each; });
     // The notice of a drop names options of whichever lists they came from.
     for (const Option** option : {&dropped_, &gone_, &took_}) keepOptionOfAnyList(tape, *option);
-    tape(said_)(picked_)(wish_)(wishedButton_)(seenText_)(seenStored_);
+    tape(saidOn_)(said_)(goneByRefusal_)(picked_)(wish_)(wishedButton_)(seenText_)(seenStored_);
 }
 
 void ChoiceRow::keepOptionOfAnyList(Tape& tape, const Option*& option) const {
@@ -108,7 +128,8 @@ void ChoiceRow::heard(const Option& option, bool accepted) {
     popups_[list_]->close();
     refused_ = accepted ? nullptr : &option;
     if (!accepted) return;
-    picked_ |= &option != onShow_;
+    pickedNow_ = &option != onShow_ ? &option : nullptr;
+    picked_ |= pickedNow_ != nullptr;
     chosen_ = &option;
     wish_ = option.shown();
     wishedButton_ = option.button;
@@ -153,6 +174,7 @@ std::vector<const Option*> ChoiceRow::candidates() const {
     prefer([this](const Option& option) { return &option == chosen_; });
     if (wish_) prefer(named(*wish_));
     prefer([this](const Option& option) { return option.button == wishedButton_; });
+    if (same_ && onShow_) prefer([this](const Option& option) { return same_(*onShow_, option); });
     prefer(named(opening_));
     if (prompt_.empty()) prefer([](const Option&) { return true; });
     return order;
@@ -178,7 +200,11 @@ void ChoiceRow::replay() {
         chosen_ = refused_ = nullptr;
     }
     if (popups_[list_]->isOpen() && suits_) offerWhatSuits();
-    if (chosen_ && chosen_->refused()) refused_ = chosen_;
+    // The option on show that its own refusal now turns away is taken off, and its refusal says why.
+    if (chosen_ && chosen_->refused() && chosen_ == onShow_ && !choice().messageField.empty()) {
+        dropped_ = chosen_;
+        droppedByRefusal_ = true;
+    }
     if (!chosen_ || chosen_->refused() || !tryOut(*chosen_)) {
         for (const Option* candidate : candidates()) {
             if (candidate->refused()) continue;
@@ -192,24 +218,53 @@ void ChoiceRow::replay() {
     wish_ = chosen_->shown();
     wishedButton_ = chosen_->button;
     if (into_) into_.set(chosen_->storedValue());
-    if (dropWords_ && onShow_ && onShow_ != refused_ && !sameOption(*onShow_, *chosen_)) dropped_ = onShow_;
+    if (dropWords_ && onShow_ && !droppedByRefusal_ && !sameAs(*onShow_, *chosen_)) dropped_ = onShow_;
+}
+
+bool ChoiceRow::sameAs(const Option& was, const Option& option) const {
+    return sameOption(was, option) || (same_ && same_(was, option));
 }
 
 void ChoiceRow::remark() {
     // Worded once every row has replayed, so that the words can say what the rows below became too; and
     // worded afresh while they stand, as the later moves of a drag move those rows on.
-    if (gone_ && !form_.says(dropLine_, said_)) gone_ = took_ = nullptr;
+    if (gone_ && !form_.says(saidOn_, said_)) gone_ = took_ = nullptr;
     if (const Option* dropped = std::exchange(dropped_, nullptr); dropped && chosen_) {
         gone_ = dropped;
         took_ = chosen_;
-        said_ = dropWords_(*gone_, *took_);
-        form_.announce(dropLine_, said_);
+        goneByRefusal_ = droppedByRefusal_;
+        saidOn_ = goneByRefusal_ ? choice().messageField : dropLine_;
+        said_ = dropNotice();
+        form_.announce(saidOn_, said_);
     } else if (gone_) {
-        std::string words = dropWords_(*gone_, *took_);
-        form_.reword(dropLine_, std::exchange(said_, words), words);
+        std::string words = dropNotice();
+        form_.reword(saidOn_, std::exchange(said_, words), words);
     }
-    if (refused_ && !refused_->refused()) refused_ = nullptr;
-    if (refused_) form_.write(choice().messageField, refused_->refusal());
+    droppedByRefusal_ = false;
+    // A refused pick says why, as long as the notices that an input leaves last.
+    if (const Option* refused = std::exchange(refused_, nullptr); refused && refused->refused())
+        form_.announce(choice().messageField, refused->refusal());
+    if (const Option* picked = std::exchange(pickedNow_, nullptr); picked && picked == chosen_ && pickWords_)
+        form_.announce(pickLine_, pickWords_(*picked));
+}
+
+std::string ChoiceRow::dropNotice() const {
+    if (!goneByRefusal_) return dropWords_(*gone_, *took_);
+    // Where a later move of the drag that took it away comes back to where it is allowed, the words stay.
+    const std::string refusal = gone_->refusal();
+    return refusal.empty() ? said_ : refusalTakenOff(refusal);
+}
+
+std::string ChoiceRow::refusalTakenOff(std::string refusal) const {
+    // A refusal may break its line, or end as a sentence; the notice runs on.
+    for (std::size_t at = refusal.find("<br>"); at != std::string::npos; at = refusal.find("<br>"))
+        refusal.replace(at, 4, " ");
+    if (refusal.ends_with('.')) refusal.pop_back();
+    const std::string now = took_->shown().text();
+    if (!nothing_.empty() && now == nothing_) return refusal + ", so it has been taken off.";
+    std::string what = label();
+    std::ranges::transform(what, what.begin(), [](unsigned char c) { return std::tolower(c); });
+    return takenAway(refusal, what, now);
 }
 
 Rect ChoiceRow::arrangeControl(const Slot& slot) {

@@ -172,7 +172,8 @@ TEST(PickedRider, TheTermRiderGoesWhenTheLifeCoverFallsBelowItsFloor) {
     EXPECT_EQ(adviser.line("Term rider cover"), "₹ 5,00,000");
     adviser.step("Annual premium", -1);
     EXPECT_EQ(adviser.text("RiderWhich_txt"), "No Rider");
-    EXPECT_EQ(adviser.text("errorMsg_txt"), "The term rider needs a life cover of at least ₹ 5,00,000.");
+    EXPECT_EQ(adviser.text("errorMsg_txt"),
+              "The term rider needs a life cover of at least ₹ 5,00,000, so it has been taken off.");
 }
 
 TEST(PickedRider, TheTermRiderIsHeldToTheLifeCoverAndWarnsWhileItEndsEarly) {
