@@ -28,6 +28,15 @@ LeftNotice sumRemovesTheRider(std::string page) {
             .input = "Sum assured"};
 }
 
+// A pick that tells when the premiums come back.
+LeftNotice lifePlusPicked(std::string page) {
+    return {.page = std::move(page),
+            .where = "Life Plus, which gives the premiums back",
+            .reach = [](Adviser& adviser) { adviser.choose("Plan option", "Life Plus Option"); },
+            .shows = "Now get 100% of premiums back, on surrender anytime from 25th policy year",
+            .input = "Plan option"};
+}
+
 // An age past the accidental rider's takes it off, as its own refusal says.
 LeftNotice ageRemovesTheRider(std::string page, int age,
                               std::vector<std::pair<std::string, std::string>> choices = {}) {
@@ -332,12 +341,10 @@ const std::vector<LeftNotice>& leftNotices() {
          .line = "ADDL_70yrMax_txt",
          .input = "Premium-paying term",
          .brings = {"Policy term"}},
-        // A pick that the panel answers with a notice of its own.
-        {.page = "KVT",
-         .where = "Life Plus, which gives the premiums back",
-         .reach = [](Adviser& adviser) { adviser.choose("Plan option", "Life Plus Option"); },
-         .shows = "Now get 100% of premiums back, on surrender anytime from 25th policy year",
-         .input = "Plan option"},
+        lifePlusPicked("KVT"),
+        lifePlusPicked("KVT_Wellness"),
+        lifePlusPicked("KVT_POS"),
+        lifePlusPicked("KVT_WholeLife"),
         // Its 15 years end before the 25th, so the notice says when they do come back.
         {.page = "KVT",
          .where = "Life Plus at an age whose policy ends before surrender gives premiums back",

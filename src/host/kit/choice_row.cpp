@@ -250,21 +250,22 @@ void ChoiceRow::remark() {
 
 std::string ChoiceRow::dropNotice() const {
     if (!goneByRefusal_) return dropWords_(*gone_, *took_);
-    // Where a later move of the drag that took it away comes back to where it is allowed, the words stay.
-    const std::string refusal = gone_->refusal();
-    return refusal.empty() ? said_ : refusalTakenOff(refusal);
-}
-
-std::string ChoiceRow::refusalTakenOff(std::string refusal) const {
-    // A refusal may break its line, or end as a sentence; the notice runs on.
-    for (std::size_t at = refusal.find("<br>"); at != std::string::npos; at = refusal.find("<br>"))
-        refusal.replace(at, 4, " ");
-    if (refusal.ends_with('.')) refusal.pop_back();
+    std::string because = gone_->refusal();
     const std::string now = took_->shown().text();
-    if (!nothing_.empty() && now == nothing_) return refusal + ", so it has been taken off.";
+    const bool nothing = !nothing_.empty() && now == nothing_;
+    // Back where the option is allowed, later in the drag that took it away, the reason no longer holds.
+    if (because.empty()) {
+        if (nothing) return gone_->labelText() + " has been taken off. Choose it again to keep it.";
+        because = gone_->shown().text() + " has been taken off";
+    }
+    // A refusal may break its line, or end as a sentence; the notice runs on.
+    for (std::size_t at = because.find("<br>"); at != std::string::npos; at = because.find("<br>"))
+        because.replace(at, 4, " ");
+    if (because.ends_with('.')) because.pop_back();
+    if (nothing) return because + ", so it has been taken off.";
     std::string what = label();
     std::ranges::transform(what, what.begin(), [](unsigned char c) { return std::tolower(c); });
-    return takenAway(refusal, what, now);
+    return takenAway(because, what, now);
 }
 
 Rect ChoiceRow::arrangeControl(const Slot& slot) {

@@ -58,7 +58,6 @@ private:
 
     void heard(const Option& option, bool accepted);
     std::string dropNotice() const;
-    std::string refusalTakenOff(std::string refusal) const;
     bool sameAs(const Option& was, const Option& option) const;
     std::vector<const Option*> candidates() const;
     bool tryOut(const Option& option);
