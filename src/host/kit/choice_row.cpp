@@ -229,7 +229,8 @@ void ChoiceRow::remark() {
     // Worded once every row has replayed, so that the words can say what the rows below became too; and
     // worded afresh while they stand, as the later moves of a drag move those rows on.
     if (gone_ && !form_.says(saidOn_, said_)) gone_ = took_ = nullptr;
-    if (const Option* dropped = std::exchange(dropped_, nullptr); dropped && chosen_) {
+    // Where no other option is allowed either, the one on show stays, and nothing is said of a drop.
+    if (const Option* dropped = std::exchange(dropped_, nullptr); dropped && chosen_ && dropped != chosen_) {
         gone_ = dropped;
         took_ = chosen_;
         goneByRefusal_ = droppedByRefusal_;
