@@ -9,13 +9,6 @@
 namespace kavozel {
 namespace {
 
-void noticeOfPlanOption(HostScreen& host) {
-    host.write("errorMsg_txt",
-               kvt::planOption(MyGlobals.KVT_PlanOption.text()).returnsPremiums
-                   ? "Now get 100% of premiums back, on surrender anytime from 25th policy year"
-                   : "");
-}
-
 Choice planOptions(std::string name, int count) {
     Choice choice{
         .name = std::move(name), .marks = true, .text = "KVT_Option_txt", .value = MyGlobals.KVT_PlanOption};
@@ -23,8 +16,7 @@ Choice planOptions(std::string name, int count) {
         const std::string digits = twoDigits(number);
         choice.options.push_back({.button = "Option_" + digits + "_MC",
                                   .handler = "Opt" + digits + "Click",
-                                  .shown = std::string(kvt::planOptions[number - 1].stored),
-                                  .action = noticeOfPlanOption});
+                                  .shown = std::string(kvt::planOptions[number - 1].stored)});
     }
     return choice;
 }

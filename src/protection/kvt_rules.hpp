@@ -85,6 +85,9 @@ inline constexpr int posCoverEnd = 65;
 inline constexpr int longestPosTerm = 40;
 inline constexpr int shortestPosTermPaying10 = 15;
 
+// The Life Plus Option gives the premiums back at the end of the term, and on surrender from this year.
+inline constexpr int premiumsBackOnSurrenderFrom = 25;
+
 struct PlanOption {
     std::string_view stored;
     bool returnsPremiums;

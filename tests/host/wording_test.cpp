@@ -315,7 +315,7 @@ const std::vector<Wording> wordings = {
      .where = "the sum assured held, beside the further cover needed",
      .read = lineOf("Sum assured held"),
      .shows = "Sum assured held: ₹ 10,00,000"},
-    // The option's own refusal says why, so nothing else does.
+    // The option's own refusal says why, and what took its place, so nothing else does.
     {.page = "HT",
      .where = "an age past 60 through an agent, which refuses a goal's 20-year term",
      .reach =
@@ -325,7 +325,9 @@ const std::vector<Wording> wordings = {
              adviser.slide("Entry age", 61);
          },
      .read = [](Adviser& adviser) { return notice(adviser) + " | " + adviser.text("ErrorMsg_Text"); },
-     .shows = "Policy Term 20 cannot be selected for<br>age 61 years",
+     .shows =
+         "Policy Term 20 cannot be selected for age 61 years, so the paying and policy term is now PPT 5, "
+         "PT 15.",
      .never = "not on offer"},
 };
 

@@ -28,6 +28,26 @@ LeftNotice sumRemovesTheRider(std::string page) {
             .input = "Sum assured"};
 }
 
+// A pick that tells when the premiums come back.
+LeftNotice lifePlusPicked(std::string page) {
+    return {.page = std::move(page),
+            .where = "Life Plus, which gives the premiums back",
+            .reach = [](Adviser& adviser) { adviser.choose("Plan option", "Life Plus Option"); },
+            .shows = "Now get 100% of premiums back, on surrender anytime from 25th policy year",
+            .input = "Plan option"};
+}
+
+// An age past the accidental rider's takes it off, as its own refusal says.
+LeftNotice ageRemovesTheRider(std::string page, int age,
+                              std::vector<std::pair<std::string, std::string>> choices = {}) {
+    choices.emplace_back("Rider", "ADDL ##");
+    return {
+        .page = std::move(page),
+        .where = "an age outside the accidental rider's, which takes it off",
+        .reach = choosingThenAt(std::move(choices), age),
+        .shows = "ADDL Rider is not allowed for age " + std::to_string(age) + ", so it has been taken off."};
+}
+
 }  // namespace
 
 const std::vector<LeftNotice>& leftNotices() {
@@ -321,6 +341,37 @@ const std::vector<LeftNotice>& leftNotices() {
          .line = "ADDL_70yrMax_txt",
          .input = "Premium-paying term",
          .brings = {"Policy term"}},
+        lifePlusPicked("KVT"),
+        lifePlusPicked("KVT_Wellness"),
+        lifePlusPicked("KVT_POS"),
+        lifePlusPicked("KVT_WholeLife"),
+        // Its 15 years end before the 25th, so the notice says when they do come back.
+        {.page = "KVT",
+         .where = "Life Plus at an age whose policy ends before surrender gives premiums back",
+         .reach =
+             [](Adviser& adviser) {
+                 adviser.slide("Entry age", 70);
+                 adviser.choose("Plan option", "Life Plus Option");
+             },
+         .shows = "Now get 100% of premiums back at the end of the policy term, of 15 years.",
+         .never = "25th",
+         .input = "Plan option"},
+        // A pick that the option's own rule refuses says why.
+        {.page = "QN",
+         .where = "the accidental rider past its ages",
+         .reach =
+             [](Adviser& adviser) {
+                 adviser.click("AgeBand_BTN");
+                 adviser.slide("Entry age", 66);
+                 adviser.choose("Rider", "ADDL ##");
+             },
+         .shows = "ADDL Rider is not allowed for age 66",
+         .never = "taken off",
+         .input = "Rider"},
+        ageRemovesTheRider("OSK", 0),
+        // With a paying term that the age leaves, so that only the rider goes.
+        ageRemovesTheRider("QNP", 70, {{"Premium-paying term", "5 Pay"}}),
+        ageRemovesTheRider("TDWL", 6),
         sumRemovesTheRider("eXW"),
         sumRemovesTheRider("QNP"),
         sumRemovesTheRider("DLV"),

@@ -1,8 +1,11 @@
 #include "host/kit/choice_row.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "host/kit/form.hpp"
+#include "host/kit/wording.hpp"
 #include "record/my_globals.hpp"
 #include "widgets/artwork.hpp"
 
@@ -79,6 +82,23 @@ ChoiceRow& ChoiceRow::saysWhenDropped(std::string line,
     return *this;
 }
 
+ChoiceRow& ChoiceRow::saysWhenPicked(std::string line, std::function<std::string(const Option&)> words) {
+    form_.messageLine(line);
+    pickLine_ = std::move(line);
+    pickWords_ = std::move(words);
+    return *this;
+}
+
+ChoiceRow& ChoiceRow::nothingIs(std::string option) {
+    nothing_ = std::move(option);
+    return *this;
+}
+
+ChoiceRow& ChoiceRow::carriesOn(std::function<bool(const Option& was, const Option& option)> same) {
+    same_ = std::move(same);
+    return *this;
+}
+
 void ChoiceRow::keeps(Tape& tape) {
     Row::keeps(tape);
     tape(kept_);
@@ -108,7 +128,8 @@ void ChoiceRow::heard(const Option& option, bool accepted) {
     popups_[list_]->close();
     refused_ = accepted ? nullptr : &option;
     if (!accepted) return;
-    picked_ |= &option != onShow_;
+    pickedNow_ = &option != onShow_ ? &option : nullptr;
+    picked_ |= pickedNow_ != nullptr;
     chosen_ = &option;
     kept_.wish = option.shown();
     kept_.wishedButton = option.button;
@@ -153,6 +174,7 @@ std::vector<const Option*> ChoiceRow::candidates() const {
     prefer([this](const Option& option) { return &option == chosen_; });
     if (kept_.wish) prefer(named(*kept_.wish));
     prefer([this](const Option& option) { return option.button == kept_.wishedButton; });
+    if (same_ && onShow_) prefer([this](const Option& option) { return same_(*onShow_, option); });
     prefer(named(opening_));
     if (prompt_.empty()) prefer([](const Option&) { return true; });
     return order;
@@ -178,7 +200,11 @@ void ChoiceRow::replay() {
         chosen_ = refused_ = nullptr;
     }
     if (popups_[list_]->isOpen() && suits_) offerWhatSuits();
-    if (chosen_ && chosen_->refused()) refused_ = chosen_;
+    // The option on show that its own refusal now turns away is taken off, and its refusal says why.
+    if (chosen_ && chosen_->refused() && chosen_ == onShow_ && !choice().messageField.empty()) {
+        dropped_ = chosen_;
+        droppedByRefusal_ = true;
+    }
     if (!chosen_ || chosen_->refused() || !tryOut(*chosen_)) {
         for (const Option* candidate : candidates()) {
             if (candidate->refused()) continue;
@@ -192,24 +218,55 @@ void ChoiceRow::replay() {
     kept_.wish = chosen_->shown();
     kept_.wishedButton = chosen_->button;
     if (into_) into_.set(chosen_->storedValue());
-    if (dropWords_ && onShow_ && onShow_ != refused_ && !sameOption(*onShow_, *chosen_)) dropped_ = onShow_;
+    if (dropWords_ && onShow_ && !droppedByRefusal_ && !sameAs(*onShow_, *chosen_)) dropped_ = onShow_;
+}
+
+bool ChoiceRow::sameAs(const Option& was, const Option& option) const {
+    return sameOption(was, option) || (same_ && same_(was, option));
 }
 
 void ChoiceRow::remark() {
     // Worded once every row has replayed, so that the words can say what the rows below became too; and
     // worded afresh while they stand, as the later moves of a drag move those rows on.
-    if (gone_ && !form_.says(dropLine_, kept_.said)) gone_ = took_ = nullptr;
-    if (const Option* dropped = std::exchange(dropped_, nullptr); dropped && chosen_) {
+    if (gone_ && !form_.says(kept_.saidOn, kept_.said)) gone_ = took_ = nullptr;
+    // Where no other option is allowed either, the one on show stays, and nothing is said of a drop.
+    if (const Option* dropped = std::exchange(dropped_, nullptr); dropped && chosen_ && dropped != chosen_) {
         gone_ = dropped;
         took_ = chosen_;
-        kept_.said = dropWords_(*gone_, *took_);
-        form_.announce(dropLine_, kept_.said);
+        kept_.goneByRefusal = droppedByRefusal_;
+        kept_.saidOn = kept_.goneByRefusal ? choice().messageField : dropLine_;
+        kept_.said = dropNotice();
+        form_.announce(kept_.saidOn, kept_.said);
     } else if (gone_) {
-        std::string words = dropWords_(*gone_, *took_);
-        form_.reword(dropLine_, std::exchange(kept_.said, words), words);
+        std::string words = dropNotice();
+        form_.reword(kept_.saidOn, std::exchange(kept_.said, words), words);
     }
-    if (refused_ && !refused_->refused()) refused_ = nullptr;
-    if (refused_) form_.write(choice().messageField, refused_->refusal());
+    droppedByRefusal_ = false;
+    // A refused pick says why, as long as the notices that an input leaves last.
+    if (const Option* refused = std::exchange(refused_, nullptr); refused && refused->refused())
+        form_.announce(choice().messageField, refused->refusal());
+    if (const Option* picked = std::exchange(pickedNow_, nullptr); picked && picked == chosen_ && pickWords_)
+        form_.announce(pickLine_, pickWords_(*picked));
+}
+
+std::string ChoiceRow::dropNotice() const {
+    if (!kept_.goneByRefusal) return dropWords_(*gone_, *took_);
+    std::string because = gone_->refusal();
+    const std::string now = took_->shown().text();
+    const bool nothing = !nothing_.empty() && now == nothing_;
+    // Back where the option is allowed, later in the drag that took it away, the reason no longer holds.
+    if (because.empty()) {
+        if (nothing) return gone_->labelText() + " has been taken off. Choose it again to keep it.";
+        because = gone_->shown().text() + " has been taken off";
+    }
+    // A refusal may break its line, or end as a sentence; the notice runs on.
+    for (std::size_t at = because.find("<br>"); at != std::string::npos; at = because.find("<br>"))
+        because.replace(at, 4, " ");
+    if (because.ends_with('.')) because.pop_back();
+    if (nothing) return because + ", so it has been taken off.";
+    std::string what = label();
+    std::ranges::transform(what, what.begin(), [](unsigned char c) { return std::tolower(c); });
+    return takenAway(because, what, now);
 }
 
 Rect ChoiceRow::arrangeControl(const Slot& slot) {

@@ -99,7 +99,7 @@ void addPickedRider(Form& form, const PickedRider& rider) {
     form.footnote(rider.footnote);
     std::vector<Variant<Choice>> picks = rider.picks;
     if (rider.termSum) picks.push_back({pickWithTermRider(*rider.termSum, rider.lifeCover)});
-    form.choice("Rider", picks).opens(noRider).provided([payingTerm = rider.payingTerm] {
+    form.choice("Rider", picks).opens(noRider).nothingIs(noRider).provided([payingTerm = rider.payingTerm] {
         // A single premium leaves nothing to waive, and not every pick tests the age itself.
         return waiverTaken() ? payingTerm() > 1 : !accidentTaken() || addlAgeRefusal().empty();
     });

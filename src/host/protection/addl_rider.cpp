@@ -18,7 +18,7 @@ bool taken() { return MyGlobals.RiderWhich == accidentalRider; }
 void addAddlRider(Form& form, const AddlRider& rider) {
     form.messageLine("ADDL_70yrMax_txt");
     form.footnote("RiderFull_txt");
-    ChoiceRow& pick = form.choice("Rider", rider.pick).opens(noRider).inPanel("Rider_MC");
+    ChoiceRow& pick = form.choice("Rider", rider.pick).opens(noRider).nothingIs(noRider).inPanel("Rider_MC");
     if (rider.paysOnce) {
         pick.provided([paysOnce = rider.paysOnce] { return !(paysOnce() && taken()); });
         form.warn("ADDL_70yrMax_txt", rider.paysOnce, "The rider is not offered with single pay.");

@@ -190,6 +190,11 @@ std::string payingTermGone(const Option& gone, const Option& now) {
     return takenAway(because, "premium-paying term", termName(now));
 }
 
+// The later ages' list names regular pay in its own way.
+bool bothPayThroughout(const Option& was, const Option& option) {
+    return paysThroughout(was.storedValue().text()) && paysThroughout(option.storedValue().text());
+}
+
 void addPayingTerm(Form& form, const Choice& usualSet) {
     const Condition shortSet = paysShortIncomeTerm;
     form.choice("Premium-paying term", {{PopUpKVTIncomePPT_mc_422(), shortSet},
@@ -204,6 +209,7 @@ void addPayingTerm(Form& form, const Choice& usualSet) {
         })
         .provided([] { return !kvtPaysIncome() || paidUpBy(latestIncomeStart); })
         .saysWhenDropped("errorMsg_txt", payingTermGone)
+        .carriesOn(bothPayThroughout)
         .when(std::not_fn(kvtCoversLoan));
     addKvtPayOptionRule(form).when(std::not_fn(kvtCoversLoan));
     form.rule([] {
@@ -242,7 +248,8 @@ void addAgeAndOption(Form& form, const Variant<Choice>& options) {
     form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
     form.choice("Plan option", {options, {PopUpKVT_PlanOption_MC_406()}})
         .provided([] { return !kvtPaysIncome() || MyGlobals.CurrentAge <= lastIncomeAge; })
-        .saysWhenDropped("errorMsg_txt", planOptionGone);
+        .saysWhenDropped("errorMsg_txt", planOptionGone)
+        .saysWhenPicked("errorMsg_txt", kvtPlanOptionPicked);
 }
 
 void addTermsAndAmounts(Form& form, const Choice& usualSet) {

@@ -83,7 +83,19 @@ Section kvtLifeOptionsFeature() {
         "The Life Option pays a sum assured of " + inWords(smallestTermCover) +
             " or more on death within the policy term. The "
             "Life Plus Option also returns the base premiums at the end of the term, or on surrender from "
-            "the 25th policy year. Its figures are for a policy that is kept to the end."};
+            "the " +
+            plainText(kvt::premiumsBackOnSurrenderFrom) +
+            "th policy year. Its figures are for a policy that is kept to the end."};
+}
+
+std::string kvtPlanOptionPicked(const Option& option) {
+    if (!kvt::planOption(option.storedValue().text()).returnsPremiums) return "";
+    // A shorter policy ends before a surrender could give them back.
+    if (MyGlobals.PolicyTerm < kvt::premiumsBackOnSurrenderFrom)
+        return "Now get 100% of premiums back at the end of the policy term, of " +
+               years(MyGlobals.PolicyTerm) + ".";
+    return "Now get 100% of premiums back, on surrender anytime from " +
+           plainText(kvt::premiumsBackOnSurrenderFrom) + "th policy year";
 }
 
 }  // namespace kavozel

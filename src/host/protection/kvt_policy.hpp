@@ -19,5 +19,7 @@ Sale saleOf(const CoverPolicy& policy);
 Quote kvtQuote(Riders (*ridersFor)(const Sale&));
 
 Section kvtLifeOptionsFeature();
+// What the pick of a plan option tells the customer, on the policy as it now stands; or nothing.
+std::string kvtPlanOptionPicked(const Option& option);
 
 }  // namespace kavozel

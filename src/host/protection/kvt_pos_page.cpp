@@ -42,7 +42,8 @@ void kvtPosPage(Form& form) {
 
     form.slider("Entry age", hostAgeSlider(youngest, oldestAtPointOfSale)).opens(customerAge());
     form.tab("Plan");
-    form.choice("Plan option", PopUpKVT_PlanOption_MC_406());
+    form.choice("Plan option", PopUpKVT_PlanOption_MC_406())
+        .saysWhenPicked("errorMsg_txt", kvtPlanOptionPicked);
     form.choice("Payment option", PopUpPremPayOpt_KVT_MC_412()).opens(limitedPay);
     form.choice("Premium-paying term", PopUpKVT_POS_mc_430())
         .opens("10 Pay")

@@ -48,7 +48,8 @@ void kvtWholeLifePage(Form& form) {
 
     form.slider("Entry age", hostAgeSlider(youngest, oldest)).opens(customerAge());
     form.tab("Plan");
-    form.choice("Plan option", PopUpKVT_PlanOption_MC_406());
+    form.choice("Plan option", PopUpKVT_PlanOption_MC_406())
+        .saysWhenPicked("errorMsg_txt", kvtPlanOptionPicked);
     form.choice("Premium-paying term", PopUpKVT_PPT_mc_410())
         .opens("Pay till Age 60")
         .provided([wholeLife] { return !wholeLife() || MyGlobals.PPT2 >= fewestPremiumsUntilAge; })

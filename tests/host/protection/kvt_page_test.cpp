@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "support/adviser.hpp"
 #include "support/promise.hpp"
 
@@ -49,6 +51,19 @@ TEST(KvtPage, ADragSaysAllThatItsMovesTookAway) {
             }
         });
     EXPECT_EQ(adviser.text("errorMsg_txt"), incomeGone(15) + fivePay) << "after the release";
+}
+
+// The later ages' list names regular pay in its own words, and an age that brings either list keeps it.
+TEST(KvtPage, RegularPayOutlastsTheListThatNamesIt) {
+    for (const auto& [from, to, named] : {std::tuple{66, 31, "Regular Pay"}, std::tuple{31, 66, "Regular"}}) {
+        SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+        Adviser adviser("KVT");
+        adviser.slide("Entry age", from);
+        adviser.choose("Premium-paying term", from > 65 ? "Regular" : "Regular Pay");
+        adviser.slide("Entry age", to);
+        EXPECT_EQ(adviser.text("PPT_txt"), named);
+        EXPECT_EQ(adviser.text("errorMsg_txt"), "");
+    }
 }
 
 TEST(KvtPage, ASinglePremiumIsComparedWithNoneInTheSecondYear) {

@@ -51,7 +51,9 @@ TEST(QnPage, TheRiderAndItsRefusalLastOnlyWhileTheyApply) {
     adviser.click("AgeBand_BTN");
     adviser.slide("Entry age", 66);
     EXPECT_EQ(adviser.text("RiderWhich_txt"), "No Rider");
-    EXPECT_EQ(adviser.text("errorMsg_txt"), "ADDL Rider is not allowed for age 66");
+    EXPECT_EQ(adviser.text("errorMsg_txt"),
+              "10 Pay is for entry ages up to 65, so the premium-paying term is now 5 Pay. ADDL Rider is not "
+              "allowed for age 66, so it has been taken off.");
     adviser.slide("Entry age", 65);
     EXPECT_EQ(adviser.text("errorMsg_txt"), "");
 }

@@ -173,7 +173,24 @@ TEST(PickedRider, TheTermRiderGoesWhenTheLifeCoverFallsBelowItsFloor) {
     EXPECT_EQ(adviser.line("Term rider cover"), "₹ 5,00,000");
     adviser.step("Annual premium", -1);
     EXPECT_EQ(adviser.text("RiderWhich_txt"), "No Rider");
-    EXPECT_EQ(adviser.text("errorMsg_txt"), "The term rider needs a life cover of at least ₹ 5,00,000.");
+    EXPECT_EQ(adviser.text("errorMsg_txt"),
+              "The term rider needs a life cover of at least ₹ 5,00,000, so it has been taken off.");
+}
+
+// While one drag takes the rider off, the notice gives the age on show as the reason, and once the drag is
+// back among the rider's ages, no reason that the age contradicts.
+TEST(PickedRider, ADragSaysWhyTheRiderWentOnlyWhileTheAgeDoes) {
+    Adviser adviser("OSK");
+    adviser.choose("Rider", "ADDL ##");
+    std::vector<std::string> said;
+    adviser.slideThrough("Entry age", {10, 5, 41},
+                         [&](double) { said.push_back(adviser.text("errorMsg_txt")); });
+    EXPECT_EQ(said,
+              (std::vector<std::string>{
+                  "ADDL Rider is not allowed for age 10, so it has been taken off.",
+                  "ADDL Rider is not allowed for age 5, so it has been taken off.",
+                  "Accidental death and dismemberment has been taken off. Choose it again to keep it."}));
+    EXPECT_EQ(adviser.text("RiderWhich_txt"), "No Rider");
 }
 
 TEST(PickedRider, TheTermRiderIsHeldToTheLifeCoverAndWarnsWhileItEndsEarly) {
