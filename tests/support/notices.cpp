@@ -353,7 +353,7 @@ const std::vector<LeftNotice>& leftNotices() {
                  adviser.slide("Entry age", 70);
                  adviser.choose("Plan option", "Life Plus Option");
              },
-         .shows = "Now get 100% of premiums back at the end of the policy term, of 15 years.",
+         .shows = "Now get 100% of premiums back at the end of the policy term, after 15 years.",
          .never = "25th",
          .input = "Plan option"},
         // A pick that the option's own rule refuses says why.

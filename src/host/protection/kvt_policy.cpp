@@ -92,7 +92,7 @@ std::string kvtPlanOptionPicked(const Option& option) {
     if (!kvt::planOption(option.storedValue().text()).returnsPremiums) return "";
     // A shorter policy ends before a surrender could give them back.
     if (MyGlobals.PolicyTerm < kvt::premiumsBackOnSurrenderFrom)
-        return "Now get 100% of premiums back at the end of the policy term, of " +
+        return "Now get 100% of premiums back at the end of the policy term, after " +
                years(MyGlobals.PolicyTerm) + ".";
     return "Now get 100% of premiums back, on surrender anytime from " +
            plainText(kvt::premiumsBackOnSurrenderFrom) + "th policy year";
