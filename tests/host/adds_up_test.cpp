@@ -649,8 +649,9 @@ TEST(AddsUp, EveryCardAndIllustrationAtOpeningAndAfterEachInput) {
     }
 }
 
-// The walk above leaves the last rider of the list in the rider page's rows. Each rider in turn, on each plan
-// that offers them, is in the total as it is on its line.
+// The walk above leaves the last rider of the list in the rider page's rows, and takes no waiver of the
+// waiver pop-up, whose lines are no rows. Each rider in turn, on each plan that offers them, is in the total
+// as it is on its line, and so is its waiver where the pop-up holds it, taken before the walk.
 TEST(AddsUp, TheRiderPageWithEachRiderInItsRows) {
     for (const std::string& plan : plansLeadingTo(riderPageLabel)) {
         if (!pageWanted(plan) && !pageWanted(riderPageLabel)) continue;
@@ -658,8 +659,19 @@ TEST(AddsUp, TheRiderPageWithEachRiderInItsRows) {
             const auto arrive = [&kind](Adviser& adviser) {
                 adviser.click(Page::linkName(riderPageLabel));
                 adviser.choose("Rider", titleOf(kind));
+                if (!kind.waivesInPopup()) return;
+                adviser.click("TabWaiverOfPremium_BTN");
+                adviser.click("Waivers_BTN");
+                adviser.click("WOP_YN_PopUp_mc." + kind.stem + "_WOP_Sel_mc");
+                adviser.click("WOP_YN_PopUp_mc.Close_mc");
             };
             SCOPED_TRACE(plan + ", " + kind.stem);
+            if (kind.waivesInPopup()) {
+                Adviser adviser(plan);
+                arrive(adviser);
+                EXPECT_GT(rupeesIn(adviser.line("Waiver of premium")).value_or(0), 0)
+                    << "its waiver is taken";
+            }
             Expected checked{};
             walkTabs(plan, arrive, {"Rider"}, checked);
             EXPECT_TRUE(checked.checks.contains("Premium with riders")) << plan << ", " << kind.stem;
