@@ -64,33 +64,25 @@ public:
     // Pages, counted from 1. A child tied to one of them is visible on that page alone.
     std::vector<std::string> pageLabels;
 
-    // Calls visit with the name and the value of each member. A member that is not bound here does not
-    // compile, so none can be left out of the digest.
+    // Calls visit with the name and the value of each member, in the order in which they are declared.
+    // The one list below binds them and visits them, so a member can neither be left out of the binding
+    // (which would not compile) nor be bound and left unvisited.
     template <class Visit>
     void eachMember(Visit&& visit) const {
-        const auto& [name, rect, x, visible, opacity, style, secondPageStyle, text, strokes, takes, solid,
-                     enabled, pressed, accepts, maxLength, caret, focused, pageLabels, page, homePage] =
-            *this;
+        // clang-format off
+#define KAVOZEL_ELEMENT_MEMBERS(EACH)                                                               \
+    EACH(rect) EACH(x) EACH(visible) EACH(opacity) EACH(style) EACH(secondPageStyle) EACH(text)     \
+    EACH(strokes) EACH(takes) EACH(solid) EACH(enabled) EACH(pressed) EACH(accepts) EACH(maxLength) \
+    EACH(caret) EACH(focused) EACH(pageLabels) EACH(page) EACH(homePage)
+        // clang-format on
+#define KAVOZEL_BIND(member) , member
+#define KAVOZEL_VISIT(member) visit(#member, member);
+        const auto& [name KAVOZEL_ELEMENT_MEMBERS(KAVOZEL_BIND)] = *this;
         visit("name", name);
-        visit("rect", rect);
-        visit("x", x);
-        visit("visible", visible);
-        visit("opacity", opacity);
-        visit("style", style);
-        visit("secondPageStyle", secondPageStyle);
-        visit("text", text);
-        visit("strokes", strokes);
-        visit("takes", takes);
-        visit("solid", solid);
-        visit("enabled", enabled);
-        visit("pressed", pressed);
-        visit("accepts", accepts);
-        visit("maxLength", maxLength);
-        visit("caret", caret);
-        visit("focused", focused);
-        visit("pageLabels", pageLabels);
-        visit("page", page);
-        visit("homePage", homePage);
+        KAVOZEL_ELEMENT_MEMBERS(KAVOZEL_VISIT)
+#undef KAVOZEL_VISIT
+#undef KAVOZEL_BIND
+#undef KAVOZEL_ELEMENT_MEMBERS
     }
 
 protected:
