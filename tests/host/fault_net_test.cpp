@@ -723,6 +723,16 @@ TEST(FaultNet, PutsBackEveryPageExactlyUnderRoughHandling) { walkEveryPage(Walk:
 
 TEST(FaultNet, PutsBackEveryPageExactlyForTheInputsThatFollow) { walkEveryPage(Walk::builtAgain); }
 
+// Picks a product from a tab of the menu that the page opens.
+Act pickProduct(std::string tab, std::string product) {
+    return [tab = std::move(tab), product = std::move(product)](Adviser& adviser) {
+        adviser.click("ChooseProduct_BTN");
+        const std::string menu = adviser.app().page().openPopup()->panel()->name + ".";
+        adviser.click(menu + tab + "_MC");
+        adviser.click(menu + product + "_MC");
+    };
+}
+
 // What a page keeps that short walks seldom need, each in the inputs that need it: the pages are built again
 // where the case says, and the inputs after must leave what they leave on pages never built again.
 struct Resumed {
@@ -743,6 +753,11 @@ TEST(FaultNet, PutsBackWhatOnlyLaterInputsNeed) {
          "HLV",
          {pressBeside("SliderAge_mc.thumb", 15), moveBeside("SliderAge_mc.thumb", 60)},
          {moveBeside("SliderAge_mc.thumb", 60), lift()}},
+        {"a thumb held on a term slider that is not the first of its row",
+         "EC00",
+         {pickProduct("NonPAR", "HTS"), pressBeside("EC_HTS_PPT_mc.thumb", 0),
+          moveBeside("EC_HTS_PPT_mc.thumb", 40)},
+         {moveBeside("EC_HTS_PPT_mc.thumb", 40), lift()}},
     };
     for (const Resumed& trial : cases) {
         std::vector<std::vector<std::string>> shown[2];
