@@ -51,7 +51,8 @@ void sizeDisabilityCovers() {
     }
 }
 
-double ridersOf(MemberPolicy& policy) {
+// Prices the member's riders, and keeps the disability cover that they hold for the illustration.
+void priceRiders(MemberPolicy& policy) {
     const Relative* relative = policy.member->relative;
     double premium = 0;
     if (!relative || relative->atpd == "Yes") {
@@ -59,7 +60,7 @@ double ridersOf(MemberPolicy& policy) {
         premium += policy.cost(basis::disability, policy.disabilitySum);
     }
     if (!relative || relative->opd == "Yes") premium += policy.cost(basis::outPatient, outPatientAllowance());
-    return nearest(premium);
+    policy.riderPremium = nearest(premium);
 }
 
 Illustration familyIllustration(const Quote& head, const std::vector<MemberPolicy>& policies) {
@@ -133,7 +134,8 @@ Quote familyQuote() {
     double riders = 0;
     double allPremiums = 0;
     for (MemberPolicy& policy : policies) {
-        riders += policy.riderPremium = ridersOf(policy);
+        priceRiders(policy);
+        riders += policy.riderPremium;
         const double premium = policy.basePremium + policy.riderPremium;
         allPremiums += premium * policy.payingTerm;
         const std::string sooner =
